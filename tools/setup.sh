@@ -1,0 +1,31 @@
+# Shared by ./play and ./test: installs what is missing and configures a build folder.
+
+# install_packages LIST: installs the Debian packages named in the file LIST that are missing.
+install_packages() {
+  local wanted missing=() package as_root=()
+  mapfile -t wanted < <(grep -v -e '^#' -e '^$' "$1")
+  if ! command -v apt-get >/dev/null; then
+    command -v cmake >/dev/null && return
+    echo "There is no apt here. Install your system's equivalents of these Debian packages: ${wanted[*]}" >&2
+    return 1
+  fi
+  local installed
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')
+  for package in "${wanted[@]}"; do
+    grep -qxF "$package" <<<"$installed" || missing+=("$package")
+  done
+  ((${#missing[@]})) || return 0
+  echo "Installing: ${missing[*]}"
+  ((EUID == 0)) || as_root=(sudo)
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build PRESET [TARGET...]: builds the targets, or everything, with that CMake preset.
+build() {
+  local preset=$1 folder=build
+  shift
+  [[ $preset == default ]] || folder=build-$preset
+  [[ -f $folder/build.ninja ]] || cmake --preset "$preset"
+  cmake --build --preset "$preset" ${1:+--target "$@"}
+}
