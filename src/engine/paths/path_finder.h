@@ -1,0 +1,56 @@
+// Finds short, smooth paths on a grid. It keeps its working memory from one search to the next.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/math/vec2.h"
+#include "engine/paths/nav_grid.h"
+#include "engine/paths/path.h"
+
+namespace ladle::engine {
+
+enum class LinkUse { Never, Allowed };
+
+class PathFinder {
+ public:
+  // The grid must outlive the finder.
+  explicit PathFinder(const NavGrid& grid);
+
+  // An end that is not open is joined to the nearest open cell by a straight step. None if walls part the
+  // two.
+  std::optional<Path> Find(Vec2 from, Vec2 to, LinkUse links = LinkUse::Never);
+
+ private:
+  using Cell = NavGrid::Cell;
+
+  struct Visit {
+    std::uint32_t search = 0;  // The other members count only while this is the running search.
+    float cost = 0;
+    Cell from;
+    bool overLink = false;
+    bool settled = false;
+  };
+
+  struct Candidate {
+    float estimate;
+    Cell cell;
+
+    friend bool operator>(const Candidate& a, const Candidate& b) { return a.estimate > b.estimate; }
+  };
+
+  Visit& VisitOf(Cell cell) { return visits_[cell.y * grid_.Width() + cell.x]; }
+  bool Search(Cell start, Cell goal, LinkUse links);
+  void OfferNeighbours(Cell cell, Cell goal, LinkUse links);
+  void Offer(Cell cell, Cell from, float cost, Cell goal, bool overLink);
+  Path Trace(Cell start, Cell goal);
+  Path Smooth(Vec2 from, const Path& cells) const;
+
+  const NavGrid& grid_;
+  std::vector<Visit> visits_;
+  std::vector<Candidate> frontier_;
+  std::uint32_t search_ = 0;
+};
+
+}  // namespace ladle::engine
