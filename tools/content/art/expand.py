@@ -10,6 +10,7 @@ from .shapes import numbers, path_data, spell
 
 OUTLINE_WIDTH = 4
 SHADE_SHIFT = "-4 -6"
+EVERYWHERE = 'maskUnits="userSpaceOnUse" x="-4000" y="-4000" width="8000" height="8000"'
 
 # What a style paints with, how wide and how opaque, where the element does not say.
 STYLES = {
@@ -53,7 +54,6 @@ def is_member(child):
 
 
 def paths(shapes, attributes):
-    """Paths with the transform on each, because a clip path cannot hold groups."""
     return "".join(f'<path d="{data}"{place.attribute()} {attributes}/>' for data, place in shapes)
 
 
@@ -158,4 +158,8 @@ class Drawing:
     def _clip(self, shapes, markup):
         self._clips += 1
         name = f"clip{self._clips}"
+        if len(shapes) > 1:
+            # In a clip path, shapes that wind opposite ways (mirrored ones do) cancel where they overlap.
+            white = paths(shapes, 'fill="#FFF"')
+            return f'<mask id="{name}" {EVERYWHERE}>{white}</mask><g mask="url(#{name})">{markup}</g>'
         return f'<clipPath id="{name}">{paths(shapes, "")}</clipPath><g clip-path="url(#{name})">{markup}</g>'
