@@ -1,0 +1,4 @@
+from content.step import run
+from content.texts import build
+
+run(build)
