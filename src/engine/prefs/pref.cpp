@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "base/text.h"
 #include "engine/prefs/pref_store.h"
 
 namespace ladle::engine {
@@ -15,7 +16,8 @@ T Pref<T>::Get() const {
   } else if constexpr (std::is_same_v<T, std::string>) {
     return Prefs().GetString(key_, fallback_);
   } else {
-    return base::DateTime::TryParse(Prefs().GetString(key_)).value_or(fallback_);
+    const auto ticks = base::TryParseInt64(Prefs().GetString(key_));
+    return ticks ? base::DateTime::FromTicks(*ticks) : fallback_;
   }
 }
 
@@ -28,7 +30,7 @@ void Pref<T>::Set(T value) const {
   } else if constexpr (std::is_same_v<T, std::string>) {
     Prefs().SetString(key_, std::move(value));
   } else {
-    Prefs().SetString(key_, value.ToString());
+    Prefs().SetString(key_, std::to_string(value.Ticks()));
   }
 }
 

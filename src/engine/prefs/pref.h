@@ -35,7 +35,7 @@ using FloatPref = Pref<float>;
 // Stored as the integer 0 or 1.
 using BoolPref = Pref<bool>;
 using TextPref = Pref<std::string>;
-// Stored as the text "MM/dd/yyyy HH:mm:ss". Text that is not a date reads as the default.
+// Stored as the decimal text of its ticks. Any other text reads as the default.
 using DateTimePref = Pref<base::DateTime>;
 
 }  // namespace ladle::engine

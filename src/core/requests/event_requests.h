@@ -1,0 +1,33 @@
+// The windows, scenes and effects that the timed events ask for.
+#pragma once
+
+#include "core/codes/adventure_track.h"
+
+namespace ladle::core {
+
+// The scene that leads into or out of an event's restaurant: "GameEvent" followed by the index.
+struct EventTransitionRequest {
+  int eventIndex = 0;
+};
+
+// The window shows `GameEventMgr::NextReward()` and pays what `GameEventMgr::TakeReward()` gives it. The
+// request comes again and again while a reward waits, and a window that is showing ignores it.
+struct EventTaskRewardRequest {};
+
+struct SummerEventFinishRequest {};
+
+// The level selection of a track.
+struct AdventureRequest {
+  AdventureTrack track{};
+};
+
+// The scene that leads into or out of an adventure.
+struct AdventureTransitionRequest {};
+
+struct AdventureEndRequest {
+  bool won = false;
+};
+
+struct ConfettiRequest {};
+
+}  // namespace ladle::core
