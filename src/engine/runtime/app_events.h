@@ -1,0 +1,24 @@
+// What happens to the application as a whole, and the little that the game may ask of the system.
+#pragma once
+
+#include <string>
+
+#include "base/signal.h"
+#include "engine/runtime/service.h"
+
+namespace ladle::engine {
+
+struct AppEvents {
+  base::Signal<bool> focusChanged;  // true when the focus is gained
+  base::Signal<bool> pauseChanged;  // true when the window is minimised
+  base::Signal<> quitting;
+
+  // Raised by the game, for whoever runs the frame loop.
+  base::Signal<> quitRequested;
+  base::Signal<> restartRequested;
+  base::Signal<const std::string&> urlRequested;
+};
+
+inline AppEvents& Events() { return Service<AppEvents>(); }
+
+}  // namespace ladle::engine

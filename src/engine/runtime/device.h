@@ -1,0 +1,39 @@
+// What the game may know about the machine that it runs on.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "base/date_time.h"
+#include "engine/math/screen.h"
+
+namespace ladle::engine {
+
+struct DeviceInfo {
+  std::string productName = "Little Ladle";
+  std::string version = "0.0.0";
+  std::string language = "en";  // ISO 639-1
+  std::string region = "US";    // ISO 3166-1
+  std::string dataFolder;       // empty when nothing is kept on disk
+  bool networkReachable = true;
+  Rect safeArea = kScreenRect;  // in screen space
+};
+
+// The date and time: the machine's, or a set one that runs with the frame loop's real clock.
+class WallClock {
+ public:
+  base::DateTime UtcNow() const;
+  base::DateTime LocalNow() const;
+
+  // A set clock knows no time zone.
+  void Set(base::DateTime now);
+
+ private:
+  std::optional<base::DateTime> atRealZero_;
+};
+
+// The running game's.
+DeviceInfo& Device();
+WallClock& Clock();
+
+}  // namespace ladle::engine

@@ -1,0 +1,75 @@
+#include "engine/view/view_state.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+#include "engine/view/camera.h"
+#include "engine/view/groups.h"
+
+namespace ladle::engine {
+
+class ViewState::Collector {
+ public:
+  void Walk(const Node& node, ViewState view) {
+    view.toWorld = view.toWorld * node.ToParent();
+    for (const auto& component : node.Components()) {
+      if (component->IsActiveAndEnabled()) component->Shape(view);
+    }
+    for (const auto& child : node.Children()) {
+      if (child->IsActive()) Walk(*child, view);
+    }
+  }
+
+  int AddLayer(const Layer& layer) {
+    layers_.push_back(layer);
+    return static_cast<int>(layers_.size()) - 1;
+  }
+
+  const Layer& LayerAt(int index) const { return layers_[index]; }
+
+  void Add(int layer, const DrawItem& item) {
+    const Layer& key = layers_[layer];
+    ranks_.emplace_back(key.isUi, key.order, -key.height, layer, static_cast<int>(items_.size()));
+    items_.push_back(item);
+  }
+
+  std::vector<DrawItem> Sorted() {
+    std::ranges::sort(ranks_);
+    std::vector<DrawItem> sorted;
+    sorted.reserve(items_.size());
+    for (const Rank& rank : ranks_) sorted.push_back(items_[std::get<4>(rank)]);
+    return sorted;
+  }
+
+ private:
+  // The layer's key, then the layer's and the item's place in the tree.
+  using Rank = std::tuple<bool, int, float, int, int>;
+
+  std::vector<Layer> layers_;
+  std::vector<DrawItem> items_;
+  std::vector<Rank> ranks_;
+};
+
+bool ViewState::IsUi() const { return layer >= 0 && collector->LayerAt(layer).isUi; }
+
+void ViewState::BeginLayer(const Layer& next) { layer = collector->AddLayer(next); }
+
+void ViewState::Add(Graphic& graphic) const {
+  // A world graphic outside any group sorts by its own feet.
+  const int home = layer >= 0 ? layer : collector->AddLayer({.height = toWorld.origin.y});
+  collector->Add(home, {&graphic, ToScreen(), alpha, clip, takesInput});
+}
+
+std::vector<DrawItem> CollectDrawItems() {
+  ViewState::Collector collector;
+  collector.Walk(StageRoot(), {.worldToScreen = WorldToScreen(), .collector = &collector});
+  return collector.Sorted();
+}
+
+Affine ToScreen(const Node& node) {
+  return node.GetInParents<Canvas>() ? node.ToWorld() : WorldToScreen() * node.ToWorld();
+}
+
+}  // namespace ladle::engine
