@@ -1,0 +1,132 @@
+#include "engine/scene/node.h"
+
+#include <functional>
+
+#include "engine/view/graphic.h"
+#include "engine/view/view_state.h"
+#include "support/engine_test.h"
+
+namespace ladle::engine {
+namespace {
+
+struct StepListener {
+  std::function<void(Node&, const std::string&)> onStep;
+};
+
+class Probe : public Component {
+ public:
+  Handle<Node> bound;
+  Handle<Node> assigned;
+
+ protected:
+  void Bind() override { bound = GetNode().TryFind("inner"); }
+  void CopyFrom(const Component& original, const CloneMap& clones) override {
+    assigned = clones.Remap(static_cast<const Probe&>(original).assigned);
+  }
+  void OnCreate() override { Step("create"); }
+  void OnEnable() override { Step("enable"); }
+  void OnStart() override { Step("start"); }
+  void Update() override { Step("update"); }
+  void LateUpdate() override { Step("late"); }
+  void OnDisable() override { Step("disable"); }
+  void OnDestroy() override { Step("destroy"); }
+
+ private:
+  void Step(const std::string& step) { Service<StepListener>().onStep(GetNode(), step); }
+};
+
+class NodeTest : public test::EngineTest {
+ protected:
+  NodeTest() {
+    Templates().Register<Probe>("Probe");
+    Templates().Register<Graphic>("Graphic");
+    Service<StepListener>().onStep = [this](Node& node, const std::string& step) {
+      Note(node.Name() + '.' + step);
+      if (step == hideAt) node.SetActive(false);
+      if (step == throwAt) throw std::runtime_error("on purpose");
+    };
+  }
+  ~NodeTest() override { runtime.Shutdown(); }
+
+  std::string hideAt;
+  std::string throwAt;
+};
+
+TEST_F(NodeTest, StepsRunInOrderAndOnlyWhileActiveInTheHierarchy) {
+  Node& a = Make(R"(<Probe name="a" active="false"><Probe name="b"/></Probe>)");
+  const Handle<Node> b = a.Find("b");
+  runtime.Frame();
+  EXPECT_TRUE(b->IsActive() && !b->IsActiveInHierarchy());
+  EXPECT_EQ(Noted(), "");
+
+  a.SetActive(true);
+  runtime.Frame();
+  EXPECT_EQ(Noted(), "a.create a.enable b.create b.enable a.start b.start a.update b.update a.late b.late");
+
+  a.SetActive(false);
+  a.SetActive(true);
+  b->Destroy();
+  EXPECT_TRUE(b);
+  runtime.Frame();
+  EXPECT_EQ(Noted(),
+            "a.disable b.disable a.enable b.enable a.update b.update a.late b.late b.disable b.destroy");
+  EXPECT_FALSE(b);
+  EXPECT_THROW(b->Name(), std::logic_error);
+
+  a.DestroyNow();
+  EXPECT_EQ(Noted(), "a.disable a.destroy");
+}
+
+TEST_F(NodeTest, AnObjectMayHideItselfInAnyStep) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"create", "a.create"},
+      {"enable", "a.create a.enable a.disable"},
+      {"start", "a.create a.enable a.start a.disable"},
+      {"update", "a.create a.enable a.start a.update a.disable"},
+  };
+  for (const auto& [step, expected] : cases) {
+    hideAt = step;
+    Make(R"(<Probe name="a"/>)");
+    runtime.Run(0.1);
+    EXPECT_EQ(Noted(), expected);
+  }
+}
+
+TEST_F(NodeTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
+  throwAt = "update";
+  Make(R"(<Probe name="a"><Probe name="b"/></Probe>)");
+  runtime.Frame();
+  EXPECT_THAT(Noted(), testing::EndsWith("a.update b.update a.late b.late"));
+  EXPECT_EQ(log.Errors().size(), 2);
+}
+
+TEST_F(NodeTest, ACloneKeepsItsStateAndRefersToItsOwnParts) {
+  Node& outside = Make("<Node/>");
+  Node& original = Make(R"(<Probe name="a" active="false"><Probe name="inner" pos="1 2"/></Probe>)");
+  original.Get<Probe>()->assigned = original.Find("inner");
+  original.Find<Probe>("inner").assigned = outside;
+  original.Find("inner").SetLocalPosition({3, 4});
+
+  Node& clone = original.Clone();
+  Node& inner = clone.Find("inner");
+  EXPECT_NE(&inner, &original.Find("inner"));
+  EXPECT_TRUE(clone.Get<Probe>()->bound == &inner && clone.Get<Probe>()->assigned == &inner);
+  EXPECT_TRUE(inner.Get<Probe>()->assigned == &outside);
+  EXPECT_EQ(inner.LocalPosition(), (Vec2{3, 4}));
+  EXPECT_EQ(Noted(), "");
+}
+
+TEST_F(NodeTest, GroupsSortByOrderThenHeightAndTheUiIsInFront) {
+  Node& scene = Make(R"(<Node>
+    <Canvas><Graphic name="ui1"/><Graphic name="ui2"/></Canvas>
+    <SortingGroup pos="0 -1"><Graphic name="feet"/><Graphic name="hat" pos="0 9"/></SortingGroup>
+    <Graphic name="tree" pos="0 2"/>
+    <SortingGroup order="-1" pos="0 -5"><Graphic name="ground"/></SortingGroup>
+  </Node>)");
+  scene.Find("ui1").SetAsLastSibling();
+  for (const DrawItem& item : CollectDrawItems()) Note(item.graphic->GetNode().Name());
+  EXPECT_EQ(Noted(), "ground tree feet hat ui2 ui1");
+}
+
+}  // namespace
+}  // namespace ladle::engine
