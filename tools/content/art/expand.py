@@ -42,13 +42,6 @@ def tints_of(root, given):
     return given + root.get("tints", "").split()[len(given):]
 
 
-def members(element):
-    """The path data of a shape, or of each unstyled shape in a group, with where it goes."""
-    if element.tag != "g":
-        return [(path_data(element), Placement())]
-    return [(path_data(child), place) for child in element if is_member(child) for place in placements(child)]
-
-
 def is_member(child):
     return child.tag not in ("g", "use") and "class" not in child.attrib
 
@@ -125,7 +118,7 @@ class Drawing:
             raise ArtError(f"'{style}' needs a colour")
         paints = [context.paints.paint(word) for word in words or [colour]]
         width, opacity = float(element.get("width", width)), element.get("opacity", opacity)
-        shapes = members(element)
+        shapes = self._members(element)
 
         # A group's outline is laid under its fill, where half of it is hidden, and so are the inner edges.
         grouped = element.tag == "g"
@@ -140,6 +133,14 @@ class Drawing:
                                f'stroke-opacity="{opacity}"{dash}')
         face = self._face(element, shapes, style, paints, opacity, context)
         return ink + face if grouped else face + ink
+
+    def _members(self, element):
+        """The path data of a shape, or of each unstyled shape in a group, with where it goes."""
+        if element.tag == "g":
+            return [(path_data(c), place) for c in element if is_member(c) for place in placements(c)]
+        if "href" in element.attrib:
+            element = self._library.root(element.get("href"))[0]
+        return [(path_data(element), Placement())]
 
     def _face(self, element, shapes, style, paints, opacity, context):
         details = self._draw_all([c for c in element if not is_member(c)], replace(context, clipped=True))
