@@ -33,6 +33,8 @@ class GameEventMgr {
  public:
   static constexpr int kSummerEventIndex = 4;
   static constexpr int kMaxDifficulty = 3;
+  // The merchant and the challenge are for players who have reached this restaurant, counted from 1.
+  static constexpr int kWeekdayEventsLevel = 4;
 
   // The week in which an event last started.
   static inline const engine::IntPref EventLastIndex{"EventLastIndex"};
@@ -74,7 +76,8 @@ class GameEventMgr {
   // This week's place in the rotation.
   static int EventIndex();
   static bool IsSummerWeek() { return EventIndex() == kSummerEventIndex; }
-  static int LittleEventIndex();
+  // There is only one kind of challenge.
+  static int LittleEventIndex() { return 0; }
   static const GameDatas::GameEvent* GetGameEventData(int eventId);
   static EventPhase EventState();
   static void SetEventState(EventPhase phase);
@@ -151,9 +154,10 @@ class GameEventMgr {
   static void LoadEventTaskBean();
   static void InitEventTaskBean();
   static void AddNewEventBadges();
+  static void CompleteEventTask(BeanEventTask& record, const GameDatas::EventTask& task);
   static void AwardMedal(const BeanEventReward& reward, Medal medal);
-  static void OfferNextReward();
   static int RewardCoefficient(int difficulty);
+  static void OfferNextReward();
 
   static void BeginSummerWeek(bool isInit);
   static void CheckThemedEvent(base::Weekday today, bool isInit);

@@ -1,0 +1,138 @@
+// GameEventMgr: the event's tasks and the line of their rewards.
+#include <algorithm>
+#include <cstdlib>
+
+#include <fmt/core.h>
+
+#include "core/analytics/ork_mgr.h"
+#include "core/calendar/game_event_mgr.h"
+#include "core/calendar/game_event_state.h"
+#include "core/records/beans.h"
+#include "core/requests/event_requests.h"
+#include "core/requests/requests.h"
+#include "core/settings/game_setting.h"
+#include "core/tables/localised.h"
+#include "core/tasks/stored_list.h"
+#include "core/tasks/task_progress.h"
+#include "core/utils/find_first.h"
+
+namespace ladle::core {
+namespace {
+
+constexpr const char* kEventRewardsKey = "BeanEventRewards";
+
+// Empty for the summer event.
+const std::vector<GameDatas::EventTask>& TasksOfEvent(int eventId) {
+  return GameEventState::Get().taskTables[eventId];
+}
+
+const GameDatas::EventTask* FindEventTask(int eventId, int taskId) {
+  return FindFirst(TasksOfEvent(eventId), &GameDatas::EventTask::Group, taskId);
+}
+
+}  // namespace
+
+void GameEventMgr::InitEventTaskBean() {
+  GameEventState& state = GameEventState::Get();
+  state.tasksWeek = GameSetting::GetCurrWeekOfNum();
+  state.tasksEventId = EventIndex();
+  state.tasks.clear();
+  for (const GameDatas::EventTask& task : GetCurrTaskList()) state.tasks.push_back({task.Group});
+}
+
+void GameEventMgr::LoadEventTaskBean() {
+  GameEventState& state = GameEventState::Get();
+  InitEventTaskBean();
+  for (const BeanEventTask& stored : LoadList<BeanEventTask>(kEventTasksKey)) {
+    if (BeanEventTask* record = FindFirst(state.tasks, &BeanEventTask::id, stored.id)) *record = stored;
+  }
+  state.rewards = LoadList<BeanEventReward>(kEventRewardsKey);
+  std::erase_if(state.rewards,
+                [](const BeanEventReward& reward) { return !FindEventTask(reward.eventId, reward.taskId); });
+}
+
+void GameEventMgr::SaveGameEventTask() {
+  if (InEvent.Get()) SaveAttribute(kEventTasksKey, GameEventState::Get().tasks);
+}
+
+const std::vector<GameDatas::EventTask>& GameEventMgr::GetCurrTaskList() {
+  return TasksOfEvent(EventIndex());
+}
+
+const BeanEventTask* GameEventMgr::GetEventTaskBean(int taskId) {
+  return FindFirst(GameEventState::Get().tasks, &BeanEventTask::id, taskId);
+}
+
+std::string GameEventMgr::GetEventTaskInfo(int taskId) {
+  const GameDatas::EventTask* task = FindEventTask(EventIndex(), taskId);
+  return task ? GetEventTaskInfo(*task) : "";
+}
+
+std::string GameEventMgr::GetEventTaskInfo(const GameDatas::EventTask& task) {
+  return Localised({task.InfoEn, task.InfoCn, task.InfoTw, task.InfoFr, task.InfoDe, task.InfoEs, task.InfoPt,
+                    task.InfoIt, task.InfoRu, task.InfoJa, task.InfoKo});
+}
+
+int GameEventMgr::GetEventTaskFinishCount() {
+  return static_cast<int>(
+      std::ranges::count(GameEventState::Get().tasks, EventTaskState::Done, &BeanEventTask::state));
+}
+
+bool GameEventMgr::IsFinishGameEvent() {
+  return GetEventTaskFinishCount() >= std::ssize(GameEventState::Get().tasks);
+}
+
+void GameEventMgr::UpdateEventTask(TaskType taskType, int targetId, int value, bool isSave, bool isEqual) {
+  if (!InEvent.Get()) return;
+  GameEventState& state = GameEventState::Get();
+  bool completed = false;
+  for (BeanEventTask& record : state.tasks) {
+    const GameDatas::EventTask* task = FindEventTask(state.tasksEventId, record.id);
+    if (!task || TaskType{task->TaskType} != taskType || task->TargetId != targetId ||
+        record.state != EventTaskState::Running)
+      continue;
+    record.progress = AdvancedProgress(record.progress, value, isEqual, task->TaskValue);
+    if (record.progress < task->TaskValue) continue;
+    CompleteEventTask(record, *task);
+    completed = true;
+  }
+  if (isSave || completed) SaveGameEventTask();
+  if (completed) OfferNextReward();
+}
+
+void GameEventMgr::CompleteEventTask(BeanEventTask& record, const GameDatas::EventTask& task) {
+  GameEventState& state = GameEventState::Get();
+  record.state = EventTaskState::Done;
+  OrkMgr::Event_task_event(fmt::format("activity{}", std::abs(EventCity.Get())), task.Group, task.InfoCn,
+                           static_cast<int>(task.TaskType), static_cast<int>(task.RewardType));
+  const BeanEventBadges* badge = FindFirst(state.badges, &BeanEventBadges::eventIndex, state.tasksWeek);
+  state.rewards.push_back({state.tasksWeek, state.tasksEventId, task.Group,
+                           badge ? badge->difficulty : GetCurrEventDifficulty()});
+  SaveAttribute(kEventRewardsKey, state.rewards);
+}
+
+void GameEventMgr::OfferNextReward() {
+  if (NextReward()) Open(EventTaskRewardRequest{});
+}
+
+std::optional<EventTaskReward> GameEventMgr::NextReward() {
+  const std::vector<BeanEventReward>& line = GameEventState::Get().rewards;
+  if (line.empty()) return std::nullopt;
+  const BeanEventReward& next = line.front();
+  const GameDatas::EventTask* task = FindEventTask(next.eventId, next.taskId);
+  return EventTaskReward{task, next.eventId, task->RewardValue * RewardCoefficient(next.difficulty)};
+}
+
+std::optional<EventTaskReward> GameEventMgr::TakeReward() {
+  const std::optional<EventTaskReward> reward = NextReward();
+  if (!reward) return std::nullopt;
+  GameEventState& state = GameEventState::Get();
+  AwardMedal(state.rewards.front(), Medal{reward->task->RewardMedal});
+  state.rewards.erase(state.rewards.begin());
+  SaveAttribute(kEventRewardsKey, state.rewards);
+  if (state.rewards.empty() && EventState() == EventPhase::Open && IsFinishGameEvent())
+    SetEventState(EventPhase::Finished);
+  return reward;
+}
+
+}  // namespace ladle::core

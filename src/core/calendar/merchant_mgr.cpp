@@ -1,0 +1,112 @@
+#include "core/calendar/merchant_mgr.h"
+
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "core/analytics/ork_mgr.h"
+#include "core/data/data_mgr.h"
+#include "core/native/native_bridge.h"
+#include "core/records/beans.h"
+#include "core/tables/data_equip.h"
+#include "core/tables/table_loader.h"
+#include "core/tasks/stored_list.h"
+#include "core/utils/find_first.h"
+#include "engine/runtime/runtime.h"
+#include "engine/runtime/service.h"
+
+namespace ladle::core {
+namespace {
+
+constexpr const char* kStockKey = "BeanMerchants";
+
+const engine::IntPref StoredFreeGemsPopUp{"todayAutoOpenGetGreenGemState"};
+
+struct MerchantStall {
+  std::vector<GameDatas::EventMerchant> rows;
+  std::vector<BeanMerchant> stock;
+  base::Signal<> stockChanged;
+};
+
+MerchantStall& Stall() { return engine::Service<MerchantStall>(); }
+
+// Nothing if no equipment has the quality that was drawn.
+std::optional<BeanMerchant> DrawGoods(const GameDatas::EventMerchant& row) {
+  base::Random& random = engine::Rng();
+  BeanMerchant goods{.id = row.Group, .type = MerchantGoods{row.ItemType}};
+  if (goods.IsEquip()) {
+    // A quality's upper bound is left out, unlike an amount's.
+    const auto pool =
+        DataMgr::dataEquip().GetAllQualityEquips(EquipQuality{random.Range(row.ItemNumMin, row.ItemNumMax)});
+    if (pool.empty()) return std::nullopt;
+    goods.num = pool[random.Range(0, static_cast<int>(pool.size()))]->Group;
+    goods.price = static_cast<int>(row.PriceRate);
+  } else {
+    goods.num = random.Range(row.ItemNumMin, row.ItemNumMax + 1) * row.RedeemRate;
+    goods.price = static_cast<int>(row.PriceRate * goods.num);
+  }
+  return goods;
+}
+
+}  // namespace
+
+void MerchantMgr::Load() {
+  Stall().rows = LoadDatas<GameDatas::EventMerchant>("EventMerchant/EventMerchant");
+  ResetBeans();
+}
+
+void MerchantMgr::ResetBeans() {
+  const std::vector<BeanMerchant> stored = LoadList<BeanMerchant>(kStockKey);
+  MerchantStall& stall = Stall();
+  stall.stock.clear();
+  for (const GameDatas::EventMerchant& row : stall.rows) {
+    if (const BeanMerchant* kept = FindFirst(stored, &BeanMerchant::id, row.Group)) {
+      stall.stock.push_back(*kept);
+    } else if (const std::optional<BeanMerchant> drawn = DrawGoods(row)) {
+      stall.stock.push_back(*drawn);
+    }
+  }
+  SaveMerchantBean();
+  stall.stockChanged.Raise();
+}
+
+void MerchantMgr::Restock() {
+  engine::Prefs().DeleteKey(kStockKey);
+  ResetBeans();
+}
+
+void MerchantMgr::SaveMerchantBean() { SaveAttribute(kStockKey, Stall().stock); }
+
+base::Signal<>& MerchantMgr::onStockChanged() { return Stall().stockChanged; }
+
+std::vector<BeanMerchant>& MerchantMgr::GetMerchantBeans() { return Stall().stock; }
+
+const GameDatas::EventMerchant* MerchantMgr::GetMerchantData(int group) {
+  return FindFirst(Stall().rows, &GameDatas::EventMerchant::Group, group);
+}
+
+void MerchantMgr::InitNewDayData() {
+  todayAdsRewardTimes.Set(GetAdsRewardTimesMax);
+  SetTodayAutoOpenGetGreenGemState(FreeGemsPopUp::NotVisited);
+}
+
+FreeGemsPopUp MerchantMgr::todayAutoOpenGetGreenGemState() {
+  return FreeGemsPopUp{StoredFreeGemsPopUp.Get()};
+}
+
+void MerchantMgr::SetTodayAutoOpenGetGreenGemState(FreeGemsPopUp state) {
+  StoredFreeGemsPopUp.Set(static_cast<int>(state));
+}
+
+std::string MerchantMgr::GetTodayAdsTime() {
+  return fmt::format("({}/{})", todayAdsRewardTimes.Get(), GetAdsRewardTimesMax);
+}
+
+void MerchantMgr::GetReward() {
+  todayAdsRewardTimes.Set(todayAdsRewardTimes.Get() - 1);
+  dtAdsMerchantGemCdTime.Set(NativeBridge::Now().AddMinutes(adsIntervalTime));
+  DataMgr::SetPlayerMerchantGems(DataMgr::PlayerMerchantGems() + RewardMerchantGems);
+  OrkMgr::Event_green_gem_get(OrkGemType::event_merchant, RewardMerchantGems, AdsPage::event_merchant);
+}
+
+}  // namespace ladle::core

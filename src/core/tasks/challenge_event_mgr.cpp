@@ -1,0 +1,68 @@
+#include "core/tasks/challenge_event_mgr.h"
+
+#include "core/calendar/game_event_mgr.h"
+#include "core/data/data_mgr.h"
+#include "core/native/native_bridge.h"
+#include "core/tasks/task_board.h"
+#include "engine/runtime/service.h"
+
+namespace ladle::core {
+namespace {
+
+struct ChallengeList {
+  TaskBoard<GameDatas::ChallengeTask> board{"BeanChallengeTask", "challenge_task"};
+  base::Signal<> upDataHud;
+};
+
+TaskBoard<GameDatas::ChallengeTask>& Challenge() { return engine::Service<ChallengeList>().board; }
+
+bool ChallengeCounts() {
+  const GameMode mode = DataMgr::gameMode();
+  return NativeBridge::IsSyncTime() && mode != GameMode::Adventure && mode != GameMode::Summer &&
+         GameEventMgr::LittleEventState.Get() && DataMgr::TotalLevel() >= GameEventMgr::kWeekdayEventsLevel;
+}
+
+}  // namespace
+
+void ChallengeEventMgr::Load() {
+  if (!Challenge().Load("ChallengeTask/ChallengeTask")) InitChallengeTaskBean();
+}
+
+void ChallengeEventMgr::SaveTaskBean() {
+  if (challengeTaskBeans().empty()) Challenge().DrawEveryKind();
+  Challenge().Save();
+}
+
+void ChallengeEventMgr::InitChallengeTaskBean() {
+  Challenge().DrawEveryKind();
+  Challenge().Save();
+}
+
+void ChallengeEventMgr::UpdateChallengeTask(TaskType taskType, int value, bool isEqual, bool isSave) {
+  if (!ChallengeCounts()) return;
+  Challenge().Advance(taskType, value, isEqual);
+  UpdateTaskProgress();
+  if (isSave) SaveTaskBean();
+}
+
+void ChallengeEventMgr::UpdateTaskProgress() { upDataHud().Raise(); }
+
+base::Signal<>& ChallengeEventMgr::upDataHud() { return engine::Service<ChallengeList>().upDataHud; }
+
+std::vector<BeanTask>& ChallengeEventMgr::challengeTaskBeans() { return Challenge().Tasks(); }
+
+BeanTask* ChallengeEventMgr::GetChallengeTaskBean(int taskId) {
+  return FindFirst(challengeTaskBeans(), &BeanTask::id, taskId);
+}
+
+const GameDatas::ChallengeTask* ChallengeEventMgr::GetChallengeTask(int taskId) {
+  return Challenge().Find(taskId);
+}
+
+int ChallengeEventMgr::GetChallengeTaskFinishCount() { return Challenge().ClaimedCount(); }
+
+bool ChallengeEventMgr::FinishChallengeTask() {
+  return FindFirst(challengeTaskBeans(), &BeanTask::status, TaskStatus::Completed) != nullptr;
+}
+
+}  // namespace ladle::core
