@@ -1,4 +1,4 @@
-// The server's time: asked for until it is known, then carried on by the real-time counter, so that setting
+// The server's time: asked for until it is known, then carried on by the machine's uptime, so that setting
 // the device's clock wins the player nothing.
 #pragma once
 

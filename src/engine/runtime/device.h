@@ -25,11 +25,18 @@ class WallClock {
   base::DateTime UtcNow() const;
   base::DateTime LocalNow() const;
 
+  // Seconds from some fixed moment. They pass while the game or the machine sleeps, and changing the date
+  // does not move them.
+  double Uptime() const;
+
   // A set clock knows no time zone.
   void Set(base::DateTime now);
+  // Lets time pass on a set clock while the game stands still.
+  void Skip(double seconds) { skipped_ += seconds; }
 
  private:
-  std::optional<base::DateTime> atRealZero_;
+  std::optional<base::DateTime> atUptimeZero_;
+  double skipped_ = 0;
 };
 
 // The running game's.

@@ -1,0 +1,143 @@
+#include "core/cloud/cloud_copy.h"
+
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "base/json_mapping.h"
+#include "base/log.h"
+#include "base/ordered_map.h"
+#include "base/text.h"
+#include "core/cloud/cloud_fields.h"
+#include "core/data/data_mgr.h"
+#include "core/native/native_bridge.h"
+#include "core/records/chapter_attr.h"
+#include "core/records/chapter_keys.h"
+#include "core/records/equip_attr.h"
+#include "core/records/player_attr.h"
+#include "core/tables/data_scenes.h"
+#include "core/texts/language_mgr.h"
+#include "engine/prefs/pref_store.h"
+
+namespace ladle::core {
+namespace {
+
+// What is shown for a restaurant of which the copy holds no record.
+constexpr int kUnknownGold = 1000;
+
+bool IsRecordText(const std::string& text) {
+  const auto json = base::Json::TryParse(text);
+  return json && (json->IsObject() || json->IsArray());
+}
+
+bool Satisfies(CloudRule rule, const std::string& value) {
+  switch (rule) {
+    case CloudRule::Lenient:
+      return true;
+    case CloudRule::Strict:
+    case CloudRule::PiggyLevel:
+      return base::TryParseInt(value).has_value();
+    case CloudRule::EmptyIsZero:
+      return value.empty() || base::TryParseInt(value);
+    case CloudRule::MerchantGems:
+    case CloudRule::FirstStart:
+      return base::TryParseInt64(value).has_value();
+    case CloudRule::Record:
+    case CloudRule::RecordIfAny:
+      return value.empty() || IsRecordText(value);
+  }
+  return false;
+}
+
+void Store(const CloudField& field, const std::string& value) {
+  engine::PrefStore& prefs = engine::Prefs();
+  switch (field.rule) {
+    case CloudRule::RecordIfAny:
+      if (value.empty()) break;
+      [[fallthrough]];
+    case CloudRule::Record:
+      prefs.SetString(field.PrefKey(), value);
+      break;
+    case CloudRule::FirstStart:
+      DataMgr::SetFirstInGame(base::DateTime::FromTicks(*base::TryParseInt64(value)));
+      break;
+    case CloudRule::MerchantGems:
+      break;  // They come with the player record.
+    case CloudRule::EmptyIsZero:
+      prefs.SetInt(field.pref, base::TryParseInt(value).value_or(0));
+      break;
+    default:
+      if (const auto number = base::TryParseInt(value)) prefs.SetInt(field.pref, *number);
+  }
+}
+
+template <class T>
+T ReadRecord(const base::Json& value) {
+  return value.AsString().empty() ? T() : base::FromJson<T>(value.AsString());
+}
+
+void RequireRestaurant(int city, int scene) {
+  // Cities below 0 are those of the events.
+  if (city < 0 || !DataMgr::dataScenes().GetScene(city, scene))
+    throw base::FormatError(fmt::format("there is no scene {} in city {}", scene, city));
+}
+
+}  // namespace
+
+std::optional<CloudCopy> CloudCopy::Parse(std::string_view json) {
+  try {
+    return CloudCopy(base::Json::Parse(json));
+  } catch (const base::FormatError& error) {
+    base::LogWarning("The cloud copy is refused: {}", error.what());
+    return std::nullopt;
+  }
+}
+
+CloudCopy::CloudCopy(base::Json values) : values_(std::move(values)) {
+  for (const char* key : {"a0", "a1", "a6", "c0"}) {
+    if (!values_.Has(key)) throw base::FormatError(fmt::format("it lacks {}", key));
+  }
+  for (const CloudField& field : kCloudFields) {
+    const base::Json* value = values_.Find(field.key);
+    if (value && !(value->IsString() && Satisfies(field.rule, value->AsString())))
+      throw base::FormatError(fmt::format("its {} is malformed", field.key));
+  }
+
+  city_ = values_["a0"].AsInt();
+  scene_ = values_["a1"].AsInt();
+  RequireRestaurant(city_, scene_);
+  if (values_.Has("m0") && values_.Has("m1")) RequireRestaurant(values_["m0"].AsInt(), values_["m1"].AsInt());
+
+  // A record that could not be read would be replaced by an empty one, so those that matter most are tried.
+  ReadRecord<std::vector<EquipAttr>>(values_["b0"]);
+  gems_ = ReadRecord<PlayerAttr>(values_["a6"]).playerGems;
+  const auto chapters = ReadRecord<base::OrderedMap<ChapterAttr>>(values_["c0"]);
+  const ChapterAttr* chapter = chapters.Find(ChapterId(city_, scene_));
+  gold_ = chapter && chapter->playerGold ? Long3(*chapter->playerGold) : Long3(kUnknownGold);
+}
+
+base::DateTime CloudCopy::SavedAt() const {
+  const base::Json& version = values_["version"];
+  if (!version.IsString()) return {};
+  return base::DateTime::TryParseExact(version.AsString(), "yyyy-MM-dd HH:mm").value_or(base::DateTime());
+}
+
+int CloudCopy::Endless() const { return values_.Has("m0") ? values_["m0"].AsInt() : -1; }
+
+bool CloudCopy::IsNewerThanLocal() const {
+  return std::tuple(city_, scene_, gems_) >=
+         std::tuple(DataMgr::CurrCity(), DataMgr::CurrScene(), DataMgr::PlayerGems());
+}
+
+void CloudCopy::Apply() const {
+  // In the format's order, whatever the copy's, so that each chapter lands under its own key.
+  for (const CloudField& field : kCloudFields) {
+    if (const base::Json* value = values_.Find(field.key)) Store(field, value->AsString());
+  }
+  DataMgr::ReloadingData();
+  LanguageMgr::Refresh();
+  NativeBridge::UploadSave(UploadType::AfterRestore);
+}
+
+}  // namespace ladle::core
