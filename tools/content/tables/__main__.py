@@ -1,0 +1,4 @@
+from content.step import run
+from content.tables import build
+
+run(build)
