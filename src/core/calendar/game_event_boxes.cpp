@@ -33,9 +33,9 @@ void GameEventMgr::AddBox(int index, int value) {
 }
 
 void GameEventMgr::OpenBox(int index) {
-  if (!HasBoxes(index) || !CanOpen<BoxRequest>()) return;
+  if (!HasBoxes(index) || !CanOpen<OpenBoxRequest>()) return;
   AddBox(index, -1);
-  Open(BoxRequest{kEventBoxes[index].type});
+  Open(OpenBoxRequest{kEventBoxes[index].type});
 }
 
 int GameEventMgr::HaveAllEventBoxNum() {

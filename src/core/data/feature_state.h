@@ -1,0 +1,24 @@
+// State that belongs to a feature's window but that code below the feature reads or writes.
+#pragma once
+
+#include "engine/prefs/pref.h"
+#include "engine/runtime/service.h"
+
+namespace ladle::core {
+
+// 1 once the piggy bank has begun to collect, and the gems in it.
+inline const engine::IntPref PiggyBankState{"PiggyBankState"};
+inline const engine::IntPref PiggyBankHasNum{"PiggyBankHasNum"};
+// The offer to remove ads has been made, so its button stays on the HUD.
+inline const engine::BoolPref ShowNoAdsIcon{"ShowNoAdsIcon"};
+
+// Flags that last only as long as the game runs.
+struct RunFlags {
+  bool isDeletePrefs = false;  // the account is being deleted, so nothing may be saved
+  bool isShowNewCity = false;  // the player has just landed, and is yet to be welcomed
+  bool isInFishing = false;    // windows and effects belong to the fishing scene
+};
+
+inline RunFlags& Flags() { return engine::Service<RunFlags>(); }
+
+}  // namespace ladle::core

@@ -1,0 +1,60 @@
+// How a player record keeps a value: as JSON text under a key of the preference store.
+//
+// Loading always gives a value. Where the text is absent or unreadable, the default takes its place in
+// the store at once.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "base/json_mapping.h"
+#include "base/log.h"
+#include "engine/prefs/pref_store.h"
+
+namespace ladle::core {
+
+void ReportUnreadable(std::string_view name, base::LogLevel level, std::string_view reason);
+
+template <class T>
+void SaveAttribute(std::string_view name, const T& value) {
+  engine::Prefs().SetString(name, base::ToJson(value));
+}
+
+// The stored value, if there is one that can be read. It writes nothing.
+template <class T>
+std::optional<T> TryLoadAttribute(std::string_view name, base::LogLevel level = base::LogLevel::Info) {
+  const std::string text = engine::Prefs().GetString(name);
+  if (text.empty()) return std::nullopt;
+  try {
+    return base::FromJson<T>(text);
+  } catch (const base::FormatError& error) {
+    ReportUnreadable(name, level, error.what());
+    return std::nullopt;
+  }
+}
+
+// `initAttribute(T&)` completes a fresh default before it is saved.
+template <class T, class Init>
+T LoadAttribute(std::string_view name, Init initAttribute, base::LogLevel level = base::LogLevel::Info) {
+  if (std::optional<T> stored = TryLoadAttribute<T>(name, level)) return std::move(*stored);
+  T value{};
+  initAttribute(value);
+  SaveAttribute(name, value);
+  return value;
+}
+
+template <class T>
+T LoadAttribute(std::string_view name) {
+  return LoadAttribute<T>(name, [](T&) {});
+}
+
+// The same, but that an unreadable text is logged as an error.
+template <class T>
+T LoadOtherAttribute(std::string_view name) {
+  return LoadAttribute<T>(
+      name, [](T&) {}, base::LogLevel::Error);
+}
+
+}  // namespace ladle::core
