@@ -1,5 +1,10 @@
 #include "engine/components.h"
 
+#include "engine/draw/image.h"
+#include "engine/draw/label.h"
+#include "engine/draw/particles.h"
+#include "engine/draw/rig.h"
+#include "engine/draw/sprite.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/grid.h"
@@ -22,6 +27,12 @@ void RegisterComponents() {
   templates.Register<CanvasGroup>("CanvasGroup");
   templates.Register<Clip>("Clip");
   templates.Register<SortingGroup>("SortingGroup");
+
+  templates.Register<Image>("Image");
+  templates.Register<Label>("Label");
+  templates.Register<Particles>("Particles");
+  templates.Register<Rig>("Rig");
+  templates.Register<Sprite>("Sprite");
 
   templates.Register<Button>("PlainButton");
   templates.Register<Column>("Column");

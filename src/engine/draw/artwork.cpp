@@ -1,0 +1,35 @@
+#include "engine/draw/artwork.h"
+
+#include "engine/view/view_state.h"
+
+namespace ladle::engine {
+namespace {
+
+// A world node below one with scale="px" already measures in pixels, and is known by its tiny scale. A thing
+// in world units that has shrunk this far is too small to see either way.
+bool MeasuresInPixels(const ViewState& view) {
+  constexpr float kLargestPixelScale = 5 / kPixelsPerUnit;
+  return view.IsUi() || std::max(Length(view.toWorld.xAxis), Length(view.toWorld.yAxis)) < kLargestPixelScale;
+}
+
+}  // namespace
+
+void Artwork::Shape(ViewState& view) {
+  const float pixel = MeasuresInPixels(view) ? 1 : 1 / kPixelsPerUnit;
+  toNode_ = {flipped_ ? -pixel : pixel, pixel};
+  ViewState own = view;
+  own.toWorld = view.toWorld * Affine::From({}, 0, toNode_);
+  own.Add(*this);
+}
+
+void Artwork::Load(const Attributes& attributes) {
+  Graphic::Load(attributes);
+  flipped_ = attributes.Bool("flip");
+}
+
+void Artwork::CopyFrom(const Component& original, const CloneMap& clones) {
+  Graphic::CopyFrom(original, clones);
+  flipped_ = static_cast<const Artwork&>(original).flipped_;
+}
+
+}  // namespace ladle::engine

@@ -1,0 +1,20 @@
+#include "engine/draw/paint_scene.h"
+
+#include "engine/gfx/painter.h"
+#include "engine/runtime/guard.h"
+#include "engine/view/graphic.h"
+#include "engine/view/view_state.h"
+
+namespace ladle::engine {
+
+const DrawList& PaintScene(Painter& painter, PixelSize size) {
+  painter.BeginFrame(size);
+  for (const DrawItem& item : CollectDrawItems()) {
+    if (item.alpha <= 0 || item.clip.IsEmpty()) continue;
+    painter.Place(item.toScreen, item.alpha, item.clip);
+    Guarded([&] { item.graphic->Draw(painter); });
+  }
+  return painter.Frame();
+}
+
+}  // namespace ladle::engine

@@ -1,0 +1,50 @@
+// One frame's triangles in drawing order, grouped into as few draw calls as textures and clipping allow.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/gfx/texture_store.h"
+#include "engine/math/vec2.h"
+
+namespace ladle::engine {
+
+class DrawList {
+ public:
+  struct Vertex {
+    Vec2 position;                      // In pixels from the top left of the screen.
+    std::array<std::uint8_t, 4> color;  // Red, green, blue and alpha, premultiplied.
+    Vec2 uv;
+  };
+
+  struct Batch {
+    TextureId texture;
+    PixelRect clip;
+    int firstVertex;
+    int vertexCount;
+  };
+
+  void Clear() {
+    vertices_.clear();
+    batches_.clear();
+  }
+
+  void Add(TextureId texture, const PixelRect& clip, std::span<const Vertex> triangles) {
+    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip) {
+      batches_.push_back({texture, clip, static_cast<int>(vertices_.size()), 0});
+    }
+    batches_.back().vertexCount += static_cast<int>(triangles.size());
+    vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+  }
+
+  const std::vector<Vertex>& Vertices() const { return vertices_; }
+  const std::vector<Batch>& Batches() const { return batches_; }
+
+ private:
+  std::vector<Vertex> vertices_;
+  std::vector<Batch> batches_;
+};
+
+}  // namespace ladle::engine

@@ -1,0 +1,13 @@
+// Emoji from the colour font, with an ink outline that makes them sit with the drawn art.
+#pragma once
+
+#include <string>
+
+#include "engine/gfx/bitmap.h"
+
+namespace ladle::engine {
+
+// The emoji and its outline together fill `size`. The outline's width is in pixels.
+Bitmap RasteriseEmoji(const std::string& emoji, PixelSize size, float outline);
+
+}  // namespace ladle::engine

@@ -1,0 +1,144 @@
+#include "engine/gfx/painter.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "engine/gfx/picture.h"
+#include "engine/math/screen.h"
+
+namespace ladle::engine {
+namespace {
+
+// A node's scale is often animated, so it is rasterised at a few steps only, and the card does the rest.
+float ZoomStep(float zoom) {
+  constexpr float kRoot = std::numbers::sqrt2_v<float>;
+  constexpr std::array kSteps{0.25f, 0.5f, kRoot / 2, 1.f, kRoot, 2.f, 2 * kRoot, 4.f};
+  // A bounce may overshoot this far without asking for the next step.
+  constexpr float kOvershoot = 1.12f;
+  for (const float step : kSteps) {
+    if (zoom <= step * kOvershoot) return step;
+  }
+  return kSteps.back();
+}
+
+std::array<std::uint8_t, 4> Premultiplied(Color color, float alpha) {
+  const float opacity = Clamp01(color.a * alpha) * 255;
+  const auto byte = [opacity](float channel) {
+    return static_cast<std::uint8_t>(Clamp01(channel) * opacity + 0.5f);
+  };
+  return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
+
+}  // namespace
+
+void Painter::BeginFrame(PixelSize size) {
+  atlas_.BeginFrame();
+  list_.Clear();
+  pixelScale_ = size.height / kScreenSize.y;
+  screenToPixels_ = {{pixelScale_, 0}, {0, -pixelScale_}, {size.width / 2.f, size.height / 2.f}};
+  Place({}, 1, kScreenRect);
+}
+
+void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip) {
+  toPixels_ = screenToPixels_ * toScreen;
+  alpha_ = alpha;
+
+  const Rect shown = clip.Intersection(kScreenRect);
+  const Rect box = shown.IsEmpty() ? Rect{} : screenToPixels_.Bounds(shown);
+  clip_ = {Nearest(box.min.x), Nearest(box.min.y), Nearest(box.max.x) - Nearest(box.min.x),
+           Nearest(box.max.y) - Nearest(box.min.y)};
+
+  const float step = ZoomStep(std::max(Length(toScreen.xAxis), Length(toScreen.yAxis)));
+  const auto isStep = [step](float scale) { return std::abs(std::abs(scale) - step) < 1e-3f; };
+  rasterScale_ = pixelScale_ * step;
+  oneToOne_ =
+      toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && isStep(toScreen.xAxis.x) && isStep(toScreen.yAxis.y);
+}
+
+bool Painter::Sees(const Rect& area) const { return Sees(toPixels_, area); }
+
+bool Painter::Sees(const Affine& toPixels, const Rect& area) const {
+  const Vec2 corner{static_cast<float>(clip_.x), static_cast<float>(clip_.y)};
+  const Vec2 size{static_cast<float>(clip_.width), static_cast<float>(clip_.height)};
+  return alpha_ > 0 && !area.IsEmpty() && toPixels.Bounds(area).Overlaps({corner, corner + size});
+}
+
+Vec2 Painter::Snap(Vec2 point) const {
+  if (!oneToOne_) return point;
+  const Vec2 pixel = toPixels_.Apply(point);
+  return point + Vec2{(Nearest(pixel.x) - pixel.x) / toPixels_.xAxis.x,
+                      (Nearest(pixel.y) - pixel.y) / toPixels_.yAxis.y};
+}
+
+Rect Painter::Crisp(const Rect& area) const {
+  if (!oneToOne_) return area;
+  const Vec2 size = Vec2{std::max(1.f, std::round(area.Width() * rasterScale_)),
+                         std::max(1.f, std::round(area.Height() * rasterScale_))} /
+                    rasterScale_;
+  const Vec2 corner = Snap(area.Center() - size / 2);
+  return {corner, corner + size};
+}
+
+PixelSize Painter::RasterSize(Vec2 size) const {
+  const auto side = [this](float length) {
+    return Nearest(std::clamp<float>(length * rasterScale_, 1, atlas_.MaxSide()));
+  };
+  return {side(size.x), side(size.y)};
+}
+
+const Tile& Painter::PictureTile(const Picture& picture, Vec2 size, bool grey) {
+  const PixelSize pixels = RasterSize(size);
+  const TileKey key{&picture, static_cast<std::uint32_t>(pixels.width),
+                    static_cast<std::uint32_t>(pixels.height), grey};
+  if (const Tile* tile = atlas_.Find(key)) return *tile;
+  Bitmap bitmap = picture.Rasterise(pixels, pixelScale_);
+  if (grey) TurnGrey(bitmap);
+  return atlas_.Add(key, bitmap);
+}
+
+const Tile& Painter::WhiteTile() {
+  const Tile* tile = atlas_.Find({});
+  return tile ? *tile : atlas_.Add({}, Bitmap({2, 2}, 0xFFFFFFFF));
+}
+
+Mesh& Painter::NewMesh() {
+  mesh_.clear();
+  return mesh_;
+}
+
+void Painter::Draw(const Mesh& mesh) {
+  const auto place = [this](const MeshVertex& vertex) {
+    return DrawList::Vertex{toPixels_.Apply(vertex.position), Premultiplied(vertex.color, alpha_), vertex.uv};
+  };
+  for (std::size_t i = 0; i + 3 <= mesh.size(); i += 3) {
+    list_.Add(mesh[i].texture, clip_, std::array{place(mesh[i]), place(mesh[i + 1]), place(mesh[i + 2])});
+  }
+}
+
+void Painter::Draw(const Picture& picture, const Rect& area, Color color, bool grey) {
+  if (color.a > 0 && Sees(area))
+    DrawQuad(toPixels_, Crisp(area), PictureTile(picture, area.Size(), grey), color);
+}
+
+void Painter::Draw(const Picture& picture, const Affine& placement, float detail, Color color) {
+  const Affine toPixels = toPixels_ * placement;
+  const Rect& area = picture.Bounds();
+  if (color.a > 0 && Sees(toPixels, area))
+    DrawQuad(toPixels, area, PictureTile(picture, area.Size() * detail), color);
+}
+
+void Painter::DrawQuad(const Affine& toPixels, const Rect& area, const Tile& tile, Color color) {
+  const auto bytes = Premultiplied(color, alpha_);
+  const DrawList::Vertex topLeft{toPixels.Apply({area.min.x, area.max.y}), bytes, tile.uvTopLeft};
+  const DrawList::Vertex topRight{toPixels.Apply(area.max), bytes, {tile.uvBottomRight.x, tile.uvTopLeft.y}};
+  const DrawList::Vertex bottomRight{toPixels.Apply({area.max.x, area.min.y}), bytes, tile.uvBottomRight};
+  const DrawList::Vertex bottomLeft{
+      toPixels.Apply(area.min), bytes, {tile.uvTopLeft.x, tile.uvBottomRight.y}};
+  list_.Add(tile.texture, clip_,
+            std::array{bottomLeft, topLeft, topRight, topRight, bottomRight, bottomLeft});
+}
+
+}  // namespace ladle::engine

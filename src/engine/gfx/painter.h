@@ -1,0 +1,65 @@
+// What a graphic draws with. It works in the graphic's own design pixels, y up, and rasterises each picture
+// at the size that it really has on the screen, when it is first seen there.
+#pragma once
+
+#include "engine/gfx/atlas.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/mesh.h"
+#include "engine/math/affine.h"
+
+namespace ladle::engine {
+
+class Picture;
+
+class Painter {
+ public:
+  // Tiles are named by the address of their picture or font, so a painter must not outlive those.
+  explicit Painter(TextureStore& store) : atlas_(store) {}
+
+  // Starts an empty frame in which the design canvas covers `size` pixels.
+  void BeginFrame(PixelSize size);
+  const DrawList& Frame() const { return list_; }
+
+  // Sets where the next graphic lies. `toScreen` and `clip` are in screen space.
+  void Place(const Affine& toScreen, float alpha, const Rect& clip);
+
+  // Whether any of `area` would show.
+  bool Sees(const Rect& area) const;
+  // The pixels to rasterise for each local design pixel.
+  float RasterScale() const { return rasterScale_; }
+  // The nearest corner of a screen pixel, if bitmaps land on the screen one to one; else the point itself.
+  Vec2 Snap(Vec2 point) const;
+  // `area`, nudged so that a bitmap laid over it is not blurred.
+  Rect Crisp(const Rect& area) const;
+
+  // The picture rasterised to cover `size` local design pixels.
+  const Tile& PictureTile(const Picture& picture, Vec2 size, bool grey = false);
+  const Tile& WhiteTile();
+  Atlas& GetAtlas() { return atlas_; }
+
+  // An empty mesh to fill and hand to `Draw`. Its memory is used again by the next graphic.
+  Mesh& NewMesh();
+  void Draw(const Mesh& mesh);
+  void Draw(const Picture& picture, const Rect& area, Color color, bool grey = false);
+  // For a piece that moves and turns freely. It is rasterised at `detail` times its own size.
+  void Draw(const Picture& picture, const Affine& placement, float detail, Color color);
+
+ private:
+  bool Sees(const Affine& toPixels, const Rect& area) const;
+  PixelSize RasterSize(Vec2 size) const;
+  void DrawQuad(const Affine& toPixels, const Rect& area, const Tile& tile, Color color);
+
+  Atlas atlas_;
+  DrawList list_;
+  Mesh mesh_;
+  Affine screenToPixels_;
+  float pixelScale_ = 1;
+
+  Affine toPixels_;
+  float alpha_ = 1;
+  PixelRect clip_;
+  float rasterScale_ = 1;
+  bool oneToOne_ = false;
+};
+
+}  // namespace ladle::engine

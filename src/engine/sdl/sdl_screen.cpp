@@ -1,0 +1,200 @@
+#include "engine/sdl/sdl_screen.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <SDL.h>
+
+#include "base/log.h"
+#include "engine/math/screen.h"
+
+namespace ladle::engine {
+namespace {
+
+constexpr PixelSize kSmallestWindow{180, 320};
+constexpr PixelSize kFallbackWindow{540, 960};
+constexpr float kShareOfDisplay = 0.9f;
+constexpr int kSoftwareTextureSide = 4096;
+constexpr SDL_Color kBarColor{0x2B, 0x17, 0x10, 0xFF};
+
+SdlSubsystem StartVideo(bool offscreen) {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+    // Left to itself, SDL would fall back on a driver that shows nothing.
+    throw std::runtime_error("there is no display to open a window on");
+  } else {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  }
+  return {SDL_INIT_VIDEO, "cannot reach the display"};
+}
+
+PixelSize FittingWindowSize() {
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return kFallbackWindow;
+  const float scale = kShareOfDisplay * std::min(usable.w / kScreenSize.x, usable.h / kScreenSize.y);
+  return {static_cast<int>(std::lround(kScreenSize.x * scale)),
+          static_cast<int>(std::lround(kScreenSize.y * scale))};
+}
+
+SdlPointer<SDL_Window> OpenWindow(const ScreenOptions& options) {
+  const PixelSize size = options.size == PixelSize{} ? FittingWindowSize() : options.size;
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                       size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) ThrowSdlError("cannot open a window");
+  SDL_SetWindowMinimumSize(window, kSmallestWindow.width, kSmallestWindow.height);
+  return {window, SDL_DestroyWindow};
+}
+
+SdlPointer<SDL_Renderer> OpenRenderer(SDL_Window* window, bool offscreen) {
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) ThrowSdlError("cannot draw in the window");
+  return {renderer, SDL_DestroyRenderer};
+}
+
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                    SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                    SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+std::uint8_t Straight(std::uint32_t channel, std::uint32_t alpha) {
+  return alpha == 0 ? 0 : std::min(channel * 255 / alpha, 255u);
+}
+
+Bitmap WithStraightAlpha(Bitmap bitmap) {
+  for (std::uint32_t& pixel : bitmap.pixels) {
+    const std::uint32_t alpha = pixel >> 24;
+    pixel = alpha << 24 | Straight(pixel >> 16 & 0xFF, alpha) << 16 |
+            Straight(pixel >> 8 & 0xFF, alpha) << 8 | Straight(pixel & 0xFF, alpha);
+  }
+  return bitmap;
+}
+
+std::vector<DrawList::Vertex> WithStraightAlpha(std::vector<DrawList::Vertex> vertices) {
+  for (auto& vertex : vertices) {
+    const auto [red, green, blue, alpha] = vertex.color;
+    vertex.color = {Straight(red, alpha), Straight(green, alpha), Straight(blue, alpha), alpha};
+  }
+  return vertices;
+}
+
+}  // namespace
+
+SdlScreen::SdlScreen(const ScreenOptions& options)
+    : video_(StartVideo(options.offscreen)),
+      window_(OpenWindow(options)),
+      renderer_(OpenRenderer(window_.get(), options.offscreen)) {
+  SDL_RendererInfo info;
+  SDL_GetRendererInfo(renderer_.get(), &info);
+  maxTextureSide_ = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height)
+                                               : kSoftwareTextureSide;
+  blendsPremultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) == 0;
+  base::LogDebug("Drawing with {} on {}", info.name, SDL_GetCurrentVideoDriver());
+}
+
+PixelRect SdlScreen::Canvas() const {
+  int width = 0, height = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &width, &height);
+  const float scale = std::min(width / kScreenSize.x, height / kScreenSize.y);
+  const int canvasWidth = std::max(1L, std::lround(kScreenSize.x * scale));
+  const int canvasHeight = std::max(1L, std::lround(kScreenSize.y * scale));
+  return {(width - canvasWidth) / 2, (height - canvasHeight) / 2, canvasWidth, canvasHeight};
+}
+
+float SdlScreen::PixelDensity() const {
+  int pixels = 0, points = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), nullptr, &pixels);
+  SDL_GetWindowSize(window_.get(), nullptr, &points);
+  return pixels > 0 && points > 0 ? static_cast<float>(pixels) / points : 1;
+}
+
+Vec2 SdlScreen::ToScreenSpace(Vec2 windowPoint) const {
+  const PixelRect canvas = Canvas();
+  const Vec2 pixel = windowPoint * PixelDensity();
+  return Vec2{(pixel.x - canvas.x) / canvas.width - 0.5f, 0.5f - (pixel.y - canvas.y) / canvas.height} *
+         kScreenSize;
+}
+
+Vec2 SdlScreen::ToWindow(Vec2 screenPoint) const {
+  const PixelRect canvas = Canvas();
+  return Vec2{canvas.x + (screenPoint.x / kScreenSize.x + 0.5f) * canvas.width,
+              canvas.y + (0.5f - screenPoint.y / kScreenSize.y) * canvas.height} /
+         PixelDensity();
+}
+
+bool SdlScreen::IsMinimised() const {
+  return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void SdlScreen::SetIcon(Bitmap icon) {
+  icon = WithStraightAlpha(std::move(icon));
+  const SdlPointer<SDL_Surface> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.width, icon.size.height, 32,
+                                         icon.Pitch(), SDL_PIXELFORMAT_ARGB8888),
+      SDL_FreeSurface);
+  SDL_SetWindowIcon(window_.get(), surface.get());
+}
+
+void SdlScreen::Draw(const DrawList& frame) {
+  SDL_Renderer* renderer = renderer_.get();
+  const PixelRect canvas = Canvas();
+  const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  SDL_RenderClear(renderer);
+
+  std::vector<DrawList::Vertex> straight;
+  if (!blendsPremultiplied_) straight = WithStraightAlpha(frame.Vertices());
+  const auto& vertices = blendsPremultiplied_ ? frame.Vertices() : straight;
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  for (const DrawList::Batch& batch : frame.Batches()) {
+    const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
+    const DrawList::Vertex& first = vertices[batch.firstVertex];
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderGeometryRaw(renderer, textures_.at(batch.texture).get(), &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x,
+                          kStride, batch.vertexCount, nullptr, 0, 0);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_RenderSetViewport(renderer, nullptr);
+}
+
+Bitmap SdlScreen::Capture() const {
+  PixelSize size;
+  SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+  Bitmap picture(size);
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                           picture.Pitch()) != 0) {
+    ThrowSdlError("cannot read the screen");
+  }
+  for (std::uint32_t& pixel : picture.pixels) pixel |= 0xFF000000;
+  return picture;
+}
+
+void SdlScreen::Present() { SDL_RenderPresent(renderer_.get()); }
+
+TextureId SdlScreen::CreateTexture(PixelSize size) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, size.width, size.height);
+  if (!texture) ThrowSdlError("cannot make a texture");
+  SDL_SetTextureBlendMode(texture, blendsPremultiplied_ ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+  const TextureId id{++lastTexture_};
+  textures_.emplace(id, SdlPointer<SDL_Texture>(texture, SDL_DestroyTexture));
+  return id;
+}
+
+void SdlScreen::WriteTexture(TextureId texture, int x, int y, const Bitmap& bitmap) {
+  const SDL_Rect area{x, y, bitmap.size.width, bitmap.size.height};
+  const Bitmap straight = blendsPremultiplied_ ? Bitmap{} : WithStraightAlpha(bitmap);
+  const Bitmap& source = blendsPremultiplied_ ? bitmap : straight;
+  SDL_UpdateTexture(textures_.at(texture).get(), &area, source.pixels.data(), source.Pitch());
+}
+
+}  // namespace ladle::engine

@@ -1,0 +1,58 @@
+// The window, or its stand-in without a display, and the graphics card behind it.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/texture_store.h"
+#include "engine/sdl/sdl_support.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace ladle::engine {
+
+struct ScreenOptions {
+  std::string title;
+  PixelSize size;  // Left at zero, the window is as tall as fits the display.
+  bool offscreen = false;
+};
+
+class SdlScreen final : public TextureStore {
+ public:
+  // Throws where there is no display.
+  explicit SdlScreen(const ScreenOptions& options);
+
+  // The pixels that the design canvas covers; bars fill the rest of the window.
+  PixelRect Canvas() const;
+  // Between window coordinates, which on a dense display are coarser than pixels, and screen space.
+  Vec2 ToScreenSpace(Vec2 windowPoint) const;
+  Vec2 ToWindow(Vec2 screenPoint) const;
+  bool IsMinimised() const;
+
+  void SetIcon(Bitmap icon);
+  void Draw(const DrawList& frame);
+  // What was just drawn. It is gone once presented.
+  Bitmap Capture() const;
+  void Present();
+
+  int MaxTextureSide() const override { return maxTextureSide_; }
+  TextureId CreateTexture(PixelSize size) override;
+  void WriteTexture(TextureId texture, int x, int y, const Bitmap& bitmap) override;
+  void DestroyTexture(TextureId texture) override { textures_.erase(texture); }
+
+ private:
+  float PixelDensity() const;
+
+  SdlSubsystem video_;
+  SdlPointer<SDL_Window> window_;
+  SdlPointer<SDL_Renderer> renderer_;
+  std::map<TextureId, SdlPointer<SDL_Texture>> textures_;
+  int lastTexture_ = 0;
+  int maxTextureSide_ = 0;
+  bool blendsPremultiplied_ = false;  // The software renderer cannot.
+};
+
+}  // namespace ladle::engine
