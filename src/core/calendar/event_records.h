@@ -1,4 +1,4 @@
-// What is stored of the weekly events: task progress, rewards that wait to be paid, and the medals.
+// What is stored of the weekly events: task progress, rewards and the medals.
 #pragma once
 
 #include <boost/describe/class.hpp>
@@ -14,15 +14,15 @@ struct BeanEventTask {
 };
 BOOST_DESCRIBE_STRUCT(BeanEventTask, (), (id, progress, state))
 
-// A task that is done and not yet paid. It carries all that its reward depends on, so it may outlast its
-// event.
+// The reward of a completed task. It carries all that it depends on, so it can be paid after its event.
 struct BeanEventReward {
   int week = 0;
   int eventId = 0;
   int taskId = 0;
   int difficulty = 0;
+  bool paid = false;
 };
-BOOST_DESCRIBE_STRUCT(BeanEventReward, (), (week, eventId, taskId, difficulty))
+BOOST_DESCRIBE_STRUCT(BeanEventReward, (), (week, eventId, taskId, difficulty, paid))
 
 enum class Medal { None = 0, Bronze = 1, Silver = 2, Gold = 3 };
 

@@ -20,6 +20,8 @@ namespace ladle::core {
 namespace {
 
 constexpr const char* kEventRewardsKey = "BeanEventRewards";
+// Paid rewards are remembered, so that a clock that goes back cannot bring an event's tasks round again.
+constexpr int kWeeksOfPaidRewards = 10;
 
 // Empty for the summer event.
 const std::vector<GameDatas::EventTask>& TasksOfEvent(int eventId) {
@@ -30,6 +32,10 @@ const GameDatas::EventTask* FindEventTask(int eventId, int taskId) {
   return FindFirst(TasksOfEvent(eventId), &GameDatas::EventTask::Group, taskId);
 }
 
+BeanEventReward* FirstUnpaidReward() {
+  return FindFirst(GameEventState::Get().rewards, &BeanEventReward::paid, false);
+}
+
 }  // namespace
 
 void GameEventMgr::InitEventTaskBean() {
@@ -37,18 +43,27 @@ void GameEventMgr::InitEventTaskBean() {
   state.tasksWeek = GameSetting::GetCurrWeekOfNum();
   state.tasksEventId = EventIndex();
   state.tasks.clear();
-  for (const GameDatas::EventTask& task : GetCurrTaskList()) state.tasks.push_back({task.Group});
+  for (const GameDatas::EventTask& task : GetCurrTaskList()) {
+    const bool done = std::ranges::any_of(state.rewards, [&](const BeanEventReward& reward) {
+      return reward.week == state.tasksWeek && reward.taskId == task.Group;
+    });
+    state.tasks.push_back(done ? BeanEventTask{task.Group, task.TaskValue, EventTaskState::Done}
+                               : BeanEventTask{task.Group});
+  }
 }
 
 void GameEventMgr::LoadEventTaskBean() {
   GameEventState& state = GameEventState::Get();
+  const int oldestWeek = GameSetting::GetCurrWeekOfNum() - kWeeksOfPaidRewards;
+  state.rewards = LoadList<BeanEventReward>(kEventRewardsKey);
+  std::erase_if(state.rewards, [oldestWeek](const BeanEventReward& reward) {
+    return (reward.paid && reward.week < oldestWeek) || !FindEventTask(reward.eventId, reward.taskId);
+  });
   InitEventTaskBean();
   for (const BeanEventTask& stored : LoadList<BeanEventTask>(kEventTasksKey)) {
-    if (BeanEventTask* record = FindFirst(state.tasks, &BeanEventTask::id, stored.id)) *record = stored;
+    BeanEventTask* record = FindFirst(state.tasks, &BeanEventTask::id, stored.id);
+    if (record && record->state == EventTaskState::Running) *record = stored;
   }
-  state.rewards = LoadList<BeanEventReward>(kEventRewardsKey);
-  std::erase_if(state.rewards,
-                [](const BeanEventReward& reward) { return !FindEventTask(reward.eventId, reward.taskId); });
 }
 
 void GameEventMgr::SaveGameEventTask() {
@@ -116,21 +131,20 @@ void GameEventMgr::OfferNextReward() {
 }
 
 std::optional<EventTaskReward> GameEventMgr::NextReward() {
-  const std::vector<BeanEventReward>& line = GameEventState::Get().rewards;
-  if (line.empty()) return std::nullopt;
-  const BeanEventReward& next = line.front();
-  const GameDatas::EventTask* task = FindEventTask(next.eventId, next.taskId);
-  return EventTaskReward{task, next.eventId, task->RewardValue * RewardCoefficient(next.difficulty)};
+  const BeanEventReward* next = FirstUnpaidReward();
+  if (!next) return std::nullopt;
+  const GameDatas::EventTask* task = FindEventTask(next->eventId, next->taskId);
+  return EventTaskReward{task, next->eventId, task->RewardValue * RewardCoefficient(next->difficulty)};
 }
 
 std::optional<EventTaskReward> GameEventMgr::TakeReward() {
   const std::optional<EventTaskReward> reward = NextReward();
   if (!reward) return std::nullopt;
-  GameEventState& state = GameEventState::Get();
-  AwardMedal(state.rewards.front(), Medal{reward->task->RewardMedal});
-  state.rewards.erase(state.rewards.begin());
-  SaveAttribute(kEventRewardsKey, state.rewards);
-  if (state.rewards.empty() && EventState() == EventPhase::Open && IsFinishGameEvent())
+  BeanEventReward& record = *FirstUnpaidReward();
+  record.paid = true;
+  SaveAttribute(kEventRewardsKey, GameEventState::Get().rewards);
+  AwardMedal(record, Medal{reward->task->RewardMedal});
+  if (!FirstUnpaidReward() && EventState() == EventPhase::Open && IsFinishGameEvent())
     SetEventState(EventPhase::Finished);
   return reward;
 }

@@ -1,0 +1,166 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "core/calendar/merchant_mgr.h"
+#include "core/settings/game_setting.h"
+#include "core/tasks/challenge_event_mgr.h"
+#include "event_play.h"
+
+namespace ladle::core {
+namespace {
+
+using test::EventPlay;
+using test::January;
+
+std::string WhatRuns() {
+  std::string running;
+  if (GameEventMgr::MerchantEventState.Get()) running += "merchant ";
+  if (GameEventMgr::LittleEventState.Get()) running += "challenge ";
+  if (GameEventMgr::EventState() == EventPhase::Preview) running += "preview ";
+  if (GameEventMgr::IsEventOpen()) running += "event ";
+  if (SummerEventMgr::SummerEventState() == SummerState::Preview) running += "summer-preview ";
+  if (SummerEventMgr::IsSummerEventOpen()) running += "summer ";
+  return std::string(base::Trim(running));
+}
+
+TEST(Schedule, TheDaysFollowEachOtherWhetherTheGameRunsOnOrRestarts) {
+  const std::pair<int, const char*> days[] = {{1, "merchant"},
+                                              {2, "merchant"},
+                                              {3, "challenge"},
+                                              {4, "challenge preview"},
+                                              {5, "event"},
+                                              {6, "event"},
+                                              {7, "event summer-preview"},
+                                              {8, "summer"},
+                                              {10, "summer"},
+                                              {12, "summer"},
+                                              {14, "summer"},
+                                              {15, "merchant"},
+                                              {19, "event"}};
+  for (const bool restarts : {false, true}) {
+    EventPlay game(January(1, 0));
+    EXPECT_EQ(GameSetting::GetCurrWeekOfNum(), 53);
+    EXPECT_EQ(GameEventMgr::EventIndex(), 3);
+    for (const auto& [day, running] : days) {
+      restarts ? game.RestartAt(January(day, 0)) : game.CheckAt(January(day, 0));
+      EXPECT_EQ(WhatRuns(), running) << "on day " << day << (restarts ? ", restarted" : "");
+    }
+    EXPECT_EQ(GameEventMgr::EventCity.Get(), -1);
+    EXPECT_EQ(GameEventMgr::dtEventEndTime(), January(22, 0));
+  }
+}
+
+TEST(Schedule, AnEventEndsWithItsWeekAlsoWhenSummerFollows) {
+  for (const auto& [friday, chapter] : {std::pair{5, "BeanChapter-4_0"}, {19, "BeanChapter-1_0"}}) {
+    for (const bool restarts : {false, true}) {
+      SCOPED_TRACE(fmt::format("from day {}, restarts: {}", friday, restarts));
+      EventPlay game(January(friday));
+      game.Enter();
+      game.CheckAt(January(friday + 2));
+      GameEventMgr::BuyEventOfferState.Set(true);
+      DataMgr::SaveGame();
+      ASSERT_EQ(DataMgr::gameMode(), GameMode::Event);
+      ASSERT_TRUE(game.prefs.HasKey(chapter));
+
+      restarts ? game.RestartAt(January(friday + 3)) : game.CheckAt(January(friday + 3));
+      EXPECT_EQ(DataMgr::gameMode(), GameMode::Normal);
+      EXPECT_FALSE(game.prefs.HasKey(chapter));
+      EXPECT_FALSE(game.prefs.HasKey("BeanEventTask"));
+      EXPECT_FALSE(GameEventMgr::IsEventPurchaseBuy(52));
+    }
+  }
+}
+
+TEST(Schedule, ASummerOfferStaysBoughtAllWeek) {
+  EventPlay game(January(8));
+  GameEventMgr::BuyBigEventOfferState.Set(true);
+  game.CheckAt(January(9));
+  game.RestartAt(January(11));
+  EXPECT_TRUE(GameEventMgr::IsEventPurchaseBuy(53));
+  EXPECT_FALSE(GameEventMgr::IsEventPurchaseBuy(52));
+  EXPECT_FALSE(GameEventMgr::IsEventPurchaseBuy(6));
+}
+
+TEST(Schedule, AnEventLeftOpenForWeeksGivesWayToThisWeeks) {
+  EventPlay game(January(20));
+  game.Enter();
+  game.ReachLevel(0, 1);
+  game.CheckAt(January(27));
+  EXPECT_EQ(WhatRuns(), "");
+  game.CheckAt(January(27));
+  EXPECT_EQ(WhatRuns(), "event");
+  EXPECT_EQ(GameEventMgr::EventCity.Get(), -2);
+  EXPECT_EQ(GameEventMgr::GetEventTaskBean(0)->progress, 0);
+}
+
+TEST(Challenge, CountsOnlyOnItsDaysAndIsDrawnOnceAWeek) {
+  const auto serve = [] { DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 4); };
+  const auto served = [] { return ChallengeEventMgr::GetChallengeTaskBean(2)->progress; };
+  EventPlay game(January(16));
+  EXPECT_EQ(ChallengeEventMgr::challengeTaskBeans().size(), 2);
+  DataMgr::SetCurrScene(3);
+  serve();
+  EXPECT_EQ(served(), 0) << "not on a Tuesday";
+
+  game.RestartAt(January(17));
+  DataMgr::SetCurrScene(2);
+  serve();
+  EXPECT_EQ(served(), 0) << "not before the fourth restaurant";
+  DataMgr::SetCurrScene(3);
+  serve();
+  game.RestartAt(January(18));
+  serve();
+  EXPECT_EQ(served(), 8);
+  EXPECT_FALSE(ChallengeEventMgr::CanShowRedDot());
+  serve();
+  EXPECT_TRUE(ChallengeEventMgr::CanShowRedDot());
+
+  game.CheckAt(January(23));
+  game.CheckAt(January(24));
+  game.Kill();
+  game.setup.syncClock = false;
+  game.Start();
+  EXPECT_EQ(served(), 0) << "the next week's draw is stored at once";
+  serve();
+  EXPECT_EQ(served(), 0) << "not without the server's time";
+}
+
+TEST(Merchant, DrawsWithinItsRowsAndKeepsTheStockForAWeek) {
+  EventPlay game(
+      January(15),
+      {{"EventMerchant/EventMerchant",
+        test::TableFile("Group ItemType ItemNumMin ItemNumMax PriceRate RedeemRate / 0 0 10 11 0.45 5 / "
+                        "1 4 1 2 30.9 1 / 2 3 5 5 10 1")}});
+  std::set<std::pair<int, int>> gemOffers;
+  for (int draw = 0; draw < 30; ++draw) {
+    MerchantMgr::Restock();
+    const auto& stock = MerchantMgr::GetMerchantBeans();
+    ASSERT_EQ(stock.size(), 2) << "no equipment has the last row's quality";
+    gemOffers.emplace(stock[0].num, stock[0].price);
+    EXPECT_EQ(stock[1], (BeanMerchant{1, MerchantGoods::Equip2, 1, 30}));
+  }
+  EXPECT_EQ(gemOffers, (std::set<std::pair<int, int>>{{50, 22}, {55, 24}}));
+
+  MerchantMgr::GetMerchantBeans()[0].isBuy = 1;
+  MerchantMgr::SaveMerchantBean();
+  const auto stock = MerchantMgr::GetMerchantBeans();
+  game.RestartAt(January(16));
+  EXPECT_EQ(MerchantMgr::GetMerchantBeans(), stock);
+  game.RestartAt(January(22));
+  EXPECT_EQ(MerchantMgr::GetMerchantBeans()[0].isBuy, 0);
+}
+
+TEST(Merchant, AnAdPaysAndStartsItsCoolDown) {
+  EventPlay game(January(15));
+  MerchantMgr::GetReward();
+  game.Restart();
+  EXPECT_EQ(DataMgr::PlayerMerchantGems(), 5);
+  EXPECT_EQ(MerchantMgr::GetTodayAdsTime(), "(2/3)");
+  EXPECT_EQ(MerchantMgr::dtAdsMerchantGemCdTime.Get(), January(15).AddMinutes(5));
+  game.RestartAt(January(16));
+  EXPECT_EQ(MerchantMgr::GetTodayAdsTime(), "(3/3)");
+}
+
+}  // namespace
+}  // namespace ladle::core
