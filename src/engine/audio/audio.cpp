@@ -57,6 +57,11 @@ void Audio::StopMusic() {
   if (device_) device_->CueMusic(musicFile_);
 }
 
+void Audio::SetSuspended(bool suspended) {
+  suspended_ = suspended;
+  SetMusicState(musicState_);
+}
+
 void Audio::SetMusicVolume(float volume) {
   if (device_) device_->SetMusicVolume(volume);
 }
@@ -68,7 +73,7 @@ void Audio::SetMusicPitch(float pitch) {
 
 void Audio::SetMusicState(MusicState state) {
   musicState_ = state;
-  if (device_) device_->SetMusicRunning(state == MusicState::Playing);
+  if (device_) device_->SetMusicRunning(state == MusicState::Playing && !suspended_);
 }
 
 const std::string& Audio::FindClip(std::string_view kind, std::string_view name) {

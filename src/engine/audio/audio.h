@@ -41,6 +41,9 @@ class Audio {
   void StopMusic();
   MusicState GetMusicState() const { return musicState_; }
 
+  // Holds the music while the game is out of sight, whatever its state.
+  void SetSuspended(bool suspended);
+
   void SetMusicVolume(float volume);
   // A factor on both speed and pitch.
   void SetMusicPitch(float pitch);
@@ -58,6 +61,7 @@ class Audio {
   std::string musicFile_;
   MusicState musicState_ = MusicState::Stopped;
   float musicPitch_ = 1;
+  bool suspended_ = false;
 };
 
 }  // namespace ladle::engine

@@ -38,6 +38,11 @@ std::string PrefStore::GetString(std::string_view key, std::string_view fallback
   return value ? *value : std::string(fallback);
 }
 
+const PrefValue* PrefStore::Value(std::string_view key) const {
+  const auto found = values_.find(key);
+  return found == values_.end() ? nullptr : &found->second;
+}
+
 bool PrefStore::HasKey(std::string_view key) const { return values_.contains(key); }
 
 std::vector<std::string> PrefStore::Keys() const {

@@ -46,6 +46,8 @@ class PrefStore {
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetString(std::string_view key, std::string_view fallback = {}) const;
   bool HasKey(std::string_view key) const;
+  // Of whichever type; null if the key is absent.
+  const PrefValue* Value(std::string_view key) const;
   // In sorted order.
   std::vector<std::string> Keys() const;
 

@@ -119,7 +119,7 @@ std::unique_ptr<AudioDevice> OpenSdlAudio() {
   try {
     return std::make_unique<SdlAudio>();
   } catch (const std::runtime_error& error) {
-    base::LogWarning("Playing without sound: {}", error.what());
+    base::LogInfo("Playing without sound: {}", error.what());
     return nullptr;
   }
 }

@@ -7,7 +7,7 @@
 
 namespace ladle::engine {
 
-// Null, with a warning in the log, where there is no sound card.
+// Null, with a line in the log, where there is no sound card.
 std::unique_ptr<AudioDevice> OpenSdlAudio();
 
 }  // namespace ladle::engine

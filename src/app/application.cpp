@@ -1,0 +1,59 @@
+#include "app/application.h"
+
+#include "app/folders.h"
+#include "engine/audio/audio.h"
+#include "engine/draw/paint_scene.h"
+#include "engine/input/input.h"
+#include "engine/runtime/guard.h"
+#include "engine/sdl/sdl_screen.h"
+
+namespace ladle::app {
+namespace {
+
+engine::RuntimeOptions EngineOptions(const Options& options, engine::PrefStore& prefs) {
+  engine::RuntimeOptions result{FindAssetFolder(), &prefs, options.seed, options.now, options.device};
+  result.device.dataFolder = options.dataFolder;
+  return result;
+}
+
+}  // namespace
+
+Application::Application(const Options& options, engine::AudioDevice* audio)
+    : prefs_(options.dataFolder),
+      runtime_(EngineOptions(options, prefs_)),
+      wiring_(options),
+      quitRequests_(engine::Events().quitRequested.Connect([this] { wish_ = Wish::Quit; })),
+      restartRequests_(engine::Events().restartRequested.Connect([this] { wish_ = Wish::Restart; })) {
+  engine::Service<engine::Audio>().Open(engine::Assets().PathOf("audio"), audio);
+}
+
+Application::~Application() {
+  SetFocused(false);
+  engine::Guarded([] { engine::Events().quitting.Raise(); });
+  prefs_.Flush();
+  runtime_.Shutdown();
+}
+
+void Application::Draw(engine::SdlScreen& screen) {
+  if (!painter_) painter_.emplace(screen);
+  const engine::PixelRect canvas = screen.Canvas();
+  screen.Draw(engine::PaintScene(*painter_, {canvas.width, canvas.height}));
+}
+
+void Application::SetFocused(bool focused) {
+  if (std::exchange(focused_, focused) == focused) return;
+  if (!focused) engine::Input().PointerCancel();
+  engine::Guarded([focused] { engine::Events().focusChanged.Raise(focused); });
+  if (!focused) prefs_.Flush();
+}
+
+void Application::SetPaused(bool paused) {
+  if (std::exchange(paused_, paused) == paused) return;
+  if (paused) SetFocused(false);
+  engine::Guarded([paused] { engine::Events().pauseChanged.Raise(paused); });
+  engine::Service<engine::Audio>().SetSuspended(paused);
+  prefs_.Flush();
+  if (!paused) SetFocused(true);
+}
+
+}  // namespace ladle::app

@@ -1,0 +1,53 @@
+// One run of the game, from launch to quit. The window's loop and the playtest tool both drive it.
+#pragma once
+
+#include <optional>
+
+#include "app/options.h"
+#include "app/wiring.h"
+#include "base/signal.h"
+#include "engine/gfx/painter.h"
+#include "engine/prefs/pref_store.h"
+#include "engine/runtime/runtime.h"
+
+namespace ladle::engine {
+class AudioDevice;
+class SdlScreen;
+}  // namespace ladle::engine
+
+namespace ladle::app {
+
+class Application {
+ public:
+  // What the game has asked of whoever drives it.
+  enum class Wish { Run, Quit, Restart };
+
+  // Throws, with a line fit for the player, when the assets or the data folder cannot be used.
+  explicit Application(const Options& options, engine::AudioDevice* audio = nullptr);
+  // Quits as a phone does: the focus goes first.
+  ~Application();
+
+  void Launch() { wiring_.Launch(); }
+  void Frame(double realSeconds) { runtime_.Frame(realSeconds); }
+  // Always on the same screen, which must outlive the application.
+  void Draw(engine::SdlScreen& screen);
+
+  void SetFocused(bool focused);
+  // Out of sight, like an app that a phone has put in the background.
+  void SetPaused(bool paused);
+
+  Wish GetWish() const { return wish_; }
+
+ private:
+  engine::PrefStore prefs_;
+  engine::Runtime runtime_;
+  Wiring wiring_;
+  std::optional<engine::Painter> painter_;
+  base::Subscription quitRequests_;
+  base::Subscription restartRequests_;
+  Wish wish_ = Wish::Run;
+  bool focused_ = true;
+  bool paused_ = false;
+};
+
+}  // namespace ladle::app

@@ -1,0 +1,36 @@
+#include "app/folders.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+namespace ladle::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string XdgFolder(const char* variable, const char* belowHome) {
+  constexpr char kName[] = "little-ladle";
+  // A relative path in these variables is to be ignored.
+  if (const char* base = std::getenv(variable); base && *base == '/') return fs::path(base) / kName;
+  if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / belowHome / kName;
+  throw std::runtime_error("there is no home folder to save in; name a folder with --data");
+}
+
+}  // namespace
+
+std::string FindAssetFolder() {
+  const fs::path programFolder = fs::read_symlink("/proc/self/exe").parent_path();
+  const fs::path installed = (programFolder / LADLE_INSTALLED_ASSETS).lexically_normal();
+  const fs::path built = programFolder.parent_path() / "assets";
+  for (const fs::path& folder : {built, installed}) {
+    if (fs::exists(folder / "art/palette.json")) return folder;
+  }
+  throw std::runtime_error("the game's assets are in neither " + built.string() + " nor " +
+                           installed.string());
+}
+
+std::string DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
+std::string DefaultLogFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
+
+}  // namespace ladle::app

@@ -1,0 +1,16 @@
+// Where the game's files are. Each of these throws, with a line fit for the player, if there is no such
+// place.
+#pragma once
+
+#include <string>
+
+namespace ladle::app {
+
+// Beside the program, in the build folder or where it was installed.
+std::string FindAssetFolder();
+
+// These two follow the XDG base directories.
+std::string DefaultDataFolder();
+std::string DefaultLogFolder();
+
+}  // namespace ladle::app

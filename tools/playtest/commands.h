@@ -1,0 +1,26 @@
+// Every command, by group. docs/playtest.md describes them.
+#pragma once
+
+#include "playtest/script.h"
+
+namespace ladle::playtest {
+
+void AddInputCommands(Commands& commands);
+void AddLookCommands(Commands& commands);
+void AddMonkeyCommand(Commands& commands);
+void AddPrefCommands(Commands& commands);
+void AddShowCommands(Commands& commands);
+void AddTimeCommands(Commands& commands);
+
+inline Commands AllCommands() {
+  Commands commands;
+  AddInputCommands(commands);
+  AddLookCommands(commands);
+  AddMonkeyCommand(commands);
+  AddPrefCommands(commands);
+  AddShowCommands(commands);
+  AddTimeCommands(commands);
+  return commands;
+}
+
+}  // namespace ladle::playtest

@@ -1,0 +1,78 @@
+// Waiting for, printing and checking what is on the screen.
+#include "playtest/commands.h"
+#include "playtest/session.h"
+#include "playtest/sight.h"
+
+namespace ladle::playtest {
+namespace {
+
+Sight Look(Session& session) {
+  session.Game();
+  return {};
+}
+
+std::string OnOneLine(const engine::Label& label) {
+  std::string line;
+  for (const char c : label.PlainText()) line += c == '\n' ? "\\n" : std::string(1, c == '\t' ? ' ' : c);
+  return line;
+}
+
+// With no patience it checks the present moment.
+auto Await(bool visible, double patience) {
+  return [=](Session& session, const Arguments& arguments) {
+    const std::string name = arguments.Text(0);
+    const auto isSo = [&] { return Sight().Visible(name).empty() != visible; };
+    if (!session.WaitUntil(isSo, arguments.Number(1, patience)))
+      Fail("{} is {} visible", name, visible ? "not" : "still");
+  };
+}
+
+void ExpectText(Session& session, const Arguments& arguments) {
+  const Sight sight = Look(session);
+  const std::vector<engine::Node*> nodes = sight.Visible(arguments.Text(0));
+  std::string found;
+  for (const engine::Label* label : sight.Labels()) {
+    const auto holdsLabel = [&node = label->GetNode()](const engine::Node* named) {
+      return node.IsWithin(*named);
+    };
+    if (std::ranges::none_of(nodes, holdsLabel)) continue;
+    if (OnOneLine(*label) == arguments.Text(1)) return;
+    found += fmt::format(" \"{}\"", OnOneLine(*label));
+  }
+  Fail("{} shows{}", arguments.Text(0), found.empty() ? " no text" : found);
+}
+
+void PrintTexts(Session& session, const Arguments&) {
+  for (engine::Label* label : Look(session).Labels()) {
+    if (label->Text().empty()) continue;
+    fmt::print("{}\t{}{}\n", label->GetNode().Path(), OnOneLine(*label),
+               label->Overflows() ? "\tOVERFLOW" : "");
+  }
+}
+
+void ExpectNoOverflow(Session& session, const Arguments&) {
+  for (engine::Label* label : Look(session).Labels()) {
+    if (label->Overflows()) Fail("\"{}\" overflows {}", OnOneLine(*label), label->GetNode().Path());
+  }
+}
+
+void PrintTappable(Session& session, const Arguments&) {
+  for (const Sight::Tappable& tappable : Look(session).Tappables()) fmt::print("{}\n", tappable.node->Path());
+}
+
+}  // namespace
+
+void AddLookCommands(Commands& commands) {
+  commands.push_back({"until visible NAME [SECONDS]", Await(true, Session::kDefaultPatience)});
+  commands.push_back({"until gone NAME [SECONDS]", Await(false, Session::kDefaultPatience)});
+  commands.push_back({"expect visible NAME", Await(true, 0)});
+  commands.push_back({"expect gone NAME", Await(false, 0)});
+  commands.push_back({"expect text NAME TEXT", ExpectText});
+  commands.push_back({"expect no-overflow", ExpectNoOverflow});
+  commands.push_back({"texts", PrintTexts});
+  commands.push_back({"tappable", PrintTappable});
+  commands.push_back(
+      {"shot FILE", [](Session& session, const Arguments& arguments) { session.Shot(arguments.Text(0)); }});
+}
+
+}  // namespace ladle::playtest

@@ -1,0 +1,70 @@
+#include "playtest/session.h"
+
+#include <cmath>
+
+namespace ladle::playtest {
+
+Session::Session(app::Options options)
+    : options_(std::move(options)),
+      dice_(options_.seed),
+      errorHook_([this](base::LogLevel level, std::string_view message) {
+        const std::scoped_lock lock(errorMutex_);
+        if (level == base::LogLevel::Error && !firstError_) firstError_ = message;
+      }) {}
+
+app::Application& Session::EmptyGame() {
+  return application_ ? *application_ : application_.emplace(options_);
+}
+
+app::Application& Session::Game() {
+  if (!application_) EmptyGame().Launch();
+  return *application_;
+}
+
+void Session::Restart() {
+  Game();
+  options_.now = engine::Clock().UtcNow();
+  Quit();
+  Game();
+}
+
+void Session::EditPrefs(const std::function<void(engine::PrefStore&)>& edit) {
+  if (application_) return edit(engine::Prefs());
+  engine::PrefStore prefs(options_.dataFolder);
+  edit(prefs);
+}
+
+void Session::Frame() {
+  using Wish = app::Application::Wish;
+  if (Game().GetWish() == Wish::Restart) Restart();
+  // A game that has asked to quit stands still until the script restarts it or ends.
+  if (Game().GetWish() == Wish::Run) Game().Frame(engine::Runtime::kFrameSeconds);
+  ++frames_;
+  CheckLog();
+}
+
+void Session::Wait(double seconds) {
+  WaitUntil([] { return false; }, seconds);
+}
+
+bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) {
+  Game();
+  for (long frames = std::lround(seconds / engine::Runtime::kFrameSeconds); !condition(); --frames) {
+    if (frames <= 0) return false;
+    Frame();
+  }
+  return true;
+}
+
+void Session::Shot(const std::string& file) {
+  if (!screen_) screen_.emplace(engine::ScreenOptions{.size = options_.size, .offscreen = true});
+  Game().Draw(*screen_);
+  engine::SavePng(screen_->Capture(), file);
+}
+
+void Session::CheckLog() {
+  const std::scoped_lock lock(errorMutex_);
+  if (firstError_ && !errorsAllowed_) Fail("error in the log: {}", *firstError_);
+}
+
+}  // namespace ladle::playtest
