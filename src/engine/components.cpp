@@ -12,6 +12,7 @@
 #include "engine/ui/line_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text_field.h"
 #include "engine/ui/toggle.h"
 #include "engine/ui/touch_camera.h"
 #include "engine/view/camera.h"
@@ -42,6 +43,7 @@ void RegisterComponents() {
   templates.Register<Row>("Row");
   templates.Register<ScrollView>("ScrollView");
   templates.Register<Slider>("Slider");
+  templates.Register<TextField>("TextField");
   templates.Register<Toggle>("Toggle");
   templates.Register<ToggleGroup>("ToggleGroup");
   templates.Register<TouchCamera>("TouchCamera");

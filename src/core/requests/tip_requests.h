@@ -13,6 +13,8 @@ struct ToastRequest {
 // Stays in a window until the player closes it, by a tap outside or the back key.
 struct TipWindowRequest {
   std::string text;
+  bool canClickBack = true;
+  bool addOpenWindow = true;
 };
 
 }  // namespace ladle::core

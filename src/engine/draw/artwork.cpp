@@ -30,6 +30,7 @@ void Artwork::Load(const Attributes& attributes) {
 void Artwork::CopyFrom(const Component& original, const CloneMap& clones) {
   Graphic::CopyFrom(original, clones);
   flipped_ = static_cast<const Artwork&>(original).flipped_;
+  grey_ = static_cast<const Artwork&>(original).grey_;
 }
 
 }  // namespace ladle::engine

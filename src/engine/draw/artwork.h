@@ -11,6 +11,8 @@ class Artwork : public Graphic {
   // Mirrored left to right. The node and its children are not.
   bool IsFlipped() const { return flipped_; }
   void SetFlipped(bool flipped) { flipped_ = flipped; }
+  bool IsGrey() const { return grey_; }
+  void SetGrey(bool grey) { grey_ = grey; }
 
   void Shape(ViewState& view) override;
   bool Contains(Vec2 point) const override { return Graphic::Contains(point * toNode_); }
@@ -21,6 +23,7 @@ class Artwork : public Graphic {
 
  private:
   bool flipped_ = false;
+  bool grey_ = false;
   Vec2 toNode_{1, 1};
 };
 

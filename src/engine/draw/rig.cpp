@@ -111,7 +111,7 @@ void Rig::Draw(Painter& painter) {
     if (!picture) continue;
     const RigPose::Bone& bone = pose_.Bones()[data_->slots[slot].bone];
     const Color color = GetColor().WithAlpha(Alpha() * bone.alpha * shown.alpha * piece.alpha);
-    painter.Draw(*picture, bone.placement * piece.placement, piece.detail, color);
+    painter.Draw(*picture, bone.placement * piece.placement, piece.detail, color, IsGrey());
   }
 }
 

@@ -11,7 +11,7 @@ void Sprite::SetSprite(std::string_view name) {
 }
 
 void Sprite::Draw(Painter& painter) {
-  if (picture_) painter.Draw(*picture_, picture_->Bounds(), GetColor());
+  if (picture_) painter.Draw(*picture_, picture_->Bounds(), GetColor(), IsGrey());
 }
 
 bool Sprite::Contains(Vec2 point) const {

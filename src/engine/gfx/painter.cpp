@@ -123,13 +123,13 @@ void Painter::Draw(const Picture& picture, const Rect& area, Color color, bool g
     DrawQuad(toPixels_, Crisp(area), PictureTile(picture, area.Size(), grey), color);
 }
 
-void Painter::Draw(const Picture& picture, const Affine& placement, float detail, Color color) {
+void Painter::Draw(const Picture& picture, const Affine& placement, float detail, Color color, bool grey) {
   // Such a piece falls between pixels. Filtered down from a larger bitmap, it stays sharp all the same.
   constexpr float kOversampling = 1.7f;
   const Affine toPixels = toPixels_ * placement;
   const Rect& area = picture.Bounds();
   if (color.a > 0 && Sees(toPixels, area))
-    DrawQuad(toPixels, area, PictureTile(picture, area.Size() * detail * kOversampling), color);
+    DrawQuad(toPixels, area, PictureTile(picture, area.Size() * detail * kOversampling, grey), color);
 }
 
 void Painter::DrawQuad(const Affine& toPixels, const Rect& area, const Tile& tile, Color color) {

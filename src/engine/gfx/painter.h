@@ -42,7 +42,7 @@ class Painter {
   void Draw(const Mesh& mesh);
   void Draw(const Picture& picture, const Rect& area, Color color, bool grey = false);
   // For a piece that moves and turns freely. It is rasterised at `detail` times its own size.
-  void Draw(const Picture& picture, const Affine& placement, float detail, Color color);
+  void Draw(const Picture& picture, const Affine& placement, float detail, Color color, bool grey = false);
 
  private:
   bool Sees(const Affine& toPixels, const Rect& area) const;

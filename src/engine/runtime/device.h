@@ -12,6 +12,8 @@ namespace ladle::engine {
 struct DeviceInfo {
   std::string productName = "Little Ladle";
   std::string version = "0.0.0";
+  std::string system = "Linux";
+  std::string model = "PC";
   std::string language = "en";  // ISO 639-1
   std::string region = "US";    // ISO 3166-1
   std::string dataFolder;       // empty when nothing is kept on disk

@@ -172,12 +172,13 @@ class Node final : public Object {
   Rect LocalRect() const;
 
   Vec2 Pivot() const { return place_.pivot; }
-  void SetPivot(Vec2 pivot);
+  void SetPivot(Vec2 pivot) { place_.pivot = pivot; }
 
   // Fractions of the parent's rectangle.
   const Rect& Anchors() const { return place_.anchors; }
-  void SetAnchors(const Rect& anchors);
-  void SetMargin(const Insets& margin);
+  void SetAnchors(const Rect& anchors) { place_.anchors = anchors; }
+  const Insets& Margin() const { return place_.margin; }
+  void SetMargin(const Insets& margin) { place_.margin = margin; }
 
   // --- What a parent's layout asks ---
 

@@ -84,10 +84,6 @@ void Node::SetExtent(int axis, float extent) {
   InvalidateLayout();
 }
 
-void Node::SetPivot(Vec2 pivot) { place_.pivot = pivot; }
-void Node::SetAnchors(const Rect& anchors) { place_.anchors = anchors; }
-void Node::SetMargin(const Insets& margin) { place_.margin = margin; }
-
 void Node::InvalidateLayout() {
   measured_.reset();
   if (layout_) layout_->stale_ = true;

@@ -18,13 +18,6 @@ constexpr float kIconAdvance = 1.35f;
 float InEms(int units) { return static_cast<float>(units) / kEm; }
 int InPangoUnits(float ems) { return static_cast<int>(std::min(ems, 10'000.f) * kEm); }
 
-// Chinese, Japanese and Korean share characters that each draws in its own way.
-std::string_view CjkRegion(std::string_view language) {
-  if (language == "ja") return "JP";
-  if (language == "ko") return "KR";
-  return language == "zh-tw" ? "TC" : "SC";
-}
-
 float LineWidth(PangoLayoutLine* line) {
   PangoRectangle extent;
   pango_layout_line_get_extents(line, nullptr, &extent);
@@ -51,17 +44,16 @@ Shaper::Shaper() : context_(pango_font_map_create_context(pango_cairo_font_map_g
   cairo_font_options_destroy(options);
   pango_context_set_round_glyph_positions(context_.get(), false);
   layout_.reset(pango_layout_new(context_.get()));
-  SetLanguage("en");
+  pango_context_set_language(context_.get(), pango_language_from_string("en"));
 }
 
-void Shaper::SetLanguage(std::string_view language) {
-  const std::string families =
-      std::string(kRoundFamily) + ",Noto Sans CJK " + std::string(CjkRegion(language));
+void Shaper::SetFont(const std::string& families) {
+  if (families == families_) return;
+  families_ = families;
   PangoFontDescription* font = pango_font_description_new();
   pango_font_description_set_family(font, families.c_str());
   pango_font_description_set_weight(font, PANGO_WEIGHT_BOLD);
   pango_font_description_set_absolute_size(font, kEm);
-  pango_context_set_language(context_.get(), pango_language_from_string(std::string(language).c_str()));
   pango_layout_set_font_description(layout_.get(), font);
   pango_font_description_free(font);
 }

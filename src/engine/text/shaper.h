@@ -23,7 +23,7 @@ class Shaper {
  public:
   Shaper();
 
-  void SetLanguage(std::string_view language);
+  void SetFont(const std::string& families);
   TextLayout Shape(const StyledText& text, float align, LineBreaking breaking = {});
 
  private:
@@ -38,6 +38,7 @@ class Shaper {
 
   GlibPointer<PangoContext> context_;
   GlibPointer<PangoLayout> layout_;
+  std::string families_;
   std::map<PangoFont*, KnownFont> fonts_;
 };
 

@@ -27,6 +27,9 @@ struct TextFormat {
   float align = kAlignCenter;
   bool wrap = true;
   bool literal = false;  // Tags are shown, not obeyed.
+  // Families in order of preference. Chinese, Japanese and Korean each draw their shared characters
+  // differently.
+  std::string font = "Comfortaa, Noto Sans CJK SC";
 
   bool operator==(const TextFormat&) const = default;
 };

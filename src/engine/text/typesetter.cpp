@@ -54,9 +54,8 @@ TextLayout AtSize(TextLayout layout, float size, Vec2 box) {
 Typesetter::Typesetter() : shaper_(std::make_unique<Shaper>()) {}
 Typesetter::~Typesetter() = default;
 
-void Typesetter::SetLanguage(std::string_view language) { shaper_->SetLanguage(language); }
-
 TextLayout Typesetter::Set(std::string_view text, const TextFormat& format, Vec2 box) {
+  shaper_->SetFont(format.font);
   const bool isCounter = IsCounter(text);
   const StyledText styled = isCounter ? StyledText{} : ReadText(text, format);
   TextLayout unwrapped = isCounter ? SetCounter(text) : shaper_->Shape(styled, format.align);

@@ -17,9 +17,6 @@ class Typesetter {
   Typesetter();
   ~Typesetter();
 
-  // A tag such as "ja", "ko", "zh-cn" or "zh-tw"; it picks the forms of the characters that those share.
-  void SetLanguage(std::string_view language);
-
   // A side of `box` that is 0 sets no limit.
   TextLayout Set(std::string_view text, const TextFormat& format, Vec2 box);
 

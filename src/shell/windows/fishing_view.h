@@ -1,0 +1,19 @@
+// The fishing game covers the floor's UI, so while it runs windows and flying icons show in its own.
+#pragma once
+
+#include "core/data/feature_state.h"
+#include "engine/runtime/service.h"
+#include "engine/scene/node.h"
+
+namespace ladle::shell {
+
+struct FishingUi {
+  engine::Handle<engine::Node> uiView;  // set by the fishing scene
+};
+
+// None unless the player is fishing.
+inline engine::Node* FishingView() {
+  return core::Flags().isInFishing ? engine::Service<FishingUi>().uiView.Get() : nullptr;
+}
+
+}  // namespace ladle::shell
