@@ -1,13 +1,38 @@
 #include "app/wiring.h"
 
+#include "core/billing/billing_manager.h"
+#include "core/game.h"
+#include "core/native/native_bridge.h"
+#include "core/native/native_bridge_stub.h"
+#include "desktop/desktop_layer.h"
 #include "engine/components.h"
 
 namespace ladle::app {
+namespace {
+
+// The stub answers for itself, and needs no layer behind it.
+std::unique_ptr<desktop::DesktopLayer> ConnectNativeLayer(const Options& options) {
+  if (options.native == NativeKind::Stub) {
+    core::NativeBridge::Use(std::make_unique<core::NativeBridgeStub>());
+    return nullptr;
+  }
+  return std::make_unique<desktop::DesktopLayer>(
+      desktop::DesktopOptions{.debug = options.debug, .products = core::BillingManager::ProductIds()});
+}
+
+}  // namespace
 
 // In the order in which they are made; each may use those before it.
-struct Wiring::Parts {};
+struct Wiring::Parts {
+  explicit Parts(const Options& options) : nativeLayer(ConnectNativeLayer(options)) {}
 
-Wiring::Wiring(const Options&) : parts_(std::make_unique<Parts>()) { engine::RegisterComponents(); }
+  std::unique_ptr<desktop::DesktopLayer> nativeLayer;
+  core::Game game;
+};
+
+Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+  engine::RegisterComponents();
+}
 
 Wiring::~Wiring() = default;
 

@@ -9,30 +9,37 @@
 namespace ladle::engine {
 namespace {
 
-// Where the three bands of a nine-slice begin and end along one axis: in the area, and in the tile.
-struct SliceBands {
-  std::array<float, 4> position;
-  std::array<float, 4> fraction;
+// One of the three bands of a nine-slice along an axis: where it lies, and which part of the tile it shows.
+struct SliceBand {
+  float from;
+  float to;
+  float firstPart;
+  float lastPart;
 };
 
 // Borders are whole pixels of the tile, so that they land on the screen one to one.
-SliceBands Slice(float from, float to, float before, float after, int tilePixels, float pixelsPerUnit) {
-  before = std::round(before * pixelsPerUnit);
-  after = std::round(after * pixelsPerUnit);
-  const float pixel = std::min(1 / pixelsPerUnit, (to - from) / std::max(before + after, 1.f));
-  return {{from, from + before * pixel, to - after * pixel, to},
-          {0, before / tilePixels, 1 - after / tilePixels, 1}};
+std::array<SliceBand, 3> Slice(float from, float to, float before, float after, int tilePixels, float scale) {
+  before = std::round(before * scale);
+  after = std::round(after * scale);
+  const float pixel = std::min(1 / scale, (to - from) / std::max(before + after, 1.f));
+  const float first = from + before * pixel;
+  const float last = to - after * pixel;
+  // A stretched middle keeps half a pixel clear of the borders, which filtering would smear into it.
+  const float clear = (to - from) * scale > tilePixels + 1 ? 0.5f : 0;
+  return {{{from, first, 0, before / tilePixels},
+           {first, last, (before + clear) / tilePixels, 1 - (after + clear) / tilePixels},
+           {last, to, 1 - after / tilePixels, 1}}};
 }
 
 void AddNineSlice(Mesh& mesh, const Rect& area, const Tile& tile, const Insets& borders, float scale,
                   Color color) {
-  const SliceBands x = Slice(area.min.x, area.max.x, borders.left, borders.right, tile.size.width, scale);
-  const SliceBands y = Slice(area.min.y, area.max.y, borders.bottom, borders.top, tile.size.height, scale);
-  for (int row = 0; row < 3; ++row) {
-    for (int column = 0; column < 3; ++column) {
-      const Rect cell{{x.position[column], y.position[row]}, {x.position[column + 1], y.position[row + 1]}};
-      const Rect part{{x.fraction[column], y.fraction[row]}, {x.fraction[column + 1], y.fraction[row + 1]}};
-      if (!cell.IsEmpty()) AddQuad(mesh, cell, tile, color, part);
+  const auto columns = Slice(area.min.x, area.max.x, borders.left, borders.right, tile.size.width, scale);
+  const auto rows = Slice(area.min.y, area.max.y, borders.bottom, borders.top, tile.size.height, scale);
+  for (const SliceBand& y : rows) {
+    for (const SliceBand& x : columns) {
+      const Rect cell{{x.from, y.from}, {x.to, y.to}};
+      if (!cell.IsEmpty())
+        AddQuad(mesh, cell, tile, color, {{x.firstPart, y.firstPart}, {x.lastPart, y.lastPart}});
     }
   }
 }
