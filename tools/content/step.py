@@ -9,7 +9,10 @@ class ContentError(Exception):
     """A source breaks a rule. The message names the file and the entry."""
 
     def __init__(self, source: Path | str, entry: object, problem: str):
-        super().__init__(f"{source}: {entry}: {problem}")
+        super().__init__(source, entry, problem)
+
+    def __str__(self) -> str:
+        return ": ".join(map(str, self.args))
 
 
 def require(holds: object, source: Path | str, entry: object, problem: str) -> None:
