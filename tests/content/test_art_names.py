@@ -38,5 +38,6 @@ class ArtNamesTest(unittest.TestCase):
             with self.subTest(city.id):
                 machines = {machine.dish.machine for place in city.restaurants for machine in place.machines}
                 files = [f"art/cities/{city.id}.svg", *(f"rigs/machines/{name}.xml" for name in machines)]
+                files += [f"art/fronts/{place.plan.id}.svg" for place in city.restaurants]
                 self.assertEqual([file for file in files if not (ASSETS / file).exists()], [])
                 self.assertIn(f"guest_{city.id}_0", skins("parts/guests"))

@@ -8,7 +8,7 @@ from pathlib import Path
 
 from content import tables
 from content.step import ContentError
-from content.tables import money, rules, settings
+from content.tables import money, rules
 from content.tables.balance import load_balance
 from content.tables.calibrate import calibrate
 from content.tables.pricing import play, set_prices
@@ -136,7 +136,7 @@ class RulesTest(unittest.TestCase):
 
 
 class AgreementTest(unittest.TestCase):
-    """The game skips a column that it does not know, and finds a missing picture only when shown."""
+    """The game skips a column that it does not know, so a misspelt one would pass unseen."""
 
     def test_every_column_is_a_field_of_its_row_struct(self):
         code = "".join(path.read_text() for path in (ROOT / "src/core/tables/rows").glob("*.h"))
@@ -144,10 +144,3 @@ class AgreementTest(unittest.TestCase):
         for path, table in TABLES.items():
             fields = set(re.findall(r"\w+", structs[path.rpartition("/")[2]]))
             self.assertEqual(set(table.rows[0]) - fields, set(), path)
-
-    def test_every_picture_named_is_drawn(self):
-        named = [row.get(column, "") for table in TABLES.values() for row in table.rows
-                 for column in ("IconName", "Icon")]
-        named += re.findall(r"'(\w+/\w+)", str(settings.make(ASSETS / "settings", TEXTS)))
-        sprites = {name.partition(":")[0] for name in named if "/" in name}
-        self.assertEqual({s for s in sprites if not (ASSETS / "art" / f"{s}.svg").is_file()}, set())

@@ -103,7 +103,8 @@ class City:
     group: int
     id: str
     name: Phrase
-    emblem: str
+    icon: str
+    tint: str  # the colour of its restaurants' cards
     snow: bool
     pass_outfit: tuple[int, int, int]
     restaurants: tuple[Restaurant, ...]
@@ -143,7 +144,7 @@ def _load_named(path: Path, kind: type) -> dict:
 
 
 def _load_city(path: Path, dishes: dict[str, Dish], plans: dict[str, Plan]) -> City:
-    city = with_defaults(read_toml(path), path, {"group", "name", "emblem", "music"},
+    city = with_defaults(read_toml(path), path, {"group", "name", "icon", "tint", "music"},
                          {"snow": False, "pass_outfit": [0, 0, 0]})
     restaurants = []
     for scene, recipe in enumerate(sorted(path.parent.glob("[0-9]*.toml"))):
@@ -152,8 +153,8 @@ def _load_city(path: Path, dishes: dict[str, Dish], plans: dict[str, Plan]) -> C
         restaurants.append(_load_restaurant(recipe, city, scene, dishes, plans))
     require(restaurants, path, "restaurants", "there is no recipe beside it")
     return City(path, city["group"], path.parent.name.partition("_")[2],
-                Phrase.parse(city["name"], path, "name"), city["emblem"], city["snow"],
-                tuple(city["pass_outfit"]), tuple(restaurants))
+                Phrase.parse(city["name"], path, "name"), city["icon"], city["tint"],
+                city["snow"], tuple(city["pass_outfit"]), tuple(restaurants))
 
 
 def _load_restaurant(path: Path, city: dict, scene: int, dishes: dict[str, Dish],

@@ -33,7 +33,7 @@ def menu_icons(city: City) -> dict:
 
 def _city(city: City) -> dict:
     hat, clothing, hand = city.pass_outfit
-    return {"Group": city.group, "Unlock": 1, "IconName": f"emoji:{city.emblem}", "passHat": hat,
+    return {"Group": city.group, "Unlock": 1, "IconName": city.icon, "passHat": hat,
             "passClothing": clothing, "passHand": hand} | city.name.columns("CityName")
 
 
@@ -53,7 +53,7 @@ def _scene(city: City, house: Restaurant, balance: Balance) -> dict:
         "RewardBoxType": box_type,
         "RewardBoxNum": boxes,
         "coeDifficult": 1.0,
-        "IconName": house.signature.icon,
+        "IconName": f"fronts/{house.plan.id}:{city.tint}",
         "BgmName": house.music,
     } | house.name.columns("SceneName")
 
