@@ -22,10 +22,18 @@ Decimal MantissaAt(const Long3& value, std::int64_t exponent) {
   return value.x * Decimal::Scaled(1, static_cast<int>(places));
 }
 
+// Both ways give the same value. Moving the point is the faster, but leaves zeros behind a short mantissa.
+Decimal StepDown(Decimal x) {
+  constexpr int kLongScale = 20;
+  return x.Scale() >= kLongScale ? x * Decimal::Scaled(1, Long3::kDigit) : x / kStep;
+}
+
 Long3 Normalised(Decimal x, std::int64_t y) {
   if (x.IsZero()) return {};
-  if (x.Sign() > 0) {
-    for (; x >= kStep; ++y) x /= kStep;
+  if (x.Sign() < 0) return Long3::Raw(x, y);
+  const std::int64_t given = y;
+  for (; x >= kStep; ++y) x = StepDown(x);
+  if (y == given) {
     for (; x < 1; --y) x *= kStep;
   }
   return Long3::Raw(x, y);

@@ -5,6 +5,7 @@
 // which is good only for its sign. A parsed value stays as it was written.
 #pragma once
 
+#include <compare>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -28,7 +29,8 @@ struct Long3 {
   explicit Long3(std::int64_t value);
   explicit Long3(double value);
   Long3(base::Decimal mantissa, std::int64_t exponent);
-  Long3(float mantissa, std::int64_t exponent) = delete;  // Say how many digits count: Decimal(mantissa).
+  template <std::floating_point Mantissa>
+  Long3(Mantissa mantissa, std::int64_t exponent) : Long3(base::Decimal(mantissa), exponent) {}
 
   // The pair as it stands, not normalised.
   static constexpr Long3 Raw(base::Decimal mantissa, std::int64_t exponent) {
@@ -97,7 +99,8 @@ Long3& operator/=(Long3& a, const Divisor& divisor) {
 // Equality is of the pairs, so a parsed 1500 is not == 1.5a; the order is of the amounts.
 inline bool operator==(const Long3& a, const Long3& b) { return a.Equals(b) || (a.IsZero() && b.IsZero()); }
 std::weak_ordering operator<=>(const Long3& a, const Long3& b);
-inline std::partial_ordering operator<=>(const Long3& a, std::int64_t b) {
+template <PlainNumber Number>
+std::partial_ordering operator<=>(const Long3& a, Number b) {
   return a.ToDouble() <=> static_cast<double>(b);
 }
 

@@ -109,7 +109,7 @@ TEST(EventBoxes, AreCountedByEventAndOpenOnlyWithAWindow) {
 
   std::vector<BoxType> opened;
   const auto window =
-      HandleRequest<BoxRequest>([&](const BoxRequest& request) { opened.push_back(request.type); });
+      HandleRequest<OpenBoxRequest>([&](const OpenBoxRequest& request) { opened.push_back(request.type); });
   for (const int index : {1, 4, 5}) GameEventMgr::OpenBox(index);
   EXPECT_EQ(opened, (std::vector{BoxType::FarmBox, BoxType::SummerBox}));
   EXPECT_EQ(game.prefs.GetInt("HaveEvent1BoxNum"), 1);
