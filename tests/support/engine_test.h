@@ -1,9 +1,7 @@
 // A running engine with its components registered and nothing loaded.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,10 +11,11 @@
 #include "engine/scene/stage.h"
 #include "engine/templates/templates.h"
 #include "support/log_capture.h"
+#include "support/notes.h"
 
 namespace ladle::test {
 
-class EngineTest : public testing::Test {
+class EngineTest : public testing::Test, protected Notes {
  protected:
   EngineTest() { engine::RegisterComponents(); }
 
@@ -24,17 +23,6 @@ class EngineTest : public testing::Test {
     return engine::InstantiateText(xml, engine::StageRoot());
   }
 
-  // What has been noted since the last call, joined by spaces.
-  std::string Noted() { return std::exchange(notes_, {}); }
-  void Note(std::string_view note) { notes_.append(notes_.empty() ? "" : " ").append(note); }
-  auto Noting(std::string note) {
-    return [this, note](auto...) { Note(note); };
-  }
-
- private:
-  std::string notes_;
-
- protected:
   LogCapture log;
   engine::Runtime runtime;
 };

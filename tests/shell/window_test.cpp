@@ -1,0 +1,128 @@
+#include <thread>
+
+#include "core/notify/change_notify.h"
+#include "shell/feedback/tip_window.h"
+#include "shell/feedback/tips_mgr.h"
+#include "shell/feedback/waitting_window.h"
+#include "shell/shell_test.h"
+#include "shell/startup/framework_init.h"
+#include "shell/windows/back_key.h"
+
+namespace ladle::shell {
+namespace {
+
+struct ProbeRequest {
+  test::Notes* notes;
+  std::string word = "data";
+};
+
+class ProbeWindow : public BaseWindow<ProbeWindow, ProbeRequest> {
+  void OnShowSetData(const Request& request) override { request.notes->Note(request.word); }
+  void RefreshHud() override { GetRequest().notes->Note("refresh"); }
+  void WindowShowed() override { GetRequest().notes->Note("showed"); }
+  void OnBeforeHide() override { GetRequest().notes->Note("beforeHide"); }
+  void WindowHided() override { GetRequest().notes->Note("hided"); }
+};
+
+class WindowTest : public test::ShellTest {
+ protected:
+  WindowTest() {
+    engine::Templates().Register<ProbeWindow>("Probe");
+    canvas->Add<engine::Component>().Keep(core::HandleRequest<QuitRequest>(Noting("quit")));
+  }
+
+  engine::Node& OpenProbe(const std::string& attributes = {}) {
+    engine::Node& window = Make(R"(<Dialog title="Probe" with="CanvasGroup Probe" )" + attributes + "/>");
+    core::Open(ProbeRequest{this});
+    return window;
+  }
+
+  std::string NotedAfter(double seconds) {
+    game.Run(seconds);
+    return Noted();
+  }
+};
+
+TEST_F(WindowTest, TheStepsComeInOrderWithAndWithoutTheAnimation) {
+  engine::Node& animated = OpenProbe();
+  core::Open(ProbeRequest{this, "again"});
+  EXPECT_EQ(Noted(), "data refresh");
+  EXPECT_FALSE(animated.IsActive());
+  EXPECT_EQ(NotedAfter(0.3), "showed");
+  Close<ProbeRequest>();
+  EXPECT_EQ(NotedAfter(0.2), "beforeHide hided");
+
+  OpenProbe(R"(useWindowAction="false")");
+  EXPECT_EQ(NotedAfter(0.02), "data refresh showed");
+  Close<ProbeRequest>();
+  EXPECT_EQ(Noted(), "hided beforeHide");
+}
+
+TEST_F(WindowTest, ClosedAtOnceItNeverAppearsAndReopenedWhileClosingItStays) {
+  engine::Node& window = OpenProbe();
+  Close<ProbeRequest>();
+  EXPECT_EQ(NotedAfter(1), "data refresh beforeHide hided");
+
+  core::Open(ProbeRequest{this});
+  game.Run(1);
+  Close<ProbeRequest>();
+  core::Open(ProbeRequest{this});
+  EXPECT_THAT(NotedAfter(1), testing::EndsWith("beforeHide data refresh showed"));
+  EXPECT_TRUE(window.IsActive());
+}
+
+TEST_F(WindowTest, TheShadeClosesItButThePanelDoesNotAndWhileClosingItTakesNoInput) {
+  engine::Node& window = OpenProbe();
+  game.Run(1);
+  Tap(window.Find("Panel"));
+  EXPECT_TRUE(IsShowed<ProbeRequest>());
+
+  auto& close = window.Find<engine::Button>("btClose");
+  close.Keep(close.onClick.Connect(Noting("click")));
+  Tap({0, 900});
+  Tap(close.GetNode());
+  EXPECT_THAT(NotedAfter(1), testing::EndsWith("showed beforeHide hided"));
+}
+
+TEST_F(WindowTest, TheBackKeyClosesTopFirstThenOffersToQuitUnlessLockedOrBlocked) {
+  engine::Node& probe = OpenProbe();
+  Make("<TipWindow/>");
+  Make("<WaittingWindow/>");
+  TipsMgr::ShowTipsWindow("hello");
+  core::Open(WaittingRequest{});
+  NotedAfter(1);
+  BackKey::CloseAllWindows();
+  EXPECT_TRUE(IsShowed<core::TipWindowRequest>());
+
+  core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::CancelPurchase);
+  game.Run(1);
+  BackKey::CloseAllWindows();
+  EXPECT_TRUE(!IsShowed<core::TipWindowRequest>() && IsShowed<ProbeRequest>());
+
+  BackKey::SetWindowLock(probe);
+  BackKey::CloseAllWindows();
+  EXPECT_EQ(NotedAfter(1), "");
+  Close<ProbeRequest>();
+  NotedAfter(1);
+  BackKey::CloseAllWindows();
+  EXPECT_EQ(Noted(), "quit");
+}
+
+TEST_F(WindowTest, AChangeOfLanguageRedrawsWhatIsOpen) {
+  OpenProbe();
+  const engine::Label& label = Make(R"(<Label text="k_tipTitle"/>)").Find<engine::Label>("");
+  NotedAfter(1);
+  core::DataMgr::SetGameLanguage(core::GameLanguage::German);
+  EXPECT_EQ(label.Text() + ' ' + Noted(), "Hinweis refresh");
+}
+
+TEST_F(WindowTest, WorkFromAnotherThreadRunsInTheNextFrameWithWhatItQueuesItself) {
+  FrameworkInit& framework = FrameworkInit::Launch();
+  std::thread([&] { framework.AddUIAction([&] { framework.AddUIAction(Noting("ran")); }); }).join();
+  EXPECT_EQ(Noted(), "");
+  game.Runtime().Frame();
+  EXPECT_EQ(Noted(), "ran");
+}
+
+}  // namespace
+}  // namespace ladle::shell
