@@ -87,6 +87,7 @@ void ChatConnection::OnConnected() {
   state_ = SocketState::Connected;
   lastReceiveTime_ = lastHeartbeatTime_ = context_.clock();
   Login();
+  if (std::exchange(wasDropped_, false)) exchange_.CatchUp();
   if (const auto listener = listener_) listener->OnConnected();
 }
 
@@ -150,6 +151,7 @@ void ChatConnection::StopConnection() {
 }
 
 void ChatConnection::Drop() {
+  wasDropped_ = true;
   StopConnection();
   if (const auto listener = listener_) listener->OnDisconnected(0);
 }

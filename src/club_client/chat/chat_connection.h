@@ -26,6 +26,8 @@ class ChatConnection {
     virtual void NoticeReceiveMsg(const wire::Package& package) = 0;
     // Once a second while connected.
     virtual void CheckSendingTimeout() = 0;
+    // When a connection is made after one was lost.
+    virtual void CatchUp() = 0;
     // At each teardown.
     virtual void UpdateSending2Failed() = 0;
 
@@ -71,6 +73,7 @@ class ChatConnection {
   // Moves on at each teardown, so that what an earlier connection left in the queue is ignored.
   std::uint64_t attempt_ = 0;
   int leftConnectTry_ = 0;
+  bool wasDropped_ = false;
   std::optional<net::TcpLink::Target> endPoint_;
   FrameReader frames_;
   std::int64_t lastReceiveTime_ = 0;

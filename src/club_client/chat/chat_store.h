@@ -1,10 +1,9 @@
 // All that the chat keeps between runs.
 #pragma once
 
-#include <memory>
-#include <optional>
 #include <string>
 
+#include "club_client/chat/help_ledger.h"
 #include "club_client/common/client_context.h"
 #include "club_client/store/database_manager.h"
 #include "club_client/store/guild_sd_cache_helper.h"
@@ -16,6 +15,7 @@ struct ChatStore {
       : cache(dataPath, context.log), database(dataPath, context.host, context.log) {}
 
   GuildSDCacheHelper cache;
+  HelpLedger help;
   DatabaseManager database;
 };
 
@@ -27,14 +27,5 @@ struct ChatOwner {
   std::string userId;
   std::string guildId;
 };
-
-struct CountedHelp {
-  std::shared_ptr<DVHelpMessage> request;
-  int count = 0;
-};
-
-// Adds help to a stored request, up to its target. Gives nothing if the request is not stored.
-std::optional<CountedHelp> CountHelp(MessageDao& dao, const std::string& mid, const std::string& userId,
-                                     int count);
 
 }  // namespace ladle::club_client

@@ -37,7 +37,7 @@ MessageHandler::MessageHandler(const ClientContext& context, RequestHelperWeb& a
     : context_(context),
       api_(api),
       dataPath_(std::move(dataPath)),
-      socket_(context, store_, std::move(link)) {}
+      socket_(context, store_, std::move(link), [this] { CatchUp(); }) {}
 
 void MessageHandler::Init() {
   if (!store_) store_.emplace(dataPath_, context_);
@@ -70,15 +70,16 @@ std::int64_t MessageHandler::GetHelpMessageSendTime(std::int64_t time) {
 }
 
 void MessageHandler::ResponseHelp(const std::string& mid, int count, std::function<void()> action) {
+  const auto response = std::make_shared<DVMessage>(MessageType::SUPPORT_RESPONSE, "");
   store_->database.ExecuteReaderAsync(
-      [mid, count, userId = context_.player.userId](MessageDao& dao) {
-        return CountHelp(dao, mid, userId, count);
+      [&ledger = store_->help, id = response->messageid, mid, count,
+       userId = context_.player.userId](MessageDao& dao) {
+        return ledger.Count(dao, id, {mid, count}, userId);
       },
-      [this, action = std::move(action)](const std::optional<CountedHelp>& help) {
-        if (help) {
-          const HelpResponse response{help->request->messageid, help->count, context_.player.userName};
-          SendGuildIMMessage(
-              std::make_shared<DVMessage>(MessageType::SUPPORT_RESPONSE, response.ToJsonContent()));
+      [this, response, mid, action = std::move(action)](const std::optional<int>& counted) {
+        if (counted) {
+          response->content = HelpResponse{mid, *counted, context_.player.userName}.ToJsonContent();
+          SendGuildIMMessage(response);
         } else {
           context_.log.I("当前数据库不存在此条帮助消息或者 fid为null 不能进行帮助消息在线消息发送");
         }
@@ -176,6 +177,13 @@ void MessageHandler::GetAllHistoryAndOnlyKitMessage(std::int64_t min, std::int64
                            std::move(onFetched));
 }
 
+// Without this, the first live message would move the time of the next sync past all that was missed.
+void MessageHandler::CatchUp() {
+  if (!HasChat()) return;
+  const ChatOwner owner(context_.player);
+  FetchSinceLast(owner, StoreFetched(owner, [] {}));
+}
+
 DVOfflineMsgCallBack MessageHandler::StoreFetched(const ChatOwner& owner, std::function<void()> then) {
   return [this, owner, then = std::move(then)](const Result&, const auto& messages) {
     if (!messages || messages->empty()) return then();
@@ -185,8 +193,8 @@ DVOfflineMsgCallBack MessageHandler::StoreFetched(const ChatOwner& owner, std::f
     const std::int64_t last = std::ranges::max(records, {}, &DVMessage::ctime)->ctime;
 
     store_->database.ExecuteNonQueryAsync(
-        [owner, records = std::move(records)](MessageDao& dao) {
-          dao.SaveMessage(records, owner.userId, owner.guildId);
+        [&ledger = store_->help, owner, records = std::move(records)](MessageDao& dao) {
+          dao.SaveMessage(ledger.WithoutCounted(records), owner.userId, owner.guildId);
         },
         [this, owner, last, then](bool stored) {
           if (stored) {

@@ -50,6 +50,7 @@ class MessageHandler {
 
  private:
   void GetAllHistoryAndOnlyKitMessage(std::int64_t min, std::int64_t currentTime, HistoryListener listener);
+  void CatchUp();
   // A callback that stores what was fetched, takes a failed fetch for an empty one, and then calls `then`.
   DVOfflineMsgCallBack StoreFetched(const ChatOwner& owner, std::function<void()> then);
   void FetchSinceLast(const ChatOwner& owner, DVOfflineMsgCallBack callback);

@@ -41,8 +41,11 @@ void SwitchSystemMsg(MessageDao& dao, const DVSystemMessage& note) {
 }  // namespace
 
 MsgSocket::MsgSocket(const ClientContext& context, std::optional<ChatStore>& store,
-                     std::unique_ptr<net::TcpLink> link)
-    : context_(context), store_(store), connection_(context, *this, std::move(link)) {}
+                     std::unique_ptr<net::TcpLink> link, std::function<void()> catchUp)
+    : context_(context),
+      store_(store),
+      catchUp_(std::move(catchUp)),
+      connection_(context, *this, std::move(link)) {}
 
 MsgSocket::~MsgSocket() { UpdateSending2Failed(); }
 
@@ -159,14 +162,14 @@ void MsgSocket::ReceiveHelp(const wire::Message& message) {
   const HelpResponse response = HelpResponse::Parse(message.content());
   const ChatOwner owner(context_.player);
   store_->database.ExecuteReaderAsync(
-      [response, owner](MessageDao& dao) {
-        return CountHelp(dao, response.messageId, owner.userId, response.count);
+      [&ledger = store_->help, id = message.mid(), response, owner](MessageDao& dao) {
+        return ledger.Count(dao, id, response, owner.userId);
       },
-      [this, message, owner](const std::optional<CountedHelp>& help) {
-        if (!help) return;
+      [this, message, response, owner](const std::optional<int>& counted) {
+        if (!counted) return;
         UpTime(owner, message.ctime());
-        if (const auto listener = listener_; listener && help->count > 0) {
-          listener->OnResponseHelp(help->request->messageid, message.fid(), help->count);
+        if (const auto listener = listener_; listener && *counted > 0) {
+          listener->OnResponseHelp(response.messageId, message.fid(), *counted);
         }
       });
 }

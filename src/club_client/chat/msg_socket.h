@@ -20,8 +20,9 @@ namespace ladle::club_client {
 class MsgSocket final : private ChatConnection::Exchange {
  public:
   // `store` is absent until the client is configured, and there is no connection before then.
-  MsgSocket(const ClientContext& context, std::optional<ChatStore>& store,
-            std::unique_ptr<net::TcpLink> link);
+  // `catchUp` is called after reconnecting, to fetch what was said meanwhile.
+  MsgSocket(const ClientContext& context, std::optional<ChatStore>& store, std::unique_ptr<net::TcpLink> link,
+            std::function<void()> catchUp);
   // Stores what is still unacknowledged as failed.
   ~MsgSocket();
 
@@ -39,6 +40,7 @@ class MsgSocket final : private ChatConnection::Exchange {
 
   void NoticeReceiveMsg(const wire::Package& package) override;
   void CheckSendingTimeout() override;
+  void CatchUp() override { catchUp_(); }
   void UpdateSending2Failed() override;
 
   bool Transmit(const DVMessage& msg);
@@ -52,6 +54,7 @@ class MsgSocket final : private ChatConnection::Exchange {
 
   const ClientContext& context_;
   std::optional<ChatStore>& store_;
+  std::function<void()> catchUp_;
   std::shared_ptr<MessageListener> listener_;
   // Those that wait for their acknowledgement, in the order sent.
   std::deque<Outgoing> sendingMsgList_;
