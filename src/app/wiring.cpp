@@ -6,6 +6,9 @@
 #include "core/native/native_bridge_stub.h"
 #include "desktop/desktop_layer.h"
 #include "engine/components.h"
+#include "shell/register.h"
+#include "shell/startup/framework_init.h"
+#include "shell/startup/load_scene.h"
 
 namespace ladle::app {
 namespace {
@@ -32,10 +35,13 @@ struct Wiring::Parts {
 
 Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)) {
   engine::RegisterComponents();
+  shell::RegisterShell();
 }
 
 Wiring::~Wiring() = default;
 
-void Wiring::Launch() {}
+void Wiring::Launch() {
+  if (shell::LoadScene::CanLoad(shell::SceneName::LoadingHUD)) shell::FrameworkInit::Launch();
+}
 
 }  // namespace ladle::app
