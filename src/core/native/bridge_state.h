@@ -4,7 +4,6 @@
 #include <deque>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "base/signal.h"
 #include "core/analytics/lifetime_value.h"
@@ -31,6 +30,8 @@ struct BridgeState {
   std::string region;
   // Products that were paid for but never delivered.
   std::deque<std::string> repairSkus;
+  bool isRepairShown = false;
+  engine::Timer repairTimer;
 
   ServerClock clock;
   RewardedAds ads;
@@ -42,7 +43,6 @@ struct BridgeState {
   base::Signal<const std::string&> queryHistoryHandler;
 
   engine::Host host;
-  engine::Host repairTimer;
 };
 
 // Has every answer of the native layer passed to `NativeBridge::Receive`, for as long as `host` lives.

@@ -149,9 +149,12 @@ void PaySuccessCallBack(Answer sku) {
 }
 
 void ScheduleRepairCheck() {
-  engine::Host& timer = BridgeState::Get().repairTimer;
-  timer.CancelInvokes();
-  timer.Invoke(kRepairDelaySeconds, NativeBridge::CheckPayRepair);
+  BridgeState& bridge = BridgeState::Get();
+  bridge.repairTimer.Cancel();
+  bridge.repairTimer = bridge.host.Invoke(kRepairDelaySeconds, [&bridge] {
+    // A window that still shows another product would drop that one. It asks for the next as it hides.
+    if (!bridge.isRepairShown) NativeBridge::CheckPayRepair();
+  });
 }
 
 void OnPayRepairList(Answer sku) {
@@ -253,12 +256,14 @@ void NativeBridge::Receive(std::string_view callback, const std::string& text) {
 }
 
 void NativeBridge::CheckPayRepair() {
-  auto& queue = BridgeState::Get().repairSkus;
-  if (queue.empty()) return;
+  BridgeState& bridge = BridgeState::Get();
+  bridge.isRepairShown = false;
+  if (bridge.repairSkus.empty()) return;
   // The player has paid, so the product waits for as long as no scene has the window.
   if (!CanOpen<PurchaseRepairRequest>()) return ScheduleRepairCheck();
-  const PurchaseRepairRequest request{queue.front()};
-  queue.pop_front();
+  const PurchaseRepairRequest request{bridge.repairSkus.front()};
+  bridge.repairSkus.pop_front();
+  bridge.isRepairShown = true;
   Open(request);
 }
 
