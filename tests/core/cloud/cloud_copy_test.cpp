@@ -1,0 +1,95 @@
+#include "core/cloud/cloud_copy.h"
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "core/cloud/cloud_payload.h"
+#include "support/native_spy.h"
+#include "support/test_game.h"
+
+namespace ladle::core {
+namespace {
+
+// The running game's save as the cloud would send it back.
+base::Json CopyOfSave() {
+  DataMgr::SaveGame();
+  base::Json copy;
+  for (const auto& [key, value] : InitSave()) copy.Set(key, engine::ToText(value));
+  return copy;
+}
+
+std::optional<CloudCopy> Parsed(const base::Json& copy) { return CloudCopy::Parse(copy.ToString()); }
+
+TEST(CloudCopyTest, FreshPayloadCarriesTheOwnersDefaults) {
+  const test::TestGame game;
+  const base::Json copy = CopyOfSave();
+  EXPECT_EQ(copy.Size(), 76u);
+  const std::pair<const char*, const char*> values[] = {{"a2", "10"}, {"c3", "-1"}, {"e0", ""}, {"f0", "10"}, {"f8", "5"}, {"g6", "-1"}, {"m2", "1"}};
+  for (const auto& [key, value] : values) EXPECT_EQ(copy[key].AsString(), value) << key;
+}
+
+TEST(CloudCopyTest, OneBadValueRefusesTheWholeCopy) {
+  const test::TestGame game;
+  test::NativeSpy spy;
+  const base::Json good = CopyOfSave();
+  const std::pair<const char*, base::Json> faults[] = {
+      {"a0", "x"}, {"a0", "10"}, {"a0", "-1"}, {"a1", "4"}, {"a4", "1.5"}, {"a5", ""}, {"a6", R"({"playerGems":"many"})"},
+      {"b0", "{}"}, {"c0", "[]"}, {"c1", "rubbish"}, {"e5", ""}, {"g9", "4294967296"}, {"i4", "x"}, {"m0", "10"}, {"s0", nullptr},
+  };
+  for (const auto& [key, value] : faults) {
+    NativeBridge::Receive("OnSyncCallback", "0|" + base::Json(good).Set(key, value).ToString());
+    EXPECT_THAT(std::exchange(spy.offers, {}), testing::IsEmpty()) << key << value.ToString();
+  }
+  base::Json partial = good;
+  partial.Remove("a6");
+  EXPECT_FALSE(Parsed(partial));
+  EXPECT_EQ(CopyOfSave(), good);
+
+  NativeBridge::Receive("OnSyncCallback", "0|" + good.ToString());
+  EXPECT_THAT(spy.offers, testing::ElementsAre(good.ToString()));
+}
+
+TEST(CloudCopyTest, EachKeyIsAppliedByItsRuleWhateverTheirOrder) {
+  test::TestGame game;
+  game.prefs.SetInt("AdventureRingLevel", 1);
+  game.prefs.SetInt("SummerDivingMeter", 9);
+  game.prefs.SetString("BeanVault", R"([{"id":0,"lv":2}])");
+  const base::Json values = CopyOfSave()
+      .Set("a0", "2").Set("a1", "1").Set("a2", "14").Set("a5", "1000").Set("b2", "").Set("c0", "{}").Set("f3", "x").Set("g4", "1").Set("i4", "")
+      .Set("m0", "4").Set("m1", "1").Set("m2", "2").Set("m3", "{}").Set("z9", "unknown");
+  base::Json reversed;
+  std::for_each(values.Members().rbegin(), values.Members().rend(), [&](const auto& member) { reversed.Set(member.first, member.second); });
+  Parsed(reversed).value().Apply();
+
+  EXPECT_EQ(game.prefs.GetString("BeanChapter2_1"), "{}");
+  EXPECT_EQ(game.prefs.GetString("BeanChapter2_4_1"), "{}");
+  EXPECT_THAT(game.prefs.GetString("BeanVault"), testing::HasSubstr(R"("lv":2)"));
+  EXPECT_EQ(game.prefs.GetInt("AdventureRingLevel"), 1);
+  EXPECT_EQ(game.prefs.GetInt("SummerDivingMeter"), 0);
+  EXPECT_EQ(game.prefs.GetInt("GuideVault"), 1);
+  EXPECT_EQ(DataMgr::gameLanguage(), GameLanguage::French);
+  EXPECT_EQ(DataMgr::FirstInGame().Ticks(), 1000);
+}
+
+TEST(CloudCopyTest, SummaryComparesCityThenSceneThenGems) {
+  const test::TestGame game;
+  DataMgr::LoadEntity(1, 0);
+  DataMgr::SetPlayerGems(500);
+  base::Json values = CopyOfSave().Set("version", "2024-02-03 04:05");
+  values.Remove("m0");
+  const CloudCopy copy = Parsed(values).value();
+  EXPECT_EQ(copy.SavedAt(), base::DateTime(2024, 2, 3, 4, 5));
+  EXPECT_EQ(copy.Endless(), -1);
+  EXPECT_EQ(copy.Gold(), DataMgr::PlayerGold());
+  EXPECT_TRUE(copy.IsNewerThanLocal());
+
+  DataMgr::SetPlayerGems(501);
+  EXPECT_FALSE(copy.IsNewerThanLocal());
+  EXPECT_TRUE(Parsed(values.Set("a1", "1"))->IsNewerThanLocal());
+  EXPECT_EQ(Parsed(values)->Gold(), Long3(1000));
+  EXPECT_FALSE(Parsed(values.Set("a0", "0").Set("a1", "3"))->IsNewerThanLocal());
+}
+
+}  // namespace
+}  // namespace ladle::core

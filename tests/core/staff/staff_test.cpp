@@ -1,0 +1,99 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "base/json_mapping.h"
+#include "core/records/bean_vault.h"
+#include "core/staff/helper_mgr.h"
+#include "core/staff/special_workers.h"
+#include "support/test_game.h"
+
+namespace ladle::core {
+namespace {
+
+// Its hat earns 5 at level 1 and takes 10 off machines; the whisk's profit is not its main skill.
+BeanHelper SkilledHelper() {
+  return {.name = "Ada", .hat = EquipAttr{.id = 1, .lv = 1, .quality = EquipQuality::Rare}, .hand = EquipAttr{.id = 3}, .hand2 = EquipAttr{.id = 1}};
+}
+
+HireState StateAfter(double seconds) {
+  engine::Clock().Skip(seconds);
+  DataMgr::helperMgr().CheckTime(false);
+  return HelperMgr::HelperState();
+}
+
+TEST(HelperMgrTest, HireRunsRepeatsOnceAndCoolsDown) {
+  test::TestGame game;
+  EXPECT_EQ(HelperMgr::HelperSkillValue(EquipSkill::Profit), 0);
+  DataMgr::helperMgr().ChooseHelper(SkilledHelper());
+  game.Restart();
+
+  EXPECT_EQ(StateAfter(299), HireState::Hired);
+  EXPECT_EQ(HelperMgr::HelperSkillValue(EquipSkill::Profit), 5);
+  EXPECT_EQ(HelperMgr::HelperSkillValue(EquipSkill::MachineDiscount), 105);
+
+  EXPECT_EQ(StateAfter(1), HireState::HireEnded);
+  EXPECT_EQ(HelperMgr::HelperSkillValue(EquipSkill::Profit), 0);
+  EXPECT_EQ(HelperMgr::HelperSkillValue(EquipSkill::Profit, CharacterType::Helper), 5);
+
+  DataMgr::helperMgr().ChooseHelperAdsAgain();
+  EXPECT_EQ(StateAfter(299), HireState::HiredAgain);
+  EXPECT_EQ(StateAfter(101), HireState::Cooldown);
+  EXPECT_EQ(StateAfter(799), HireState::Cooldown);
+  EXPECT_EQ(StateAfter(1), HireState::Choosing);
+}
+
+TEST(HelperMgrTest, HireThatEndsWhileTheGameIsClosedIsNotRepeated) {
+  test::TestGame game;
+  DataMgr::helperMgr().ChooseHelper(SkilledHelper());
+  game.RestartAt(game.setup.now.AddMinutes(6));
+  EXPECT_EQ(HelperMgr::HelperState(), HireState::Cooldown);
+}
+
+TEST(HelperMgrTest, ListIsKeptAndRefreshesRaiseItsOdds) {
+  // One hat of each quality, whose group is that quality plus one.
+  test::TestGame game({.tables = {{"Equip/Equip", test::TableFile("Group Type Quality / 0 0 0 / 1 0 0 / 2 0 1 / 3 0 2 / 4 0 3 / 5 0 4")}}});
+  const std::string firstList = base::ToJson(DataMgr::helperMgr().helpers());
+  game.Restart();
+  HelperMgr& helpers = DataMgr::helperMgr();
+  EXPECT_EQ(base::ToJson(helpers.helpers()), firstList);
+
+  HelperMgr::RefreshHelperCountTotal.Set(5);
+  for (int list = 0; list < 50; ++list) {
+    const bool isByAd = list % 2 == 0;
+    HelperMgr::RefreshHelperCount.Set(1);
+    helpers.isAdsRefreshHelper = isByAd;
+    HelperMgr::SetHelperState(HireState::ListDue);
+    helpers.CheckTime(false);
+
+    EXPECT_EQ(HelperMgr::RefreshHelperCount.Get(), isByAd ? 1 : 3);
+    EXPECT_THAT(helpers.helpers().size(), testing::AnyOf(4, 5, 6));
+    EXPECT_TRUE(std::ranges::any_of(helpers.helpers(), [](auto& one) { return one.hat.value().quality >= EquipQuality::Epic; }));
+  }
+}
+
+TEST(SpecialWorkersTest, FirstInvitationIsFreeAndPaidOnesRunOutForTheDay) {
+  test::TestGame game;
+  DataMgr::beanVault().UpgradeVaultSkill(VaultGroup::AdBoostTime);
+  const auto stateAfter = [](double seconds) {
+    engine::Clock().Skip(seconds);
+    SpecialWorkers::CheckTime();
+    return SpecialWorkers::SpecialWorkerState();
+  };
+
+  SpecialWorkers::ActivateWorker(true);
+  EXPECT_EQ(stateAfter(75), WorkerState::Working);
+  EXPECT_FLOAT_EQ(SpecialWorkers::ShareLeft(), 0.75f);
+  EXPECT_EQ(stateAfter(225), WorkerState::Idle);
+  for (int paid = 1; paid <= 5; ++paid) {
+    SpecialWorkers::ActivateWorker(false);
+    EXPECT_EQ(stateAfter(599), WorkerState::Working);
+    EXPECT_EQ(stateAfter(1), paid < 5 ? WorkerState::Idle : WorkerState::UsedUp);
+  }
+
+  game.RestartAt(game.setup.now.AddDays(1));
+  EXPECT_EQ(stateAfter(0), WorkerState::Idle);
+}
+
+}  // namespace
+}  // namespace ladle::core
