@@ -9,14 +9,22 @@
 #include "base/log.h"
 #include "base/ordered_map.h"
 #include "base/text.h"
+#include "core/calendar/event_records.h"
 #include "core/cloud/cloud_fields.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
+#include "core/records/bean_home.h"
+#include "core/records/bean_pass.h"
+#include "core/records/bean_shop.h"
+#include "core/records/bean_vault.h"
 #include "core/records/chapter_attr.h"
 #include "core/records/chapter_keys.h"
 #include "core/records/equip_attr.h"
 #include "core/records/player_attr.h"
+#include "core/summer/bean_summer_pass.h"
+#include "core/summer/bean_summer_task_mgr.h"
 #include "core/tables/data_scenes.h"
+#include "core/tasks/bean_task.h"
 #include "core/texts/language_mgr.h"
 #include "engine/prefs/pref_store.h"
 
@@ -26,14 +34,11 @@ namespace {
 // What is shown for a restaurant of which the copy holds no record.
 constexpr int kUnknownGold = 1000;
 
-bool IsRecordText(const std::string& text) {
-  const auto json = base::Json::TryParse(text);
-  return json && (json->IsObject() || json->IsArray());
-}
-
 bool Satisfies(CloudRule rule, const std::string& value) {
   switch (rule) {
     case CloudRule::Lenient:
+    case CloudRule::Record:  // Records are checked by their shapes.
+    case CloudRule::RecordIfAny:
       return true;
     case CloudRule::Strict:
     case CloudRule::PiggyLevel:
@@ -43,9 +48,6 @@ bool Satisfies(CloudRule rule, const std::string& value) {
     case CloudRule::MerchantGems:
     case CloudRule::FirstStart:
       return base::TryParseInt64(value).has_value();
-    case CloudRule::Record:
-    case CloudRule::RecordIfAny:
-      return value.empty() || IsRecordText(value);
   }
   return false;
 }
@@ -75,6 +77,33 @@ void Store(const CloudField& field, const std::string& value) {
 template <class T>
 T ReadRecord(const base::Json& value) {
   return value.AsString().empty() ? T() : base::FromJson<T>(value.AsString());
+}
+
+using CloudChapters = base::OrderedMap<ChapterAttr>;
+
+// A record that its owner cannot read would be replaced by an empty one, and what it held be lost.
+void RequireReadableRecords(const base::Json& values) {
+  ReadRecord<PlayerAttr>(values["a6"]);
+  ReadRecord<FreeBoxAttr>(values["a7"]);
+  ReadRecord<std::vector<ShopAttr>>(values["a9"]);
+  ReadRecord<std::vector<EquipAttr>>(values["b0"]);
+  ReadRecord<std::vector<EquipRedDot>>(values["b1"]);
+  ReadRecord<std::vector<VaultAttr>>(values["b2"]);
+  ReadRecord<CloudChapters>(values["c0"]);
+  ReadRecord<std::vector<PassAttr>>(values["c1"]);
+  ReadRecord<std::vector<PassBuyState>>(values["c2"]);
+  ReadRecord<std::vector<BeanTask>>(values["c5"]);
+  ReadRecord<CloudChapters>(values["e0"]);
+  ReadRecord<std::vector<BeanEventTask>>(values["e1"]);
+  ReadRecord<std::vector<BeanEventBadges>>(values["e2"]);
+  ReadRecord<std::vector<HomeRegionAttr>>(values["h0"]);
+  ReadRecord<std::vector<HomeAdornAttr>>(values["h1"]);
+  ReadRecord<std::vector<AdornState>>(values["h2"]);
+  ReadRecord<std::vector<BeanWeekTask>>(values["i7"]);
+  ReadRecord<std::vector<BeanWeekTask>>(values["i8"]);
+  ReadRecord<SummerPassBuyState>(values["j0"]);
+  ReadRecord<std::vector<SummerPassAttr>>(values["j1"]);
+  ReadRecord<CloudChapters>(values["m3"]);
 }
 
 void RequireRestaurant(int city, int scene) {
@@ -108,11 +137,10 @@ CloudCopy::CloudCopy(base::Json values) : values_(std::move(values)) {
   scene_ = values_["a1"].AsInt();
   RequireRestaurant(city_, scene_);
   if (values_.Has("m0") && values_.Has("m1")) RequireRestaurant(values_["m0"].AsInt(), values_["m1"].AsInt());
+  RequireReadableRecords(values_);
 
-  // A record that could not be read would be replaced by an empty one, so those that matter most are tried.
-  ReadRecord<std::vector<EquipAttr>>(values_["b0"]);
   gems_ = ReadRecord<PlayerAttr>(values_["a6"]).playerGems;
-  const auto chapters = ReadRecord<base::OrderedMap<ChapterAttr>>(values_["c0"]);
+  const auto chapters = ReadRecord<CloudChapters>(values_["c0"]);
   const ChapterAttr* chapter = chapters.Find(ChapterId(city_, scene_));
   gold_ = chapter && chapter->playerGold ? Long3(*chapter->playerGold) : Long3(kUnknownGold);
 }

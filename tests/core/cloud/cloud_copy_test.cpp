@@ -25,7 +25,8 @@ TEST(CloudCopyTest, FreshPayloadCarriesTheOwnersDefaults) {
   const test::TestGame game;
   const base::Json copy = CopyOfSave();
   EXPECT_EQ(copy.Size(), 76u);
-  const std::pair<const char*, const char*> values[] = {{"a2", "10"}, {"c3", "-1"}, {"e0", ""}, {"f0", "10"}, {"f8", "5"}, {"g6", "-1"}, {"m2", "1"}};
+  const std::pair<const char*, const char*> values[] = {{"a2", "10"}, {"c3", "-1"}, {"e0", ""}, {"f0", "10"},
+                                                        {"f8", "5"},  {"g6", "-1"}, {"m2", "1"}};
   for (const auto& [key, value] : values) EXPECT_EQ(copy[key].AsString(), value) << key;
 }
 
@@ -34,8 +35,22 @@ TEST(CloudCopyTest, OneBadValueRefusesTheWholeCopy) {
   test::NativeSpy spy;
   const base::Json good = CopyOfSave();
   const std::pair<const char*, base::Json> faults[] = {
-      {"a0", "x"}, {"a0", "10"}, {"a0", "-1"}, {"a1", "4"}, {"a4", "1.5"}, {"a5", ""}, {"a6", R"({"playerGems":"many"})"},
-      {"b0", "{}"}, {"c0", "[]"}, {"c1", "rubbish"}, {"e5", ""}, {"g9", "4294967296"}, {"i4", "x"}, {"m0", "10"}, {"s0", nullptr},
+      {"a0", "x"},
+      {"a0", "10"},
+      {"a0", "-1"},
+      {"a1", "4"},
+      {"a4", "1.5"},
+      {"a5", ""},
+      {"a6", R"({"playerGems":"many"})"},
+      {"b0", "{}"},
+      {"c0", "[]"},
+      {"c1", "rubbish"},
+      {"h0", "{}"},
+      {"e5", ""},
+      {"g9", "4294967296"},
+      {"i4", "x"},
+      {"m0", "10"},
+      {"s0", nullptr},
   };
   for (const auto& [key, value] : faults) {
     NativeBridge::Receive("OnSyncCallback", "0|" + base::Json(good).Set(key, value).ToString());
@@ -56,10 +71,23 @@ TEST(CloudCopyTest, EachKeyIsAppliedByItsRuleWhateverTheirOrder) {
   game.prefs.SetInt("SummerDivingMeter", 9);
   game.prefs.SetString("BeanVault", R"([{"id":0,"lv":2}])");
   const base::Json values = CopyOfSave()
-      .Set("a0", "2").Set("a1", "1").Set("a2", "14").Set("a5", "1000").Set("b2", "").Set("c0", "{}").Set("f3", "x").Set("g4", "1").Set("i4", "")
-      .Set("m0", "4").Set("m1", "1").Set("m2", "2").Set("m3", "{}").Set("z9", "unknown");
+                                .Set("a0", "2")
+                                .Set("a1", "1")
+                                .Set("a2", "14")
+                                .Set("a5", "1000")
+                                .Set("b2", "")
+                                .Set("c0", "{}")
+                                .Set("f3", "x")
+                                .Set("g4", "1")
+                                .Set("i4", "")
+                                .Set("m0", "4")
+                                .Set("m1", "1")
+                                .Set("m2", "2")
+                                .Set("m3", "{}")
+                                .Set("z9", "unknown");
   base::Json reversed;
-  std::for_each(values.Members().rbegin(), values.Members().rend(), [&](const auto& member) { reversed.Set(member.first, member.second); });
+  std::for_each(values.Members().rbegin(), values.Members().rend(),
+                [&](const auto& member) { reversed.Set(member.first, member.second); });
   Parsed(reversed).value().Apply();
 
   EXPECT_EQ(game.prefs.GetString("BeanChapter2_1"), "{}");
