@@ -8,6 +8,7 @@
 #include "club_client/store/database_manager.h"
 #include "club_client/store/desk_cache_utils.h"
 #include "club_client/store/guild_sd_cache_helper.h"
+#include "club_client/store/statements.h"
 #include "support/club_player.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -82,7 +83,8 @@ struct MessageDaoTest : testing::Test {
   static constexpr HelpWindow kWindow{.min = 5, .end = 300'100};
   SQLite::Database db{":memory:", SQLite::OPEN_READWRITE};
   LogUtils log;
-  MessageDao dao{db, log};
+  Statements sql{db};
+  MessageDao dao{sql, log};
 };
 
 TEST_F(MessageDaoTest, SavingAgainUpdatesOneMessageButLeavesThoseOfAList) {

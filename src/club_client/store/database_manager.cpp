@@ -7,8 +7,16 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include "base/log.h"
+#include "club_client/store/statements.h"
 
 namespace ladle::club_client {
+
+struct DatabaseManager::Connection {
+  explicit Connection(const std::string& path) : db(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {}
+
+  SQLite::Database db;
+  Statements sql{db};
+};
 
 DatabaseManager::DatabaseManager(const std::string& dataPath, const net::RoutineHost& host,
                                  const LogUtils& log)
@@ -30,11 +38,11 @@ void DatabaseManager::OpenDatabase(const std::string& folder) {
   log_.D("当前数据库文件地址：{}", path);
   try {
     std::filesystem::create_directories(folder);
-    auto db = std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
-    SQLite::Transaction transaction(*db);
-    MessageDao(*db, log_).CreateTable();
+    auto connection = std::make_unique<Connection>(path);
+    SQLite::Transaction transaction(connection->db);
+    MessageDao(connection->sql, log_).CreateTable();
     transaction.commit();
-    connection_ = std::move(db);
+    connection_ = std::move(connection);
     base::LogInfo("open db ok!");
   } catch (const std::exception& failure) {
     base::LogWarning("open db fail! {}", failure.what());
@@ -56,7 +64,7 @@ void DatabaseManager::RunWaiting() {
 // All that gathered while the last commit waited for the disk shares the next one.
 void DatabaseManager::Commit(std::vector<Job>& jobs) {
   try {
-    SQLite::Transaction transaction(*connection_);
+    SQLite::Transaction transaction(connection_->db);
     for (Job& job : jobs) job.done = Run(job);
     transaction.commit();
   } catch (const std::exception& failure) {
@@ -66,15 +74,15 @@ void DatabaseManager::Commit(std::vector<Job>& jobs) {
 }
 
 bool DatabaseManager::Run(const Job& job) {
-  connection_->exec("SAVEPOINT job");
+  connection_->sql.Execute("SAVEPOINT job");
   try {
-    MessageDao dao(*connection_, log_);
+    MessageDao dao(connection_->sql, log_);
     job.work(dao);
-    connection_->exec("RELEASE job");
+    connection_->sql.Execute("RELEASE job");
     return true;
   } catch (const std::exception& failure) {
     base::LogError("a chat statement failed: {}", failure.what());
-    connection_->exec("ROLLBACK TO job; RELEASE job");
+    connection_->db.exec("ROLLBACK TO job; RELEASE job");
     return false;
   }
 }

@@ -39,6 +39,7 @@ class DatabaseManager {
   }
 
  private:
+  struct Connection;
   struct Job {
     std::function<void(MessageDao&)> work;
     std::function<void(bool)> action;
@@ -53,7 +54,7 @@ class DatabaseManager {
   const net::RoutineHost& host_;
   const LogUtils& log_;
   // Absent if the file could not be opened, which fails all work.
-  std::unique_ptr<SQLite::Database> connection_;
+  std::unique_ptr<Connection> connection_;
   std::mutex mutex_;
   std::vector<Job> waiting_;
   Worker worker_;

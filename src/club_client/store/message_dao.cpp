@@ -8,7 +8,7 @@
 #include "base/base64.h"
 #include "base/errors.h"
 #include "club_client/records/record_factory.h"
-#include "club_client/store/statement.h"
+#include "club_client/store/statements.h"
 
 namespace ladle::club_client {
 namespace {
@@ -49,10 +49,10 @@ bool HelpWindow::Holds(std::int64_t time) const {
 }
 
 void MessageDao::CreateTable() {
-  db_.exec(kCreateMessageTable);
-  db_.exec(kCreateIdIndex);
+  sql_.Execute(kCreateMessageTable);
+  sql_.Execute(kCreateIdIndex);
   log_.D("创键消息表格成功");
-  db_.exec(kCreateHelpmsgTable);
+  sql_.Execute(kCreateHelpmsgTable);
   log_.D("创键已帮助表格成功");
 }
 
@@ -78,32 +78,28 @@ void MessageDao::SaveMessage(const MessageList& msgList, const std::string& user
 
 void MessageDao::UpdateMessage(const DVMessage& message, const std::string& userid) {
   log_.I("--[DAO] updateMessage ID = {}", message.ToString());
-  Bound(db_, "UPDATE Message SET ctime = ?, msgstate = ?, content = ? WHERE mid = ? AND userid = ?",
-        message.ctime, static_cast<int>(message.msgState), base::Base64Encode(UpdatedContent(message)),
-        message.messageid, userid)
-      .exec();
+  sql_.Execute("UPDATE Message SET ctime = ?, msgstate = ?, content = ? WHERE mid = ? AND userid = ?",
+               message.ctime, static_cast<int>(message.msgState), base::Base64Encode(UpdatedContent(message)),
+               message.messageid, userid);
 }
 
 MessagePtr MessageDao::GetMessage(const std::string& mid, const std::string& userid) {
   const MessageList rows =
-      Read(Bound(db_, "SELECT * FROM Message WHERE mid = ? AND userid = ?", mid, userid));
+      Read(sql_.Query("SELECT * FROM Message WHERE mid = ? AND userid = ?", mid, userid));
   return rows.empty() ? nullptr : rows.front();
 }
 
 MessageDao::Ids MessageDao::GetMessageMid(const Ids& midList, const std::string& userid) {
   Ids stored;
-  SQLite::Statement query(db_, "SELECT 1 FROM Message WHERE mid = ? AND userid = ?");
   for (const std::string& mid : midList) {
-    SQLite::bind(query, mid, userid);
-    if (query.executeStep()) stored.push_back(mid);
-    query.reset();
+    auto& rows = sql_.Query("SELECT DISTINCT mid FROM Message WHERE mid = ? AND userid = ?", mid, userid);
+    while (rows.executeStep()) stored.push_back(mid);
   }
   return stored;
 }
 
 MessageList MessageDao::GetHelpMessageOnlyFid(const std::string& userid, const std::string& guildid) {
-  return Read(Bound(
-      db_,
+  return Read(sql_.Query(
       "SELECT * FROM Message WHERE userid = ?1 AND guildid = ?2 AND msgtype = ?3 AND (fid, ctime) IN ("
       "SELECT fid, MAX(ctime) FROM Message WHERE userid = ?1 AND guildid = ?2 AND msgtype = ?3 GROUP BY fid)",
       userid, guildid, kRequestType));
@@ -111,8 +107,8 @@ MessageList MessageDao::GetHelpMessageOnlyFid(const std::string& userid, const s
 
 MessageList MessageDao::GetHelpMessageOnlyFidAndHelpRep(const std::string& userid, const std::string& guildid,
                                                         HelpWindow window) {
-  MessageList view = Read(Bound(
-      db_, "SELECT * FROM Message WHERE userid = ? AND guildid = ? AND msgtype NOT IN (?, ?, ?, ?)", userid,
+  MessageList view = Read(sql_.Query(
+      "SELECT * FROM Message WHERE userid = ? AND guildid = ? AND msgtype NOT IN (?, ?, ?, ?)", userid,
       guildid, kRequestType, kResponseType, Number(MessageType::SYSTEM), Number(MessageType::APPLY_GUILD)));
   for (MessagePtr& request : FindOpenHelp(userid, guildid, window).requests)
     view.push_back(std::move(request));
@@ -129,21 +125,20 @@ MessageDao::Ids MessageDao::GetHelpMessageMidList(const std::string& userid, con
 
 void MessageDao::DelAllQuitGuildRequestHelpMsg(const Ids& useridList, const std::string& guildId) {
   for (const std::string& fid : useridList) {
-    Bound(db_, "DELETE FROM Message WHERE guildid = ? AND msgtype = ? AND fid = ?", guildId, kRequestType,
-          fid)
-        .exec();
+    sql_.Execute("DELETE FROM Message WHERE guildid = ? AND msgtype = ? AND fid = ?", guildId, kRequestType,
+                 fid);
   }
 }
 
 void MessageDao::DelRspHelpMsg(const Ids& midList, const std::string& userid) {
   const std::set kept(midList.begin(), midList.end());
   std::vector<std::int64_t> spent;
-  auto rows = Bound(db_, "SELECT id, mid FROM Message WHERE userid = ? AND msgtype IN (?, ?)", userid,
-                    kRequestType, kResponseType);
+  auto& rows = sql_.Query("SELECT id, mid FROM Message WHERE userid = ? AND msgtype IN (?, ?)", userid,
+                          kRequestType, kResponseType);
   while (rows.executeStep()) {
     if (!kept.contains(rows.getColumn("mid").getString())) spent.push_back(rows.getColumn("id").getInt64());
   }
-  for (const std::int64_t id : spent) Bound(db_, "DELETE FROM Message WHERE id = ?", id).exec();
+  for (const std::int64_t id : spent) sql_.Execute("DELETE FROM Message WHERE id = ?", id);
 }
 
 MessageDao::OpenHelp MessageDao::FindOpenHelp(const std::string& userid, const std::string& guildid,
@@ -157,8 +152,8 @@ MessageDao::OpenHelp MessageDao::FindOpenHelp(const std::string& userid, const s
 
   std::vector<std::pair<std::string, const DVHelpMessage*>> answered;
   for (const MessagePtr& row :
-       Read(Bound(db_, "SELECT * FROM Message WHERE userid = ? AND guildid = ? AND msgtype = ?", userid,
-                  guildid, kResponseType))) {
+       Read(sql_.Query("SELECT * FROM Message WHERE userid = ? AND guildid = ? AND msgtype = ?", userid,
+                       guildid, kResponseType))) {
     try {
       const HelpResponse response = HelpResponse::Parse(row->content);
       const auto request = recent.find(response.messageId);
@@ -183,15 +178,14 @@ MessageDao::OpenHelp MessageDao::FindOpenHelp(const std::string& userid, const s
 }
 
 void MessageDao::Insert(const DVMessage& msg, const std::string& userid, const std::string& guildid) {
-  Bound(db_,
-        "INSERT INTO Message (mid, fid, tid, userid, guildid, content, msgtype, msgstate, ctime) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-        msg.messageid, msg.fid, msg.tid, userid, guildid, base::Base64Encode(InsertedContent(msg)),
-        static_cast<int>(msg.msgType), static_cast<int>(msg.msgState), msg.ctime)
-      .exec();
+  sql_.Execute(
+      "INSERT INTO Message (mid, fid, tid, userid, guildid, content, msgtype, msgstate, ctime) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+      msg.messageid, msg.fid, msg.tid, userid, guildid, base::Base64Encode(InsertedContent(msg)),
+      static_cast<int>(msg.msgType), static_cast<int>(msg.msgState), msg.ctime);
 }
 
-MessageList MessageDao::Read(SQLite::Statement query) const {
+MessageList MessageDao::Read(SQLite::Statement& query) const {
   MessageList records;
   while (query.executeStep()) {
     try {

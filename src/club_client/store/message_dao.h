@@ -11,11 +11,12 @@
 #include "club_client/records/dv_message.h"
 
 namespace SQLite {
-class Database;
 class Statement;
 }  // namespace SQLite
 
 namespace ladle::club_client {
+
+class Statements;
 
 // How far back help requests count: `min` minutes before `end`, which is in milliseconds since 1970.
 struct HelpWindow {
@@ -29,7 +30,7 @@ class MessageDao {
  public:
   using Ids = std::vector<std::string>;
 
-  MessageDao(SQLite::Database& db, const LogUtils& log) : db_(db), log_(log) {}
+  MessageDao(Statements& sql, const LogUtils& log) : sql_(sql), log_(log) {}
 
   void CreateTable();
 
@@ -65,10 +66,10 @@ class MessageDao {
 
   OpenHelp FindOpenHelp(const std::string& userid, const std::string& guildid, HelpWindow window);
   void Insert(const DVMessage& msg, const std::string& userid, const std::string& guildid);
-  MessageList Read(SQLite::Statement query) const;
+  MessageList Read(SQLite::Statement& query) const;
   MessagePtr ParseMessage(SQLite::Statement& row) const;
 
-  SQLite::Database& db_;
+  Statements& sql_;
   const LogUtils& log_;
 };
 

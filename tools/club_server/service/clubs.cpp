@@ -18,20 +18,20 @@ void RequireNoClub(const wire::Player& player) {
 }
 
 void SetRole(World& world, const std::string& userId, PlayerRole role) {
-  world.Execute("UPDATE players SET role = ? WHERE id = ?", Number(role), userId);
+  world.sql.Execute("UPDATE players SET role = ? WHERE id = ?", Number(role), userId);
 }
 
 void Seat(World& world, const std::string& userId, const std::string& guildId, PlayerRole role) {
-  world.Execute("UPDATE players SET guild = ?, role = ?, joined = ? WHERE id = ?", guildId, Number(role),
-                world.options.clock(), userId);
-  world.Execute(
+  world.sql.Execute("UPDATE players SET guild = ?, role = ?, joined = ? WHERE id = ?", guildId, Number(role),
+                    world.options.clock(), userId);
+  world.sql.Execute(
       "UPDATE messages SET handled = TRUE WHERE (type = ?2 AND fid = ?1) OR (type = ?3 AND tid = ?1)", userId,
       Number(MessageType::APPLY_GUILD), Number(MessageType::INVITATION));
 }
 
 void Unseat(World& world, const std::string& userId) {
-  world.Execute("UPDATE players SET guild = '', role = ?, joined = 0 WHERE id = ?",
-                Number(PlayerRole::NO_GUILD), userId);
+  world.sql.Execute("UPDATE players SET guild = '', role = ?, joined = 0 WHERE id = ?",
+                    Number(PlayerRole::NO_GUILD), userId);
 }
 
 // Stores a note about `subject`, and sends it to those who are members at this moment.
@@ -57,7 +57,7 @@ wire::GuildCreateResponse CreateGuild(World& world, const wire::GuildCreateReque
   RequireSettings(request);
   RequireNoClub(world.Player(request.user_id()));
   const std::int64_t now = world.options.clock();
-  world.Execute(
+  world.sql.Execute(
       "INSERT INTO guilds (name, badge, description, geo, type, level, ctime) VALUES (?, ?, ?, ?, ?, ?, ?)",
       request.name(), request.badge(), request.description(), request.geo(), request.type(), request.level(),
       now);
@@ -73,7 +73,7 @@ wire::GuildCreateResponse CreateGuild(World& world, const wire::GuildCreateReque
 void ModifyGuild(World& world, const wire::GuildModifyRequest& request) {
   RequireSettings(request);
   world.Manager(request.user_id(), request.guild_id());
-  world.Execute(
+  world.sql.Execute(
       "UPDATE guilds SET name = ?, badge = ?, description = ?, geo = ?, type = ?, level = ? WHERE id = ?",
       request.name(), request.badge(), request.description(), request.geo(), request.type(), request.level(),
       request.guild_id());
@@ -125,9 +125,9 @@ void DismissGuild(World& world, const wire::GuildDismissRequest& request) {
   Announce(world, request.guild_id(), ClubEvent::Dismissed,
            world.President(request.user_id(), request.guild_id()));
   for (const wire::Player& member : world.Members(request.guild_id())) Unseat(world, member.user_id());
-  world.Execute("UPDATE messages SET handled = TRUE WHERE guild = ? AND type = ?", request.guild_id(),
-                Number(MessageType::INVITATION));
-  world.Execute("DELETE FROM guilds WHERE id = ?", request.guild_id());
+  world.sql.Execute("UPDATE messages SET handled = TRUE WHERE guild = ? AND type = ?", request.guild_id(),
+                    Number(MessageType::INVITATION));
+  world.sql.Execute("DELETE FROM guilds WHERE id = ?", request.guild_id());
 }
 
 void RequireEligible(const wire::Player& player, const wire::GuildInfo& guild) {

@@ -21,22 +21,22 @@ struct Page {
 
 void Register(World& world, const std::string& userId) {
   Require(!userId.empty(), Status::BadRequest, "the player has no id");
-  world.Execute("INSERT OR IGNORE INTO players (id) VALUES (?)", userId);
+  world.sql.Execute("INSERT OR IGNORE INTO players (id) VALUES (?)", userId);
 }
 
 }  // namespace
 
 void SyncUser(World& world, const wire::GuildSyncUserInfoRequest& request) {
   Register(world, request.user_id());
-  world.Execute("UPDATE players SET name = ?, icon = ?, geo = ?, profile = ?, level = ? WHERE id = ?",
-                request.name(), request.icon(), request.geo(), request.extended_info(), request.level(),
-                request.user_id());
+  world.sql.Execute("UPDATE players SET name = ?, icon = ?, geo = ?, profile = ?, level = ? WHERE id = ?",
+                    request.name(), request.icon(), request.geo(), request.extended_info(), request.level(),
+                    request.user_id());
 }
 
 void ModifyUser(World& world, const wire::GuildModifyUserRequest& request) {
   Register(world, request.user_id());
   // As in the client, a level or a score of 0 leaves the one that there is.
-  world.Execute(
+  world.sql.Execute(
       "UPDATE players SET profile = ?1, level = IIF(?2 > 0, ?2, level), score = IIF(?3 > 0, ?3, score) WHERE "
       "id = ?4",
       request.extended_info(), request.level(), request.score(), request.user_id());

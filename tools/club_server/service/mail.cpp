@@ -98,7 +98,7 @@ void Decide(World& world, const wire::Message& message, bool accept) {
   Require(!world.Messages("mid = ? AND NOT handled", message.mid()).empty(), Status::Conflict,
           "the message was answered already");
   if (accept) return Admit(world, application ? message.fid() : message.tid(), message.guild_id());
-  world.Execute(
+  world.sql.Execute(
       "UPDATE messages SET handled = TRUE WHERE type = ? AND guild = ? AND tid = ? AND (fid = ? OR NOT ?)",
       message.type(), message.guild_id(), message.tid(), message.fid(), int{application});
 }
@@ -179,7 +179,7 @@ void HandleMessage(World& world, const wire::MessageHandleRequest& request) {
 
   const auto action = static_cast<MessageAction>(request.action());
   if (action == MessageAction::Delete) {
-    return world.Execute("UPDATE messages SET handled = TRUE WHERE mid = ?", request.message_id());
+    return world.sql.Execute("UPDATE messages SET handled = TRUE WHERE mid = ?", request.message_id());
   }
   Require(action == MessageAction::Accept || action == MessageAction::Reject, Status::BadRequest,
           "there is no such action");

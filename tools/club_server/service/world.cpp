@@ -47,6 +47,7 @@ World::World(const ServerOptions& options)
     : options(options),
       db(DatabasePath(options.dataDir).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
   db.exec(kSchema);
+  latestTime_ = db.execAndGet("SELECT MAX(ctime) FROM messages").getInt64();
 }
 
 wire::GuildInfo World::Guild(const std::string& id) const {
@@ -88,12 +89,12 @@ std::vector<wire::Player> World::Members(const std::string& guildId) const {
 void World::Store(wire::Message& message) {
   Require(!message.mid().empty(), Status::BadRequest, "the message has no id");
   Require(Messages("mid = ?", message.mid()).empty(), Status::Conflict, "the message id is taken");
-  const std::int64_t latest = db.execAndGet("SELECT MAX(ctime) FROM messages").getInt64();
-  const std::int64_t ctime = std::max(options.clock(), latest + 1);
+  const std::int64_t ctime = std::max(options.clock(), latestTime_ + 1);
+  latestTime_ = ctime;
   message.set_ctime(ctime);
-  Execute("INSERT INTO messages (ctime, mid, fid, tid, guild, type, content) VALUES (?, ?, ?, ?, ?, ?, ?)",
-          ctime, message.mid(), message.fid(), message.tid(), message.guild_id(), message.type(),
-          message.content());
+  sql.Execute(
+      "INSERT INTO messages (ctime, mid, fid, tid, guild, type, content) VALUES (?, ?, ?, ?, ?, ?, ?)", ctime,
+      message.mid(), message.fid(), message.tid(), message.guild_id(), message.type(), message.content());
 }
 
 void World::Push(const std::string& userId, PackageType type, const wire::Message& message) {
@@ -102,7 +103,7 @@ void World::Push(const std::string& userId, PackageType type, const wire::Messag
   outbox.push_back({userId, std::move(*frame)});
 }
 
-std::vector<wire::Player> World::ReadPlayers(SQLite::Statement rows) {
+std::vector<wire::Player> World::ReadPlayers(SQLite::Statement& rows) {
   std::vector<wire::Player> players;
   while (rows.executeStep()) {
     wire::Player& player = players.emplace_back();
@@ -120,7 +121,7 @@ std::vector<wire::Player> World::ReadPlayers(SQLite::Statement rows) {
   return players;
 }
 
-std::vector<wire::GuildInfo> World::ReadGuilds(SQLite::Statement rows) {
+std::vector<wire::GuildInfo> World::ReadGuilds(SQLite::Statement& rows) {
   std::vector<wire::GuildInfo> guilds;
   while (rows.executeStep()) {
     wire::GuildInfo& guild = guilds.emplace_back();
@@ -139,7 +140,7 @@ std::vector<wire::GuildInfo> World::ReadGuilds(SQLite::Statement rows) {
   return guilds;
 }
 
-std::vector<wire::Message> World::ReadMessages(SQLite::Statement rows) {
+std::vector<wire::Message> World::ReadMessages(SQLite::Statement& rows) {
   std::vector<wire::Message> messages;
   while (rows.executeStep()) {
     wire::Message& message = messages.emplace_back();

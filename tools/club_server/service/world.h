@@ -9,7 +9,7 @@
 #include "club_client/protocol/Guild.pb.h"
 #include "club_client/protocol/OfflineMessage.pb.h"
 #include "club_client/protocol/wire.h"
-#include "club_client/store/statement.h"
+#include "club_client/store/statements.h"
 #include "club_server/server_options.h"
 #include "club_server/service/service.h"
 
@@ -27,20 +27,15 @@ class World {
  public:
   explicit World(const ServerOptions& options);
 
-  SQLite::Statement Query(const std::string& sql, const auto&... values) const {
-    return club_client::Bound(db, sql, values...);
-  }
-  void Execute(const std::string& sql, const auto&... values) { Query(sql, values...).exec(); }
-
   // Rows by the SQL that follows WHERE.
   std::vector<wire::Player> Players(const std::string& where, const auto&... values) const {
-    return ReadPlayers(Query("SELECT * FROM players WHERE " + where, values...));
+    return ReadPlayers(sql.Query("SELECT * FROM players WHERE " + where, values...));
   }
   std::vector<wire::GuildInfo> Guilds(const std::string& where, const auto&... values) const {
-    return ReadGuilds(Query("SELECT * FROM guild_infos WHERE " + where, values...));
+    return ReadGuilds(sql.Query("SELECT * FROM guild_infos WHERE " + where, values...));
   }
   std::vector<wire::Message> Messages(const std::string& where, const auto&... values) const {
-    return ReadMessages(Query("SELECT * FROM messages WHERE " + where, values...));
+    return ReadMessages(sql.Query("SELECT * FROM messages WHERE " + where, values...));
   }
 
   // These refuse the request unless there is such a one.
@@ -59,12 +54,15 @@ class World {
 
   const ServerOptions options;
   SQLite::Database db;
+  club_client::Statements sql{db};
   std::vector<Delivery> outbox;
 
  private:
-  static std::vector<wire::Player> ReadPlayers(SQLite::Statement rows);
-  static std::vector<wire::GuildInfo> ReadGuilds(SQLite::Statement rows);
-  static std::vector<wire::Message> ReadMessages(SQLite::Statement rows);
+  static std::vector<wire::Player> ReadPlayers(SQLite::Statement& rows);
+  static std::vector<wire::GuildInfo> ReadGuilds(SQLite::Statement& rows);
+  static std::vector<wire::Message> ReadMessages(SQLite::Statement& rows);
+
+  std::int64_t latestTime_ = 0;
 };
 
 template <class Field, class Item>
