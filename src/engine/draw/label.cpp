@@ -84,7 +84,8 @@ const TextLayout& Label::SetIn(Vec2 box) {
   // A box that has only closed in on the text changes nothing; so it is with every label that sizes itself.
   const auto stillHolds = [&](int axis) {
     const float before = (*layoutBox_)[axis];
-    return box[axis] == before || (box[axis] >= layout_.size[axis] && (before == 0 || box[axis] < before));
+    const bool isTighter = box[axis] > 0 && (before == 0 || box[axis] < before);
+    return box[axis] == before || (isTighter && box[axis] + kFitTolerance >= layout_.size[axis]);
   };
   if (!layoutBox_ || !stillHolds(0) || !stillHolds(1)) {
     layout_ = Service<Typesetter>().Set(look_.text, look_.format, box);

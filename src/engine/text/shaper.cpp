@@ -60,7 +60,9 @@ void Shaper::SetFont(const std::string& families) {
 
 TextLayout Shaper::Shape(const StyledText& text, float align, LineBreaking breaking) {
   SetText(text);
-  pango_layout_set_width(layout_.get(), breaking.width > 0 ? InPangoUnits(breaking.width) : -1);
+  // Pango counts the spacing after a line's last letter when it breaks, and not when it measures.
+  pango_layout_set_width(layout_.get(),
+                         breaking.width > 0 ? InPangoUnits(breaking.width + kLetterSpacing) : -1);
   pango_layout_set_wrap(layout_.get(), breaking.insideWords ? PANGO_WRAP_WORD_CHAR : PANGO_WRAP_WORD);
 
   TextLayout out;

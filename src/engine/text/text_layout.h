@@ -21,6 +21,9 @@ inline constexpr float kAlignEnd = 1;
 // The distance between lines, as a multiple of the font size. It is the same for every script.
 inline constexpr float kLinePitch = 1.25f;
 
+// A box measured from a text must hold it, whatever the rounding.
+inline constexpr float kFitTolerance = 0.5f;
+
 struct TextFormat {
   float size = 28;
   float minSize = 18;  // How far it may shrink to fit its box.

@@ -8,8 +8,6 @@ namespace ladle::engine {
 namespace {
 
 constexpr float kShrinkStep = 0.94f;
-// A box measured from a text must hold it, whatever the rounding.
-constexpr float kFitTolerance = 0.5f;
 
 // Prices, timers and scores: one short word of plain ASCII, which may change in every frame.
 bool IsCounter(std::string_view text) {

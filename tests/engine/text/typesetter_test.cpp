@@ -56,6 +56,18 @@ TEST(TypesetterTest, WrapsThenShrinksThenReportsOverflow) {
   }
 }
 
+TEST(TypesetterTest, ATextFitsTheBoxThatWasMeasuredForIt) {
+  Typesetter typesetter;
+  for (const char* text : {"Not enough gold to buy a stove", "本日のスープです、どうぞ"}) {
+    for (float width = 160; width < 500; width += 0.7f) {
+      const TextLayout measured = typesetter.Set(text, {.size = 32}, {width, 0});
+      ASSERT_EQ(measured.fontSize, 32) << text << " in " << width;
+      ASSERT_EQ(typesetter.Set(text, {.size = 32}, {measured.size.x, 0}).size.y, measured.size.y)
+          << text << " in " << width;
+    }
+  }
+}
+
 TEST(TypesetterTest, ACounterIsSetExactlyAsAnyOtherText) {
   Typesetter typesetter;
   for (const std::string text : {"7.41AV", "11:07", "+1,470%"}) {
