@@ -26,6 +26,8 @@ add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=")
 if(LADLE_SANITIZE)
   add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fno-sanitize-recover=all -fsanitize=${LADLE_SANITIZE})
   add_link_options(-fsanitize=${LADLE_SANITIZE})
+  # The thread sanitizer ignores the fences in Asio, whose locks already order all that they guard.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-tsan>)
 endif()
 
 add_library(ladle_warnings INTERFACE)
