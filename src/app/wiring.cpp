@@ -6,6 +6,7 @@
 #include "core/native/native_bridge_stub.h"
 #include "desktop/desktop_layer.h"
 #include "engine/components.h"
+#include "progression/register.h"
 #include "shell/register.h"
 #include "shell/startup/framework_init.h"
 #include "shell/startup/load_scene.h"
@@ -36,6 +37,7 @@ struct Wiring::Parts {
 Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)) {
   engine::RegisterComponents();
   shell::RegisterShell();
+  progression::RegisterProgression();
 }
 
 Wiring::~Wiring() = default;

@@ -1,48 +1,29 @@
-// The windows of the main road.
+// The windows along the main road of the game, and what they ask of the HUD and of other features.
 #pragma once
+
+#include "base/time_span.h"
 
 namespace ladle::core {
 
-// Moving on.
+struct UpgradeTaskRequest {};
 
-struct BigMapRequest {};
+// Reveals the HUD's button for the upgrades.
+struct UpgradeTaskButtonRequest {};
 
-// Welcomes the player to the city being played.
-struct NewCityRequest {};
+struct PiggyBankRequest {};
 
-enum class EndlessTip { None = -1, EndlessOpen = 0, NewCityOpen = 1 };
-struct EndlessTipsRequest {
-  EndlessTip tip = EndlessTip::None;
+// Lets the window manager pop up whichever offer is due.
+struct AutoShowPackRequest {};
+
+// With `closeShowPack` the offers' turn comes when the window has closed.
+struct OfflineEarningRequest {
+  base::TimeSpan away;
+  bool closeShowPack = false;
+};
+struct InviteRewardRequest {
+  bool closeShowPack = false;
 };
 
-// The level pass of the current city.
-struct PassRequest {};
-
-// Offers the online pack, without which the player cannot go on.
-struct DownloadRequest {};
-
-// Settings.
-
-struct SettingRequest {
-  bool asLogin = false;  // opens the sign-in choice too
-};
-
-struct LanguageSelectRequest {};
-
-// The conversation with customer support.
-struct SupportDeskRequest {};
-
-// Notices.
-
-// The choice of avatar.
-struct InitChooseSexRequest {};
-
-struct UnlockPetTipRequest {};
-
-// Tells where an equipment slot unlocks.
-enum class LockedSlot { Pet1 = 0, Pet2 = 1, Ring = 2, Hand2 = 3, Necklace = 4 };
-struct EquipLockTipRequest {
-  LockedSlot slot{};
-};
+struct BoostProfitStateRequest {};
 
 }  // namespace ladle::core
