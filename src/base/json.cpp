@@ -130,7 +130,9 @@ void Json::Expect(Kind kind) const {
   if (kind_ != kind) ThrowUnexpected(*this, KindName(kind));
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+  return kind_ == other.kind_ && text_ == other.text_ && items_ == other.items_ && members_ == other.members_;
+}
 
 void Json::Become(Kind kind) {
   if (IsNull()) kind_ = kind;
