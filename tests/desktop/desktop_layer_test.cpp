@@ -166,7 +166,6 @@ TEST(DesktopLayerTest, CloudCopyRestoresOverAnotherSaveOfTheSameRestaurant) {
   const CloudCopy copy = CloudCopy::Parse(second.Spy().offers[0]).value();
   NativeBridge::SelectData(SaveChoice::Cloud);
   copy.Apply();
-  second.game.LoadChapter();
 
   const auto expectRestored = [] {
     EXPECT_EQ(DataMgr::beanPlayer().PlayerName(), "a|b");

@@ -50,7 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   NativeBridge::Start();
   const auto choice = HandleRequest<ChooseSaveRequest>([](const ChooseSaveRequest& offer) {
     CloudCopy::Parse(offer.json).value().Apply();
-    test::TestGame::LoadChapter();
   });
   for (const std::string& line : base::Split({reinterpret_cast<const char*>(data), size}, '\n')) {
     Feed(line);

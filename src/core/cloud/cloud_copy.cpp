@@ -164,6 +164,8 @@ void CloudCopy::Apply() const {
     if (const base::Json* value = values_.Find(field.key)) Store(field, value->AsString());
   }
   DataMgr::ReloadingData();
+  // Before the upload, which saves the game.
+  DataMgr::LoadEntity(city_, scene_);
   LanguageMgr::Refresh();
   NativeBridge::UploadSave(UploadType::AfterRestore);
 }

@@ -28,8 +28,7 @@ class CloudCopy {
   // By city, then scene, then gems. A tie goes to the copy.
   bool IsNewerThanLocal() const;
 
-  // Writes the copy over the local save, reloads the records and uploads the result. The chapter is dropped:
-  // call `DataMgr::LoadEntity` next.
+  // Writes the copy over the local save, loads its records and its chapter, and uploads the result.
   void Apply() const;
 
  private:

@@ -1,6 +1,8 @@
 // State that belongs to a feature's window but that code below the feature reads or writes.
 #pragma once
 
+#include <string>
+
 #include "engine/prefs/pref.h"
 #include "engine/runtime/service.h"
 
@@ -20,6 +22,8 @@ struct RunFlags {
   bool isUnreadMsg = false;     // customer support has written
   bool isFlyToEndless = false;  // the flight under way leads into endless mode
   int currEndlessCityId = 0;    // the city that a flight within endless mode has left
+  bool isNewCityUpdate = false;  // a new city has ended endless mode, and the player is yet to be told
+  std::string remoteData;        // the cloud copy that the reload screen is to apply
 };
 
 inline RunFlags& Flags() { return engine::Service<RunFlags>(); }

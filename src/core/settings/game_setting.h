@@ -125,6 +125,9 @@ class GameSetting : public SettingNumbers {
   std::vector<EventDifficultyData> eventDifficultyDatas;
   std::vector<std::string> playerNames;
   std::vector<std::string> sWords;
+  // Each is a web address or the path of an asset.
+  std::string privacyPage = "pages/privacy.html";
+  std::string termsPage = "pages/terms.html";
 
  private:
   // Made at first use, as compiling the words takes a while and few players ever type a name.

@@ -37,6 +37,7 @@ void FrameworkInit::OnStart() {
   core::NativeBridge::CallOnUseSdk();
   core::NativeBridge::CallOnDebug();
   core::NativeBridge::QueryInventoryInApp();
+  core::NativeBridge::Start();
   LoadScene::LoadSceneLoadingHud(startScene_);
 }
 

@@ -76,7 +76,7 @@ TEST(CloudCopyTest, EachKeyIsAppliedByItsRuleWhateverTheirOrder) {
                                 .Set("a2", "14")
                                 .Set("a5", "1000")
                                 .Set("b2", "")
-                                .Set("c0", "{}")
+                                .Set("c0", R"({"2_1":{"playerGold":"777"}})")
                                 .Set("f3", "x")
                                 .Set("g4", "1")
                                 .Set("i4", "")
@@ -90,7 +90,8 @@ TEST(CloudCopyTest, EachKeyIsAppliedByItsRuleWhateverTheirOrder) {
                 [&](const auto& member) { reversed.Set(member.first, member.second); });
   Parsed(reversed).value().Apply();
 
-  EXPECT_EQ(game.prefs.GetString("BeanChapter2_1"), "{}");
+  EXPECT_EQ(DataMgr::LevelId(), "3-2");
+  EXPECT_EQ(DataMgr::PlayerGold(), Long3(777));
   EXPECT_EQ(game.prefs.GetString("BeanChapter2_4_1"), "{}");
   EXPECT_THAT(game.prefs.GetString("BeanVault"), testing::HasSubstr(R"("lv":2)"));
   EXPECT_EQ(game.prefs.GetInt("AdventureRingLevel"), 1);

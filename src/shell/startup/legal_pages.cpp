@@ -1,0 +1,36 @@
+#include "shell/startup/legal_pages.h"
+
+#include <cctype>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "core/settings/game_setting.h"
+#include "engine/runtime/app_events.h"
+#include "engine/runtime/assets.h"
+
+namespace ladle::shell {
+namespace {
+
+std::string FileUrl(const std::filesystem::path& file) {
+  constexpr std::string_view kPlainMarks = "/-_.~";
+  std::string url = "file://";
+  for (const unsigned char c : std::filesystem::absolute(file).lexically_normal().string()) {
+    const bool isPlain = std::isalnum(c) || kPlainMarks.find(static_cast<char>(c)) != kPlainMarks.npos;
+    url += isPlain ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
+  }
+  return url;
+}
+
+}  // namespace
+
+void OpenLegalPage(LegalPage page) {
+  const core::GameSetting& settings = core::Settings();
+  const std::string& address = page == LegalPage::Privacy ? settings.privacyPage : settings.termsPage;
+  const bool isUrl = address.find("://") != address.npos;
+  engine::Events().urlRequested.Raise(isUrl ? address : FileUrl(engine::Assets().PathOf(address)));
+}
+
+}  // namespace ladle::shell
