@@ -6,6 +6,7 @@
 #include "core/native/native_bridge_stub.h"
 #include "desktop/desktop_layer.h"
 #include "engine/components.h"
+#include "hud/register.h"
 #include "progression/register.h"
 #include "shell/register.h"
 #include "shell/startup/framework_init.h"
@@ -38,6 +39,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   engine::RegisterComponents();
   shell::RegisterShell();
   progression::RegisterProgression();
+  hud::RegisterHud();
 }
 
 Wiring::~Wiring() = default;

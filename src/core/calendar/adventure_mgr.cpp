@@ -9,6 +9,7 @@
 #include "core/calendar/event_transition.h"
 #include "core/data/data_mgr.h"
 #include "core/requests/event_requests.h"
+#include "core/requests/feature_requests.h"
 #include "core/requests/requests.h"
 #include "core/settings/game_setting.h"
 #include "core/tables/data_adventure.h"
@@ -97,6 +98,7 @@ void AdventureMgr::EnterEvent(AdventureTrack track) {
   SetAdventureIndex(track);
   autoShowAdventureIndex() = track;
   OrkMgr::Event_risk_enter(GetAdventureSelectLevel(track) + 1);
+  Open(SaveOfflineTimeRequest{});
   DataMgr::SaveGame();
   Open(AdventureTransitionRequest{});
 }

@@ -3,12 +3,14 @@
 #include "core/analytics/ork_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/requests/event_requests.h"
+#include "core/requests/feature_requests.h"
 #include "core/requests/requests.h"
 
 namespace ladle::core {
 
 void StartEventTransition(int eventIndex) {
   OrkMgr::Event_level_app_end();
+  Open(SaveOfflineTimeRequest{});
   DataMgr::SaveGame();
   Open(EventTransitionRequest{eventIndex});
 }

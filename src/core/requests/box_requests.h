@@ -10,6 +10,9 @@ struct OpenBoxRequest {
   BoxType type{};
 };
 
+// Opens every box that the player holds.
+struct OpenAllBoxRequest {};
+
 // Offers a box for an ad.
 struct FreeBoxRequest {};
 

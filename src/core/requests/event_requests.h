@@ -5,6 +5,10 @@
 
 namespace ladle::core {
 
+struct GameEventRequest {};
+struct MerchantRequest {};
+struct ChallengeEventRequest {};
+
 // The scene that leads into or out of an event's restaurant: "GameEvent" followed by the index.
 struct EventTransitionRequest {
   int eventIndex = 0;
@@ -14,7 +18,16 @@ struct EventTransitionRequest {
 // request comes again and again while a reward waits, and a window that is showing ignores it.
 struct EventTaskRewardRequest {};
 
+struct SummerEventRequest {};
+struct SummerTaskRequest {};
+struct SummerPassRequest {};
+struct SummerPassEndRewardRequest {};
+struct SummerDiveRequest {};
 struct SummerEventFinishRequest {};
+
+// The choice between the two tracks.
+struct AdventureTracksRequest {};
+struct QuitAdventureRequest {};
 
 // The level selection of a track.
 struct AdventureRequest {

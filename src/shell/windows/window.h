@@ -18,6 +18,9 @@ class Window : public View {
 
   virtual void CloseWindow();
 
+  // Whether something in it waits for the player. The HUD asks, whether it is open or not.
+  virtual bool CanShowRedDot() const { return false; }
+
   void SetCanClickShieldClose(bool can) { canClickShieldClose_ = can; }
   void SetAddOpenWindow(bool add) { isAddOpenWindow_ = add; }
 

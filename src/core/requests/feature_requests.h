@@ -1,0 +1,21 @@
+// The windows of the features that the HUD leads to, and what anyone may ask of the window manager.
+#pragma once
+
+namespace ladle::core {
+
+struct VaultRequest {};
+struct ActiveSkillRequest {};
+struct TaskRequest {};
+struct SignInRequest {};
+struct AdsFreeRewardRequest {};
+struct EquipRequest {};
+
+// Stops all input to the floor scene, or lets it through again.
+struct UiMaskRequest {
+  bool isShow = false;
+};
+
+// The player is leaving this restaurant, so its time away starts now. Send it before the mode changes.
+struct SaveOfflineTimeRequest {};
+
+}  // namespace ladle::core
