@@ -1,0 +1,52 @@
+#include "floor/map/map_mgr.h"
+
+#include "core/utils/random_utils.h"
+#include "engine/math/screen.h"
+#include "floor/actors/regions.h"
+#include "floor/actors/walk_grid.h"
+#include "floor/kitchen/cook_table_ctr.h"
+#include "floor/kitchen/machine_ctr.h"
+#include "floor/seats/boxed_group.h"
+#include "floor/staff/player_ctr.h"
+
+namespace ladle::floor {
+
+void MapMgr::Load(const Attributes& attributes) {
+  randomRegion_ = ReadArea(attributes, "randomRegion");
+  isShowSnow_ = attributes.Bool("isShowSnow");
+  cameraOrthoSize_ = attributes.Float("cameraOrthoSize", engine::kDefaultCameraSize);
+  cameraBoundaryHeight_ = attributes.Vector("cameraBoundaryHeight", {-cameraOrthoSize_, cameraOrthoSize_});
+}
+
+void MapMgr::Bind() {
+  Node& map = GetNode();
+  if (map.GetAll<WalkGrid>().empty()) throw engine::TemplateError(map.Name() + " has no WalkGrid");
+  spawner_ = map.Get<GuestSpawner>();
+  staff_ = map.Get<StaffRoster>();
+  pets_ = map.Get<PetTeam>();
+  visitors_ = map.Get<VisitorClock>();
+  orders_.SetMachines(map.GetAll<MachineCtr>());
+  SetInstance(this);
+}
+
+int MapMgr::EmployeeCount() {
+  const Handle<MapMgr> map = Instance();
+  return map ? static_cast<int>(map->Staff().employeeList().size()) : 0;
+}
+
+PetBonus MapMgr::ActivePetBonus() {
+  const Handle<MapMgr> map = Instance();
+  return map ? map->Pets().Bonus() : PetBonus{};
+}
+
+Vec2 MapMgr::GetRandomPos() const {
+  return WalkGrid::Instance()->Grid().NearestOpen(core::Utils::GetRandomBoxLocation(randomRegion_));
+}
+
+void MapMgr::UnwrapAll() {
+  for (CookTableCtr* table : GetNode().GetAll<CookTableCtr>()) table->ClickActivityMachine();
+  for (BoxedGroup* group : GetNode().GetAll<BoxedGroup>()) group->ClickActivityTable();
+  for (PlayerCtr* worker : staff_->employeeList()) worker->ClickUnlockWaiter();
+}
+
+}  // namespace ladle::floor

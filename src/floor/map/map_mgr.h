@@ -1,0 +1,60 @@
+// The root of the restaurant that is being played, and the way to its parts. docs/maps.md describes a map.
+#pragma once
+
+
+#include "engine/math/rect.h"
+#include "engine/scene/singleton.h"
+#include "floor/guests/guest_spawner.h"
+#include "floor/kitchen/order_book.h"
+#include "floor/names.h"
+#include "floor/rules/pet_skills.h"
+#include "floor/staff/pet_team.h"
+#include "floor/staff/staff_roster.h"
+#include "floor/visitors/visitor_clock.h"
+
+namespace ladle::floor {
+
+class MapMgr : public engine::Component, public engine::Singleton<MapMgr> {
+ public:
+  // Both count nothing without a map.
+  static int EmployeeCount();
+  static PetBonus ActivePetBonus();
+
+  OrderBook& Orders() { return orders_; }
+  GuestSpawner& Spawner() const { return *spawner_; }
+  StaffRoster& Staff() const { return *staff_; }
+  PetTeam& Pets() const { return *pets_; }
+
+  // Each is null if the map lacks it.
+  MachineCtr* GetMachine(int groupId) const { return orders_.GetMachine(groupId); }
+  LnvestorCtr* lnvestorCtr() const { return visitors_->lnvestorCtr(); }
+  RobotCtr* robotCtr() const { return visitors_->robotCtr(); }
+
+  // Somewhere for idle staff to stand.
+  Vec2 GetRandomPos() const;
+
+  bool isShowSnow() const { return isShowSnow_; }
+  float cameraOrthoSize() const { return cameraOrthoSize_; }
+  // The lowest (x) and highest (y) that can be seen.
+  Vec2 cameraBoundaryHeight() const { return cameraBoundaryHeight_; }
+
+  // Opens every box and greets every new hire, as taps would.
+  void UnwrapAll();
+
+ protected:
+  void Load(const Attributes& attributes) override;
+  void Bind() override;
+
+ private:
+  OrderBook orders_;
+  GuestSpawner* spawner_ = nullptr;
+  StaffRoster* staff_ = nullptr;
+  PetTeam* pets_ = nullptr;
+  VisitorClock* visitors_ = nullptr;
+  engine::Rect randomRegion_;
+  bool isShowSnow_ = false;
+  float cameraOrthoSize_ = 0;
+  Vec2 cameraBoundaryHeight_;
+};
+
+}  // namespace ladle::floor

@@ -1,0 +1,244 @@
+#include "floor/staff/player_ctr.h"
+
+#include <utility>
+
+#include "core/guide/guide_flags.h"
+#include "core/records/bean_chapter.h"
+#include "core/records/bean_player.h"
+#include "engine/runtime/frame_time.h"
+#include "engine/templates/templates.h"
+#include "floor/effects/floor_effects.h"
+#include "floor/effects/progress_ring.h"
+#include "floor/effects/taps.h"
+#include "floor/guests/guest_base.h"
+#include "floor/kitchen/cook_table_ctr.h"
+#include "floor/kitchen/food_item_ctr.h"
+#include "floor/kitchen/food_table_ctr.h"
+#include "floor/kitchen/machine_ctr.h"
+#include "floor/map/map_mgr.h"
+#include "floor/rules/chance.h"
+#include "floor/rules/speeds.h"
+#include "floor/rules/staff_skills.h"
+#include "floor/seats/seat_base.h"
+#include "floor/staff/pet_ctr.h"
+#include "floor/staff/shift.h"
+
+namespace ladle::floor {
+namespace {
+
+constexpr std::string_view kOrderIcon = "icons/pencil";
+constexpr float kSecondsBeforeStroll = 1;
+constexpr float kSecondsBeforeSleep = 8;
+// From the machine to the news of a special dish; that of a double one stands twice as high.
+constexpr Vec2 kAboveTheStation{0, 0.5f};
+
+}  // namespace
+
+void PlayerCtr::Bind() {
+  Carrier::Bind();
+  shift_ = GetNode().Get<Shift>();
+  progress_ = &Find<ProgressRing>("imgProgress");
+  objSleepZzz_ = &Find("objSleepZzz");
+  OnTap(*this, "btUnlockWaiter", [this] { ClickUnlockWaiter(); });
+}
+
+void PlayerCtr::OnCreate() {
+  Carrier::OnCreate();
+  for (const ChangeNotifys kind : {ChangeNotifys::SpeedUp, ChangeNotifys::SpeedUpTimeUp}) {
+    Keep(ChangeNotify::Subscribe(kind, [this] { RefreshSpeedUpMark(); }));
+  }
+}
+
+void PlayerCtr::OnEnable() {
+  Carrier::OnEnable();
+  RefreshSpeedUpMark();
+}
+
+Routine PlayerCtr::Behave() {
+  originalPos_ = Position();
+  SetSkeletonAnim(isLock_ ? PlayerAnimEnum::WaitLock : PlayerAnimEnum::Idle);
+  while (isLock_) co_await NextFrame();
+
+  while (true) {
+    if (shift_ && !shift_->IsOnDuty()) co_await WaitForShift();
+    std::optional<Routine> work = ClaimWork();
+    if (!work) {
+      Loiter();
+      co_await NextFrame();
+      continue;
+    }
+    co_await std::move(*work);
+    state_ = WaiterState::WaitOrder;
+    idleSeconds_ = 0;
+    hasStrolled_ = false;
+  }
+}
+
+std::optional<Routine> PlayerCtr::ClaimWork() {
+  OrderBook& orders = MapMgr::Instance()->Orders();
+  if (playerType_ != PlayerType::Chef) {
+    // Fetching comes first, so no order is taken while a dish lies ready.
+    if (const std::optional<CounterDish> ready = FoodTableMgr::Instance()->GetFood()) return FetchFood(*ready);
+    if (GuestBase* guest = orders.GetGuestOrder()) return TakeOrder(*guest);
+  }
+  if (CookTableCtr* table = orders.GetCookTable(playerType_)) return Cook(*table);
+  return std::nullopt;
+}
+
+Routine PlayerCtr::TakeOrder(GuestBase& guest) {
+  state_ = WaiterState::GoOrder;
+  while (!IsAt(guest.GetSeatTable().GetOrderServicePos())) co_await WalkTo(guest.GetSeatTable().GetOrderServicePos());
+
+  state_ = WaiterState::Order;
+  SetSkeletonAnim(PlayerAnimEnum::Idle);
+  Turn(guest.GetSeatTable().ServiceFacing());
+  progress_->Show(kOrderIcon);
+  guest.StartOrder(*this);
+  const Handle<GuestBase> ordering = guest;
+  while (ordering && ordering->state() == GuestState::Order) co_await NextFrame();
+  progress_->Hide();
+}
+
+Routine PlayerCtr::Cook(CookTableCtr& table) {
+  state_ = WaiterState::GoCook;
+  co_await WalkTo(table.cookingPos());
+
+  state_ = WaiterState::Cooking;
+  if (Chance(GetEquipInstantCookingPercent(GetCharacterType()))) {
+    FloorEffects::ShowEffInstant(table.GetMachinePos());
+  } else {
+    co_await Cooking(table);
+  }
+  EndCooking(table);
+
+  // A chef on a map without counters serves the dish as a waiter would.
+  FoodTableCtr* counter = playerType_ == PlayerType::Chef ? FoodTableMgr::Instance()->GetEmptyTable(Position()) : nullptr;
+  if (counter) {
+    co_await GiveFoodOnTable(*counter);
+  } else {
+    co_await GiveFood();
+  }
+}
+
+Routine PlayerCtr::Cooking(CookTableCtr& table) {
+  const MachineCtr& machine = table.machine();
+  SetSkeletonAnim(PlayerAnimEnum::Work);
+  Turn(table.CookingFacing());
+  progress_->Show(machine.FoodIcon());
+  table.StartWork();
+
+  const float pace = machine.isSelfMake() ? 1 : GetEquipCookingFasterPercent(GetCharacterType());
+  // An upgrade may shorten the time while the dish cooks.
+  for (float seconds = 0, share = 0; share < 1; share = seconds / machine.GetCookingTime(false)) {
+    SetProgress(share);
+    co_await NextFrame();
+    seconds += engine::Time().Delta() * pace;
+  }
+  progress_->Hide();
+}
+
+void PlayerCtr::EndCooking(CookTableCtr& table) {
+  const CharacterType cook = GetCharacterType();
+  const DishResult result = RollDish(cook);
+  const Vec2 at = table.GetMachinePos() + kAboveTheStation;
+  if (result.foodType == FoodType::Mythic) FloorEffects::ShowEffMythic(at);
+  if (result.foodType == FoodType::Perfect) FloorEffects::ShowEffPerfect(at);
+  if (result.isDouble) FloorEffects::ShowEffDouble(at + kAboveTheStation);
+  DataMgr::UpdateTaskProgress(core::TaskType::CookDish, 1);
+
+  const int machineId = table.machine().groupId();
+  const Long3 price = DishPrice(DataMgr::beanChapter().GetFoodPrice(machineId), cook, result, MapMgr::ActivePetBonus());
+  FoodItemCtr& dish = *engine::Instantiate("FoodItemCtr", GetNode()).Get<FoodItemCtr>();
+  dish.SetData(machineId, price, *table.guestCtr(), result);
+  Hold(dish);
+  table.EndWork(cook);
+}
+
+Routine PlayerCtr::FetchFood(CounterDish ready) {
+  state_ = WaiterState::GoGiveFood;
+  co_await WalkTo(ready.counter->getPos());
+  ready.counter->RemoveFoodOnTable(*ready.dish);
+  Hold(*ready.dish);
+  co_await GiveFood();
+}
+
+Routine PlayerCtr::GiveFoodOnTable(FoodTableCtr& counter) {
+  state_ = WaiterState::GoGiveFood;
+  FoodTableMgr::Instance()->AddFood(*GetFoodItem(), counter);
+  co_await WalkTo(counter.givePos(), PlayerAnimEnum::WorkWalk);
+  counter.PutFood(LetGo());
+}
+
+Routine PlayerCtr::GiveFood() {
+  state_ = WaiterState::GoGiveFood;
+  if (PetCtr* pet = PetToHandOverTo()) {
+    pet->SetGiveGuest(LetGo());
+    co_return;
+  }
+  while (!IsAt(GetGivePos())) co_await WalkTo(GetGivePos(), PlayerAnimEnum::WorkWalk);
+  LetGo().Serve(GetCharacterType());
+}
+
+PetCtr* PlayerCtr::PetToHandOverTo() const {
+  const bool mayHandOver = GetCharacterType() == CharacterType::Player && GetFoodItem()->canGet();
+  return mayHandOver ? MapMgr::Instance()->Pets().GetPet() : nullptr;
+}
+
+void PlayerCtr::Loiter() {
+  if (!navAgent().ReachedEndOfPath()) return;
+  idleSeconds_ += engine::Time().Delta();
+  const PlayerAnimEnum anim = idleSeconds_ < kSecondsBeforeSleep ? PlayerAnimEnum::Idle : PlayerAnimEnum::Sleep;
+  if (CurrentAnim() != anim) SetSkeletonAnim(anim);
+  SetFace(Face::Viewer);
+
+  // Nobody stands about at a guest's elbow or in front of a machine.
+  if (idleSeconds_ >= kSecondsBeforeStroll && !std::exchange(hasStrolled_, true)) {
+    GoTo(playerType_ == PlayerType::Chef ? originalPos_ : MapMgr::Instance()->GetRandomPos());
+  }
+}
+
+// It is only ever reached between two jobs, so nobody leaves with work in hand.
+Routine PlayerCtr::WaitForShift() {
+  GoTo(originalPos_);
+  while (!shift_->IsOnDuty()) {
+    if (navAgent().ReachedEndOfPath()) {
+      SetFace(Face::Viewer);
+      shift_->Rest();
+    }
+    co_await NextFrame();
+  }
+  idleSeconds_ = 0;
+}
+
+float PlayerCtr::CurrentSpeed() const {
+  const CharacterType type = GetCharacterType();
+  const float base = playerType_ == PlayerType::Chef        ? GetChefBaseSpeed()
+                     : type == CharacterType::SpecialWorker ? GetSpecialWorkerSpeed()
+                                                            : GetWaiterBaseSpeed();
+  return base * GetEquipSpeedPercent(type) * GetAdsSpeedUpPercent();
+}
+
+void PlayerCtr::SetNew() {
+  isLock_ = true;
+  Find("objLock").SetActive(true);
+  const bool isFirstEver = core::guide::GuideFirstWaiter.Get() == 0;
+  Find("guideFirstNewWaiter").SetActive(isFirstEver);
+  if (isFirstEver) core::guide::GuideFirstWaiter.Set(1);
+}
+
+void PlayerCtr::ClickUnlockWaiter() {
+  if (!std::exchange(isLock_, false)) return;
+  Find("objLock").SetActive(false);
+  CelebrateActivation(Position(), shell::SoundName::UnlockWaiter);
+}
+
+void PlayerCtr::SetProgress(float fill) { progress_->SetProgress(fill); }
+
+void PlayerCtr::SetSkeletonAnim(PlayerAnimEnum anim) {
+  Carrier::SetSkeletonAnim(anim);
+  objSleepZzz_->SetActive(anim == PlayerAnimEnum::Sleep);
+}
+
+void PlayerCtr::RefreshSpeedUpMark() { Find("objSpeedUp").SetActive(DataMgr::beanPlayer().ActivateSpeedUp()); }
+
+}  // namespace ladle::floor

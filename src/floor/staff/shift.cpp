@@ -1,0 +1,70 @@
+#include "floor/staff/shift.h"
+
+#include "core/requests/floor_requests.h"
+#include "core/requests/requests.h"
+#include "core/settings/game_setting.h"
+#include "core/staff/helper_mgr.h"
+#include "core/staff/special_workers.h"
+#include "engine/draw/image.h"
+#include "floor/effects/floor_effects.h"
+#include "floor/effects/taps.h"
+
+namespace ladle::floor {
+
+using core::HelperMgr;
+using core::SpecialWorkers;
+using core::WorkerState;
+
+void Shift::Bind() {
+  goProgressBack_ = &Find("goProgressBack");
+  iProgress_ = &Find<engine::Image>("iProgress");
+  goMark_ = &Find("goMark");
+  OnTap(*this, "btHire", [this] { ClickShowHire(); });
+}
+
+void Shift::Update() {
+  const bool isOnDuty = IsOnDuty();
+  goProgressBack_->SetActive(isOnDuty);
+  goMark_->SetActive(!isOnDuty && IsForHire());
+  if (isOnDuty) iProgress_->SetFillAmount(ShareLeft());
+}
+
+void Shift::Vanish() {
+  FloorEffects::ShowEffSpawnYan(GetNode().Position());
+  SetActive(false);
+}
+
+bool HelperStateCtr::IsOnDuty() const { return HelperMgr::IsWorking(); }
+
+bool HelperStateCtr::IsForHire() const {
+  return HelperMgr::HelperState() == core::HireState::HireEnded && core::CanOpen<core::HelperRequest>();
+}
+
+void HelperStateCtr::Rest() {
+  if (!IsForHire()) Vanish();
+}
+
+float HelperStateCtr::ShareLeft() const {
+  return static_cast<float>(DataMgr::helperMgr().TimeLeft().TotalSeconds() / core::Settings().helperActivateTime);
+}
+
+void HelperStateCtr::ClickShowHire() { core::Open(core::HelperRequest{}); }
+
+bool AreSpecialWorkersDue() {
+  const WorkerState state = SpecialWorkers::SpecialWorkerState();
+  return state == WorkerState::Working || (state != WorkerState::UsedUp && core::CanOpen<core::SpecialWorkerRequest>());
+}
+
+bool SpWorkerStateCtr::IsOnDuty() const { return SpecialWorkers::SpecialWorkerState() == WorkerState::Working; }
+
+bool SpWorkerStateCtr::IsForHire() const { return offersInvite_ && AreSpecialWorkersDue(); }
+
+void SpWorkerStateCtr::Rest() {
+  if (!AreSpecialWorkersDue()) Vanish();
+}
+
+float SpWorkerStateCtr::ShareLeft() const { return SpecialWorkers::ShareLeft(); }
+
+void SpWorkerStateCtr::ClickShowHire() { core::Open(core::SpecialWorkerRequest{}); }
+
+}  // namespace ladle::floor
