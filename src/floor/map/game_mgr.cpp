@@ -68,7 +68,7 @@ void BeginVisit() {
   }
   if (DataMgr::gameMode() == core::GameMode::Endless && core::EndlessMgr::EndlessStart.Get() == 0) {
     core::EndlessMgr::EndlessStart.Set(1);
-    core::Open(core::ClubProfileRequest{});
+    core::Club().UpdatePlayerInfo();
   }
   core::SummerEventMgr::isInLittleGame() = false;
 }
