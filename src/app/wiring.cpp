@@ -6,6 +6,7 @@
 #include "core/native/native_bridge_stub.h"
 #include "desktop/desktop_layer.h"
 #include "engine/components.h"
+#include "floor/register.h"
 #include "hud/register.h"
 #include "progression/register.h"
 #include "shell/register.h"
@@ -38,6 +39,7 @@ struct Wiring::Parts {
 Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)) {
   engine::RegisterComponents();
   shell::RegisterShell();
+  floor::RegisterFloor();
   progression::RegisterProgression();
   hud::RegisterHud();
 }

@@ -1,4 +1,4 @@
-// The windows, bubbles and buttons that the restaurant floor asks for.
+// The windows and bubbles that the restaurant floor asks for.
 #pragma once
 
 #include <cstdint>
@@ -22,17 +22,6 @@ struct InvestorRequest {
 
 // The robot's offer of a speed-up for an ad.
 struct SpeedUpRequest {};
-
-// These slide a visitor's HUD button in or out.
-struct InvestorButtonRequest {
-  bool show = false;
-};
-struct SpeedUpButtonRequest {
-  bool show = false;
-};
-
-// Reveals the HUD's sign-in button.
-struct SignInButtonRequest {};
 
 struct HelperRequest {};
 struct SpecialWorkerRequest {};

@@ -49,7 +49,9 @@ struct FloorRun {
 
 engine::Tween ZoomTo(engine::Camera& camera, float size, float seconds) {
   engine::KillTweens(camera);
-  return engine::ValueTo(camera, [&camera] { return camera.Size(); }, [&camera](float now) { camera.SetSize(now); }, size, seconds);
+  return engine::ValueTo(
+      camera, [&camera] { return camera.Size(); }, [&camera](float now) { camera.SetSize(now); }, size,
+      seconds);
 }
 
 void PlayFloorMusic() { shell::AudioMgr::PlayMusic(DataMgr::dataScenes().GetCurrBgmName()); }
@@ -62,7 +64,8 @@ void BeginVisit() {
     LnvestorCtr::showCount.Set(0);
     player.SetIsNewDay(false);
   }
-  if (DataMgr::TotalLevel() > kLastLevelWithoutPiggyBank && core::PiggyBankState.Get() == 0) core::PiggyBankState.Set(1);
+  if (DataMgr::TotalLevel() > kLastLevelWithoutPiggyBank && core::PiggyBankState.Get() == 0)
+    core::PiggyBankState.Set(1);
   if (core::BeanChapter& chapter = DataMgr::beanChapter(); !chapter.IsActivateDish()) {
     chapter.SetSelectActiveDishId(core::kNoDish);
   }
@@ -145,6 +148,7 @@ void GameMgr::ShowMap(MapMgr& map) {
 
 void GameMgr::OnOpenShop() {
   core::OrkMgr::MarkPlayTime();
+  LnvestorCtr::showCount.Set(0);
   if (mapMgr_) ZoomTo(*gameCamera_, mapMgr_->cameraOrthoSize(), kZoomOutSeconds).OnComplete(PlayFloorMusic);
 }
 

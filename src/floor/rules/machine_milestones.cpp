@@ -1,16 +1,17 @@
 #include "floor/rules/machine_milestones.h"
 
 #include "core/analytics/ork_mgr.h"
-#include "core/data/data_mgr.h"
 #include "core/calendar/game_event_mgr.h"
+#include "core/data/data_mgr.h"
 #include "core/guide/guide_flags.h"
 #include "core/native/native_bridge.h"
 #include "core/records/bean_chapter.h"
+#include "core/requests/floor_requests.h"
 #include "core/requests/requests.h"
 #include "core/tables/data_food.h"
 #include "core/tables/data_machine.h"
-#include "core/requests/floor_requests.h"
 #include "floor/names.h"
+#include "shell/windows/hud.h"
 
 namespace ladle::floor {
 namespace {
@@ -145,7 +146,8 @@ void ReportMachineUpgrade(int groupId, int level, const MachineUpgrade& upgrade)
   OrkMgr::OnAttributionUnlockEvent0();
   if (kFourthRestaurantsSecond.Is(groupId)) {
     if (level == kSecondReviewLevel) AskForReview(2);
-    if (level == kSignInLevel) core::Open(core::SignInButtonRequest{});
+    const auto hud = shell::Hud::Instance();
+    if (hud && level == kSignInLevel) hud->SetShowButton(shell::ButtonName::BtSignIn);
   }
   if (DataMgr::beanChapter().CanRenovate()) OrkMgr::OnAttributionLevelEndEvent();
 }

@@ -12,6 +12,7 @@
 #include "floor/map/map_mgr.h"
 #include "floor/rules/chance.h"
 #include "floor/rules/prices.h"
+#include "shell/windows/hud.h"
 
 namespace ladle::floor {
 namespace {
@@ -21,6 +22,10 @@ constexpr int kUsualStaySeconds = 15;
 constexpr int kGiftGems = 6;
 constexpr int kSmallStaff = 5;
 constexpr float kInvestorSpeed = 3;
+
+void ShowInvestorButton(bool isShow) {
+  if (const auto hud = shell::Hud::Instance()) hud->ShowInvestorButton(isShow);
+}
 
 }  // namespace
 
@@ -75,7 +80,7 @@ void LnvestorCtr::Show() {
     SetSkeletonAnim(PlayerAnimEnum::WaitLock);
   });
   FloorEffects::PlaySound(shell::SoundName::ShowLnvestor);
-  core::Open(core::InvestorButtonRequest{true});
+  ShowInvestorButton(true);
 }
 
 void LnvestorCtr::Click() {
@@ -86,7 +91,7 @@ void LnvestorCtr::Leave() {
   timer_ = 0;
   isShow_ = false;
   if (MapMgr::EmployeeCount() > kSmallStaff) ++leaveCount_;
-  core::Open(core::InvestorButtonRequest{false});
+  ShowInvestorButton(false);
   if (!GetNode().IsActive()) return;
   Find("objGift").SetActive(false);
   GoTo(enterPos_, [this] { Disable(); });
@@ -94,7 +99,7 @@ void LnvestorCtr::Leave() {
 
 void LnvestorCtr::Disable() {
   timer_ = 0;
-  if (std::exchange(isShow_, false)) core::Open(core::InvestorButtonRequest{false});
+  if (std::exchange(isShow_, false)) ShowInvestorButton(false);
   SetActive(false);
 }
 

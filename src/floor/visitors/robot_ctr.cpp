@@ -13,6 +13,7 @@
 #include "floor/effects/floor_effects.h"
 #include "floor/effects/taps.h"
 #include "floor/map/game_mgr.h"
+#include "shell/windows/hud.h"
 
 namespace ladle::floor {
 namespace {
@@ -103,7 +104,7 @@ void RobotCtr::RefreshTimer() {
 void RobotCtr::ShowParts(bool isOffering) {
   Find("objOffer").SetActive(isOffering);
   Find("iProgressBack").SetActive(isSpeedingUp_);
-  core::Open(core::SpeedUpButtonRequest{isOffering});
+  if (const auto hud = shell::Hud::Instance()) hud->ShowSpeedUpButton(isOffering);
 }
 
 }  // namespace ladle::floor
