@@ -67,6 +67,11 @@ TEST(CloudCopyTest, OneBadValueRefusesTheWholeCopy) {
 
 TEST(CloudCopyTest, EachKeyIsAppliedByItsRuleWhateverTheirOrder) {
   test::TestGame game;
+  DataMgr::LoadEntity(2, 1);
+  DataMgr::SetPlayerGold(Long3(777));
+  const std::string chapter = CopyOfSave()["c0"].AsString();
+  DataMgr::LoadEntity(0, 0);
+  game.prefs.DeleteKey("BeanChapter2_1");
   game.prefs.SetInt("AdventureRingLevel", 1);
   game.prefs.SetInt("SummerDivingMeter", 9);
   game.prefs.SetString("BeanVault", R"([{"id":0,"lv":2}])");
@@ -76,7 +81,7 @@ TEST(CloudCopyTest, EachKeyIsAppliedByItsRuleWhateverTheirOrder) {
                                 .Set("a2", "14")
                                 .Set("a5", "1000")
                                 .Set("b2", "")
-                                .Set("c0", R"({"2_1":{"playerGold":"777"}})")
+                                .Set("c0", chapter)
                                 .Set("f3", "x")
                                 .Set("g4", "1")
                                 .Set("i4", "")

@@ -1,0 +1,54 @@
+#include "hud/screens/screen.h"
+
+#include <utility>
+
+#include "base/log.h"
+#include "base/random.h"
+#include "engine/runtime/runtime.h"
+#include "engine/templates/scenes.h"
+#include "engine/tween/motions.h"
+#include "engine/ui/slider.h"
+#include "engine/view/groups.h"
+#include "shell/audio/audio_mgr.h"
+#include "shell/startup/load_scene.h"
+
+namespace ladle::hud {
+namespace {
+
+constexpr float kFadeInSeconds = 0.2f;
+
+}  // namespace
+
+engine::Vec2 BackgroundSize(const core::Utils::ScreenMetrics& screen) {
+  if (core::Utils::CheckDeviceType(screen) == core::Utils::DeviceType::Phone) return engine::kScreenSize;
+  const float aspectRatio = screen.pixels.x / screen.pixels.y;
+  base::LogInfo("aspectRatio={}", aspectRatio);
+  return engine::kScreenSize * (aspectRatio / (engine::kScreenSize.x / engine::kScreenSize.y));
+}
+
+void Screen::SetBackgroundSize() const { Find("iBackground").SetSize(BackgroundSize({})); }
+
+void Screen::ShowProgress(int percent) const {
+  SetText("tProgress", fmt::format("{}%", percent));
+  Find<engine::Slider>("sProgress").SetValue(static_cast<float>(percent) / kFullProgress);
+}
+
+void Screen::CoverFloor(std::function<void()> next) {
+  auto& canvasGroup = Find<engine::CanvasGroup>("");
+  canvasGroup.SetAlpha(0);
+  engine::FadeTo(canvasGroup, 1, kFadeInSeconds).OnComplete([next = std::move(next)] {
+    shell::AudioMgr::StopMusic();
+    shell::LoadScene::UnLoadSceneAsync(shell::SceneName::Game);
+    if (next) next();
+  });
+}
+
+void Screen::Leave(float seconds) {
+  auto& canvasGroup = Find<engine::CanvasGroup>("");
+  engine::KillTweens(canvasGroup);
+  engine::FadeTo(canvasGroup, 0, seconds).OnComplete([this] { engine::Scenes().Unload(GetNode().Name()); });
+}
+
+bool Screen::Lingers(int chance) { return engine::Rng().Range(0, 100) < chance; }
+
+}  // namespace ladle::hud

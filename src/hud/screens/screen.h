@@ -1,0 +1,35 @@
+// What the full screens that cover a change of scene have in common.
+#pragma once
+
+#include <functional>
+
+#include "core/utils/device_utils.h"
+#include "engine/math/vec2.h"
+#include "shell/windows/view.h"
+
+namespace ladle::hud {
+
+// The size at which a background covers that display: on a tablet it is as wide as the display is.
+engine::Vec2 BackgroundSize(const core::Utils::ScreenMetrics& screen);
+
+// It sits on the root of its scene, beside a CanvasGroup.
+class Screen : public shell::View {
+ protected:
+  static constexpr int kFullProgress = 100;
+  static constexpr float kFadeOutSeconds = 0.35f;
+
+  // Resizes "iBackground".
+  void SetBackgroundSize() const;
+  // Into the `LoadingBar` of the template.
+  void ShowProgress(int percent) const;
+
+  // Fades in over the floor, takes the floor away with its music, and then runs `next`.
+  void CoverFloor(std::function<void()> next = {});
+  // Fades out and unloads its own scene.
+  void Leave(float seconds = kFadeOutSeconds);
+
+  // True so many times in a hundred. It makes a bar advance unevenly.
+  static bool Lingers(int chance);
+};
+
+}  // namespace ladle::hud
