@@ -1,6 +1,7 @@
 #include "hud/register.h"
 
 #include "engine/templates/templates.h"
+#include "hud/screens/register.h"
 #include "hud/window_mgr/ui_mgr.h"
 
 namespace ladle::hud {
@@ -8,6 +9,7 @@ namespace ladle::hud {
 void RegisterHud() {
   engine::TemplateLibrary& templates = engine::Templates();
   templates.Register<UiMgr>("UiMgr");
+  RegisterScreens();
 }
 
 }  // namespace ladle::hud

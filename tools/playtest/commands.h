@@ -11,6 +11,7 @@ void AddMonkeyCommand(Commands& commands);
 void AddPrefCommands(Commands& commands);
 void AddShowCommands(Commands& commands);
 void AddTimeCommands(Commands& commands);
+void AddWindowCommands(Commands& commands);
 
 inline Commands AllCommands() {
   Commands commands;
@@ -20,6 +21,7 @@ inline Commands AllCommands() {
   AddPrefCommands(commands);
   AddShowCommands(commands);
   AddTimeCommands(commands);
+  AddWindowCommands(commands);
   return commands;
 }
 

@@ -25,8 +25,9 @@ constexpr std::string_view kCoveringScenes[] = {"LoadingHUD", "ReloadingHud", "R
                                                 "LoadingHome"};
 
 // The buttons that lead on, the least committing first.
-constexpr std::string_view kWaysOn[] = {"btAgree", "btSkip",  "btComic",  "btDone", "viewDownloadState/btConfirm",
-                                        "btOkay",  "btClose", "btCancel", "btLocal"};
+constexpr std::string_view kWaysOn[] = {
+    "btAgree", "btSkip",     "btComic", "btDone",   "viewDownloadState/btConfirm",
+    "btOkay",  "btOpenShop", "btClose", "btCancel", "btLocal"};
 
 bool IsCovered() {
   return std::ranges::any_of(kCoveringScenes, [](auto scene) { return engine::Scenes().Find(scene); });
@@ -66,7 +67,9 @@ void Enter(Session& session) {
   for (double calmSince = session.Elapsed(); session.Elapsed() - calmSince < kCalmSeconds;) {
     const engine::Node* window = FrontWindow();
     if (session.Elapsed() > giveUp)
-      Fail("{} bars the way", window ? window->Path() : IsCovered() ? "a loading screen" : "a shut restaurant");
+      Fail("{} bars the way", window        ? window->Path()
+                              : IsCovered() ? "a loading screen"
+                                            : "a shut restaurant");
 
     const bool isBarred = window || IsCovered();
     if (const auto point = isBarred ? WayOn(window) : std::nullopt) Tap(session, *point);

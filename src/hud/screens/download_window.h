@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/requests/screen_requests.h"
+#include "core/requests/progression_requests.h"
 #include "hud/screens/download_views.h"
 #include "shell/windows/base_window.h"
 

@@ -1,6 +1,7 @@
 #include "hud/screens/loading_home_ctr.h"
 
 #include "engine/runtime/frame_time.h"
+#include "floor/map/map_mgr.h"
 #include "hud/screens/moves.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/startup/load_scene.h"
@@ -44,6 +45,7 @@ engine::Routine LoadingHomeCtr::StartLoading() {
 void LoadingHomeCtr::Finish() {
   shell::AudioMgr::SetMute(false);
   engine::Time().SetScale(1);
+  if (const auto map = floor::MapMgr::Instance()) map->Pets().ResetPetPos();
   Leave();
 }
 
