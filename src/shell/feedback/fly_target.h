@@ -15,6 +15,7 @@ class FlyTarget : public engine::Component {
  public:
   // Of those loaded, the last; it may be absent.
   static engine::Handle<FlyTarget> At(FlyPlace place);
+  static bool IsShown(FlyPlace place) { return At(place) && At(place)->IsActiveAndEnabled(); }
 
   // Bounces once, from its resting scale however often it is called.
   void Pulse() const;

@@ -81,7 +81,7 @@ void Arrive(const Flight& flight) {
 Node* TakeOff(const Flight& flight, Vec2 from) {
   Node* parent = FishingView();
   if (!parent && UIFlyMgr::Instance()) parent = &UIFlyMgr::Instance()->GetNode();
-  if (!parent || !FlyTarget::At(flight.place)) {
+  if (!parent || !FlyTarget::IsShown(flight.place)) {
     Arrive(flight);
     return nullptr;
   }
