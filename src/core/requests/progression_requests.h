@@ -9,9 +9,6 @@ namespace ladle::core {
 
 struct UpgradeTaskRequest {};
 
-// Reveals the HUD's button for the upgrades.
-struct UpgradeTaskButtonRequest {};
-
 struct PiggyBankRequest {};
 
 // Lets the window manager pop up whichever offer is due.

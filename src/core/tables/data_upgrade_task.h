@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/numbers/long3.h"
@@ -9,6 +10,9 @@
 #include "core/tables/rows/chapter_rows.h"
 
 namespace ladle::core {
+
+// In place of a sprite, this icon name marks a task that counts as adding a table.
+inline constexpr std::string_view kDeskTaskIcon = "ui_zhuozi";
 
 class DataUpgradeTask {
  public:
