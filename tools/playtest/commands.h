@@ -5,6 +5,7 @@
 
 namespace ladle::playtest {
 
+void AddAutoplayCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddLookCommands(Commands& commands);
 void AddMonkeyCommand(Commands& commands);
@@ -15,6 +16,7 @@ void AddWindowCommands(Commands& commands);
 
 inline Commands AllCommands() {
   Commands commands;
+  AddAutoplayCommands(commands);
   AddInputCommands(commands);
   AddLookCommands(commands);
   AddMonkeyCommand(commands);

@@ -28,7 +28,7 @@ void Hold(Session& session, engine::Vec2 point, double seconds) {
 
 void Tap(Session& session, engine::Vec2 point) { Hold(session, point, 0); }
 
-void Drag(Session& session, engine::Vec2 from, engine::Vec2 by) {
+void Drag(Session& session, engine::Vec2 from, engine::Vec2 by, double restSeconds) {
   constexpr int kDragFrames = 10;
   engine::Input().PointerDown(from);
   session.Frame();
@@ -36,6 +36,7 @@ void Drag(Session& session, engine::Vec2 from, engine::Vec2 by) {
     engine::Input().PointerMove(from + by * frame / kDragFrames);
     session.Frame();
   }
+  session.Wait(restSeconds);
   engine::Input().PointerUp(from + by);
   session.Frame();
 }

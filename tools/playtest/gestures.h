@@ -15,7 +15,7 @@ engine::Vec2 Aim(Session& session, std::string_view name);
 // Points are in screen space.
 void Hold(Session& session, engine::Vec2 point, double seconds);
 void Tap(Session& session, engine::Vec2 point);
-void Drag(Session& session, engine::Vec2 from, engine::Vec2 by);
+void Drag(Session& session, engine::Vec2 from, engine::Vec2 by, double restSeconds = 0);
 void PressBack(Session& session);
 
 }  // namespace ladle::playtest

@@ -1,4 +1,9 @@
 // Writing, printing and checking preferences.
+#include <algorithm>
+#include <memory>
+
+#include "base/text.h"
+#include "core/data/data_mgr.h"
 #include "playtest/commands.h"
 #include "playtest/session.h"
 
@@ -31,6 +36,29 @@ void ExpectPref(Session& session, const Arguments& arguments) {
   if (stored != arguments.Text(1)) Fail("it is \"{}\"", stored);
 }
 
+using StoredTexts = std::map<std::string, std::string>;
+
+// All that the game would find if it were started again now.
+StoredTexts SaveAndRead(Session& session) {
+  session.Game();
+  core::DataMgr::SaveGame();
+  StoredTexts texts;
+  for (const std::string& key : engine::Prefs().Keys()) texts[key] = StoredText(session, key);
+  return texts;
+}
+
+void ExpectUnchanged(Session& session, StoredTexts before, const std::vector<std::string>& exceptions) {
+  if (before.empty()) Fail("nothing was remembered");
+  StoredTexts now = SaveAndRead(session);
+  for (const auto& [key, text] : before) now.try_emplace(key);
+  std::string changes;
+  for (const auto& [key, text] : now) {
+    if (text == before[key] || std::ranges::count(exceptions, key)) continue;
+    changes += fmt::format("\n{} was \"{}\" and is \"{}\"", key, before[key], text);
+  }
+  if (!changes.empty()) Fail("the save has changed:{}", changes);
+}
+
 }  // namespace
 
 void AddPrefCommands(Commands& commands) {
@@ -38,6 +66,13 @@ void AddPrefCommands(Commands& commands) {
   commands.push_back({"set text KEY TEXT", SetTextPref});
   commands.push_back({"pref KEY", PrintPref});
   commands.push_back({"expect pref KEY VALUE", ExpectPref});
+
+  const auto remembered = std::make_shared<StoredTexts>();
+  commands.push_back(
+      {"remember", [=](Session& session, const Arguments&) { *remembered = SaveAndRead(session); }});
+  commands.push_back({"expect unchanged but TEXT", [=](Session& session, const Arguments& arguments) {
+                        ExpectUnchanged(session, *remembered, base::Split(arguments.Text(0), ' '));
+                      }});
 }
 
 }  // namespace ladle::playtest
