@@ -19,8 +19,14 @@ constexpr float kSlowestHeadOnSpeed = 1;
 CharacterType ReadCharacterType(const Attributes& attributes) {
   using enum CharacterType;
   return attributes.Choice("characterType",
-                           {{"Worker", Worker}, {"Player", Player}, {"Helper", Helper}, {"Car", Car}, {"Balloon", Balloon},
-                            {"SpecialWorker", SpecialWorker}, {"Pet", Pet}, {"Odin", Odin}},
+                           {{"Worker", Worker},
+                            {"Player", Player},
+                            {"Helper", Helper},
+                            {"Car", Car},
+                            {"Balloon", Balloon},
+                            {"SpecialWorker", SpecialWorker},
+                            {"Pet", Pet},
+                            {"Odin", Odin}},
                            Guest);
 }
 
@@ -28,7 +34,8 @@ CharacterType ReadCharacterType(const Attributes& attributes) {
 
 void PlayerBase::Load(const Attributes& attributes) {
   characterType_ = ReadCharacterType(attributes);
-  agent_ = AStarAgent(attributes.Choice("travel", {{"scamper", Travel::Scamper}, {"straight", Travel::Straight}}, Travel::Walk));
+  agent_ = AStarAgent(attributes.Choice(
+      "travel", {{"scamper", Travel::Scamper}, {"straight", Travel::Straight}}, Travel::Walk));
   wheeled_ = attributes.Bool("wheeled");
   skinName_ = attributes.Words("skinName");
   frontAnim_ = attributes.Words("frontAnim");
@@ -59,7 +66,7 @@ void PlayerBase::OnStart() {
 
 void PlayerBase::RestartBehaviour() {
   behaviour_.Stop();
-  if (hasStarted_ && !isStopped_) behaviour_ = StartRoutine(Behave());
+  if (hasStarted_ && !isStopped_ && IsActiveAndEnabled()) behaviour_ = StartRoutine(Behave());
 }
 
 void PlayerBase::OnDataModifyNotify(ChangeNotifys kind) {
@@ -122,7 +129,8 @@ void PlayerBase::UpdateDirection() {
   const Vec2 velocity = agent_.Velocity();
   Facing facing;
   if (std::abs(velocity.x) > kSlowestTurningSpeed) facing.side = velocity.x < 0 ? Side::Left : Side::Right;
-  const bool usesBackSet = wheeled_ ? std::abs(velocity.y) <= kSlowestHeadOnSpeed : velocity.y > kSlowestTurningSpeed;
+  const bool usesBackSet =
+      wheeled_ ? std::abs(velocity.y) <= kSlowestHeadOnSpeed : velocity.y > kSlowestTurningSpeed;
   facing.face = usesBackSet ? Face::Away : Face::Viewer;
   Turn(facing);
 }
