@@ -5,6 +5,9 @@
 #include "progression/offline/offline_earning_window.h"
 #include "progression/upgrades/item_fly_piggy_bank_gem_ctr.h"
 #include "progression/upgrades/upgrade_task_window.h"
+#include "progression/big_map/register.h"
+#include "progression/notices/register.h"
+#include "progression/settings/register.h"
 #include "shell/windows/window_registry.h"
 
 namespace ladle::progression {
@@ -18,6 +21,9 @@ void RegisterProgression() {
   shell::RegisterWindow<LnvestorWindow>("LnvestorWindow",
                                         [] { return core::InvestorRequest{.gold = core::Long3("12.5a")}; });
   shell::RegisterWindow<BoostProfitStateWindow>("BoostProfitStateWindow");
+  RegisterBigMap();
+  RegisterNotices();
+  RegisterSettings();
 }
 
 }  // namespace ladle::progression

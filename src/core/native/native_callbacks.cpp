@@ -98,7 +98,11 @@ void OnSyncCallback(Answer result) {
   NativeBridge::onAccountAnswer().Raise();
   if (!result.starts_with(kHasCopy)) return;
   const std::string json = result.substr(kHasCopy.size());
-  if (CloudCopy::Parse(json)) Open(ChooseSaveRequest{json});
+  if (CloudCopy::Parse(json)) {
+    Open(ChooseSaveRequest{json});
+  } else {
+    ShowTipWindow("k_cloudCopyUnreadable");
+  }
 }
 
 // The store.
