@@ -27,7 +27,7 @@ void ReloadingHudCtr::OnStart() {
 
 void ReloadingHudCtr::SetData() {
   if (!RestoreCloudCopy(std::exchange(core::Flags().remoteData, {})))
-    shell::TipsMgr::CreateTips(shell::Text("k_restoreFail"));
+    shell::TipsMgr::CreateTips(shell::Text("k_cloudCopyUnreadable"));
 }
 
 engine::Routine ReloadingHudCtr::StartLoading() {
