@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/folders.h"
+#include "core/data/feature_state.h"
 #include "engine/audio/audio.h"
 #include "engine/draw/paint_scene.h"
 #include "engine/input/input.h"
@@ -31,7 +32,10 @@ Application::~Application() {
   SetFocused(false);
   engine::Guarded([] { engine::Events().quitting.Raise(); });
   prefs_.Flush();
+  const bool isSaveDeleted = core::Flags().isDeletePrefs;
   runtime_.Shutdown();
+  // Single values are stored at any moment, up to the very last.
+  if (isSaveDeleted) prefs_.DeleteAll();
 }
 
 void Application::Draw(engine::SdlScreen& screen) {

@@ -2,6 +2,7 @@
 
 #include "engine/templates/templates.h"
 #include "hud/bubbles/register.h"
+#include "hud/debug/register.h"
 #include "hud/screens/register.h"
 #include "hud/window_mgr/ui_mgr.h"
 
@@ -12,6 +13,7 @@ void RegisterHud() {
   templates.Register<UiMgr>("UiMgr");
   RegisterBubbles();
   RegisterScreens();
+  RegisterDebugTools();
 }
 
 }  // namespace ladle::hud

@@ -13,7 +13,7 @@ namespace {
 constexpr double kSecondsPerMove = 0.2;
 
 // What would end the run or wipe its save.
-constexpr std::array kForbidden{"QuitWindow/btConfirm", "btConfirmDelete"};
+constexpr std::array kForbidden{"QuitWindow/btConfirm", "btConfirmDelete", "btDeleteSave"};
 
 bool IsForbidden(const engine::Node* node) {
   if (!node) return false;

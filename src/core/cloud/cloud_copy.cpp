@@ -128,6 +128,8 @@ CloudCopy::CloudCopy(base::Json values) : values_(std::move(values)) {
     if (!values_.Has(key)) throw base::FormatError(fmt::format("it lacks {}", key));
   }
   for (const CloudField& field : kCloudFields) {
+    if (field.rule == CloudRule::Record && values_.Has(field.key) && values_[field.key].IsNull())
+      values_.Set(field.key, "");
     const base::Json* value = values_.Find(field.key);
     if (value && !(value->IsString() && Satisfies(field.rule, value->AsString())))
       throw base::FormatError(fmt::format("its {} is malformed", field.key));

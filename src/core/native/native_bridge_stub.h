@@ -6,7 +6,7 @@
 
 namespace ladle::core {
 
-class NativeBridgeStub final : public NativeBridgeBase {
+class NativeBridgeStub : public NativeBridgeBase {
  public:
   void InitAds(const std::string& message) override;
   bool IsRewardAdLoaded(const std::string& pageName) override;

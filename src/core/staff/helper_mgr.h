@@ -58,6 +58,7 @@ class HelperMgr {
   const BeanHelper* inviteHelperBean() const { return hired_ ? &*hired_ : nullptr; }
   // The end of the hire, and after that of the cooldown.
   base::DateTime dtHelperInviteEndTime() const { return endTime_; }
+  void SetEndTime(base::DateTime time);
   base::TimeSpan TimeLeft() const;
 
   // Set it when the next list was paid for with an ad, so that it does not refill the ad refreshes.
@@ -70,7 +71,6 @@ class HelperMgr {
   void OfferNewList();
   void Hire(HireState state);
   void EndHire(bool canRepeat);
-  void SetEndTime(base::DateTime time);
 
   std::vector<BeanHelper> helpers_;
   std::optional<BeanHelper> hired_;

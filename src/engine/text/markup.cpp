@@ -37,7 +37,8 @@ class MarkupReader {
   // False if it is no tag.
   bool Apply(std::string_view tag) {
     const std::string_view value = tag.substr(tag.find('=') + 1);
-    if (const auto color = tag.starts_with("color=") ? Color::Parse(value) : std::nullopt) {
+    const bool isColor = tag.starts_with("color=") || tag.starts_with('#');
+    if (const auto color = isColor ? Color::Parse(value) : std::nullopt) {
       colors_.push_back(color);
     } else if (const auto scale =
                    tag.starts_with("size=") ? ParseSpanScale(value, fontSize_) : std::nullopt) {

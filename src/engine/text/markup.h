@@ -1,5 +1,5 @@
-// The tags that a text may carry: <color=#RRGGBB>, <size=45> or <size=80%>, their closing forms, and
-// <sprite=NAME>. "<<" stands for "<", and anything else in angle brackets is shown as it is.
+// The tags that a text may carry: <color=#RRGGBB> or <#RRGGBB>, <size=45> or <size=80%>, their closing forms,
+// and <sprite=NAME>. "<<" stands for "<", and anything else in angle brackets is shown as it is.
 #pragma once
 
 #include <optional>
