@@ -1,0 +1,85 @@
+#include "playtest/short_cuts.h"
+
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "core/data/data_mgr.h"
+#include "core/records/bean_chapter.h"
+#include "core/records/endless_mgr.h"
+#include "core/tables/data_scenes.h"
+#include "floor/kitchen/machine_ctr.h"
+#include "floor/map/map_mgr.h"
+#include "playtest/commands.h"
+#include "playtest/enter.h"
+#include "playtest/session.h"
+#include "progression/upgrades/upgrade_tasks.h"
+#include "shell/startup/load_scene.h"
+
+namespace ladle::playtest {
+namespace {
+
+using core::DataMgr;
+
+void NeedRestaurant(Session& session) {
+  session.Game();
+  if (!floor::MapMgr::Instance()) Fail("no restaurant is on screen");
+}
+
+void GoTo(Session& session, const Arguments& arguments) {
+  Enter(session);
+  const std::vector<std::string> numbers = base::Split(arguments.Text(0), '-');
+  const int city = base::TryParseInt(numbers.front()).value_or(0) - 1;
+  const int scene = base::TryParseInt(numbers.back()).value_or(0) - 1;
+  if (numbers.size() != 2 || city < 0 || !DataMgr::dataScenes().GetScene(city, scene)) {
+    Fail("there is no restaurant {}", arguments.Text(0));
+  }
+
+  DataMgr::SaveGame();
+  shell::LoadScene::UnLoadSceneAsync(shell::SceneName::Game);
+  session.WaitUntil([] { return !floor::MapMgr::Instance(); });
+  core::EndlessMgr::BackToNormalCity();
+  DataMgr::LoadEntity(city, scene);
+  // By way of the loading screen, which fetches the online pack if that restaurant needs it.
+  shell::LoadScene::LoadSceneLoadingHud(shell::SceneName::Game);
+  Enter(session);
+}
+
+void SetGold(Session& session, const Arguments& arguments) {
+  NeedRestaurant(session);
+  const std::string amount = arguments.Text(0);
+  if (amount.find_first_of("0123456789") != 0) Fail("{} is no amount", amount);
+  DataMgr::SetPlayerGold(core::Long3(amount) * 1);
+}
+
+void Fill(Session& session, const Arguments&) {
+  NeedRestaurant(session);
+  FillRestaurant();
+  // A purchase may have brought up an offer.
+  Enter(session);
+}
+
+}  // namespace
+
+void FillRestaurant() {
+  const core::Long3 gold = DataMgr::PlayerGold();
+  for (const core::UpgradeTaskAttr& task : DataMgr::beanChapter().getUpgradeTaskAttrs()) {
+    DataMgr::SetPlayerGold(progression::UpgradeTaskPrice(task.groupId));
+    progression::BuyUpgradeTask(task.groupId);
+  }
+  DataMgr::SetPlayerGold(gold);
+
+  floor::MapMgr& map = *floor::MapMgr::Instance();
+  for (floor::MachineCtr* machine : map.Orders().Machines()) {
+    if (!DataMgr::beanChapter().IsMachineMaxLv(machine->groupId())) machine->DebugClickUpgradeMax();
+  }
+  map.UnwrapAll();
+}
+
+void AddShortCutCommands(Commands& commands) {
+  commands.push_back({"goto LEVEL", GoTo});
+  commands.push_back({"gold AMOUNT", SetGold});
+  commands.push_back({"fill", Fill});
+}
+
+}  // namespace ladle::playtest
