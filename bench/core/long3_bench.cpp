@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/numbers/long3.h"
+#include "engine/runtime/runtime.h"
 
 namespace ladle::core {
 
@@ -33,7 +34,13 @@ BENCHMARK_CAPTURE(Long3Op, MultiplyByFloat, "912.5c", "",
 BENCHMARK_CAPTURE(Long3Op, MultiplyByDouble, "912.5c", "",
                   [](const Long3& a, const Long3&) { return a * 1.35; });
 BENCHMARK_CAPTURE(Long3Op, Compare, kWorn, "340.25b", std::less());
-BENCHMARK_CAPTURE(Long3Op, Show, kWorn, "", [](const Long3& a, const Long3&) { return a.ToFormatString(); });
+
+void Long3Show(benchmark::State& state) {
+  const engine::Runtime runtime;
+  const Long3 value(kWorn);
+  for (auto _ : state) benchmark::DoNotOptimize(value.ToFormatString());
+}
+BENCHMARK(Long3Show);
 
 }  // namespace
 

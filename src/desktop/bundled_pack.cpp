@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "engine/runtime/assets.h"
-
 namespace ladle::desktop {
 namespace {
 
+// Among the assets, wherever those are.
+constexpr char kPackFolder[] = "packs";
 constexpr char kPackDownloading[] = "2";
 constexpr char kPackDone[] = "4";
 constexpr char kPackFailed[] = "5";
@@ -26,7 +26,7 @@ BundledPack::BundledPack(BridgeClass& bridge, bool isPresent) : bridge_(bridge),
 
 void BundledPack::Announce(const BridgeClass::Reply& reply) const {
   if (!isPresent_) return;
-  reply("OnResPath", engine::Assets().PathOf("packs"));
+  reply("OnResPath", kPackFolder);
   reply("OnResState", kPackDone);
 }
 

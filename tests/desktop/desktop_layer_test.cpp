@@ -30,7 +30,8 @@ const std::string kSku = "bq_orvi012306001.doubleprofit.599";
 class Installation {
  public:
   explicit Installation(DesktopOptions options = {}, std::map<std::string, Fault> faults = {})
-      : game({.device = {.region = "BR", .dataFolder = folder.Path()}, .prepare = [options, faults] { Install(options, faults); }}) {
+      : game({.device = {.region = "BR", .dataFolder = folder.Path()},
+              .prepare = [options, faults] { Install(options, faults); }}) {
     StartBridge();
   }
 
@@ -80,9 +81,14 @@ TEST(DesktopLayerTest, FirstFrameBringsTheTimeTheRegionAndThePack) {
   EXPECT_FALSE(NativeBridge::IsLogin());
   EXPECT_TRUE(NativeBridge::IsLoadAsset());
   EXPECT_EQ(PackMgr::onlineResState(), OnlineResState::Done);
+  DataMgr::LoadEntity(1, 0);
+  engine::Assets().Put("packs/onlinepack/Map_1_0.xml", "");
+  EXPECT_TRUE(PackMgr::LoadAbRes("Map_1_0"));
 
   // Each of these throws if the two sides disagree on its name or arguments.
-  for (const auto call : {NativeBridge::Vibrate, NativeBridge::ShowExit, NativeBridge::ContactUs, NativeBridge::Comment, NativeBridge::WaitForWifi, NativeBridge::InitLogin}) call();
+  for (const auto call : {NativeBridge::Vibrate, NativeBridge::ShowExit, NativeBridge::ContactUs,
+                          NativeBridge::Comment, NativeBridge::WaitForWifi, NativeBridge::InitLogin})
+    call();
   NativeBridge::ShowInterstitialAd("page");
   EXPECT_FALSE(NativeBridge::IsEu());
   EXPECT_THAT(log.Warnings(), IsEmpty());
@@ -109,7 +115,8 @@ TEST(DesktopLayerTest, AdRunsThroughItsStagesEvenWhileTimeStandsStill) {
   EXPECT_EQ(rewards, 0);
   home.game.Run(1);
   EXPECT_EQ(rewards, 1);
-  EXPECT_THAT(home.Spy().Take("Event_video_ads"), ElementsAre("-1|1|1|0|0|speed_up|desktop|show_ad|0", "-1|1|1|0|0|speed_up|desktop|complete_ad|0"));
+  EXPECT_THAT(home.Spy().Take("Event_video_ads"), ElementsAre("-1|1|1|0|0|speed_up|desktop|show_ad|0",
+                                                              "-1|1|1|0|0|speed_up|desktop|complete_ad|0"));
 
   for (const Fault fault : {Fault::Fail, Fault::Stall}) {
     home.Layer().SetFault("ShowRewardAd", fault);
@@ -134,7 +141,8 @@ TEST(DesktopLayerTest, PurchaseIsDeliveredAndStaysInTheHistory) {
 
   home.Restart();
   std::vector<std::string> histories;
-  const auto settings = NativeBridge::queryHistoryHandler().Connect([&](auto& text) { histories.push_back(text); });
+  const auto settings =
+      NativeBridge::queryHistoryHandler().Connect([&](auto& text) { histories.push_back(text); });
   for (const Fault fault : {Fault::None, Fault::Fail, Fault::Rubbish}) {
     home.Layer().SetFault("QueryHistoryInApp", fault);
     NativeBridge::QueryHistoryInApp();
@@ -184,6 +192,37 @@ TEST(DesktopLayerTest, CloudCopyRestoresOverAnotherSaveOfTheSameRestaurant) {
   EXPECT_THAT(second.Spy().offers, IsEmpty());
   second.SignIn();
   EXPECT_EQ(CloudCopy::Parse(second.Spy().offers.at(0))->Gold(), Long3("7.5b"));
+}
+
+TEST(DesktopLayerTest, SignInAndUploadReportNoSuccessThatTheyWereNotTold) {
+  Installation home;
+  for (const Fault fault : {Fault::Fail, Fault::Stall, Fault::Rubbish, Fault::None}) {
+    home.Layer().SetFault("Login", fault);
+    home.SignIn();
+  }
+  EXPECT_THAT(std::exchange(home.Spy().tips, {}), ElementsAre("k_loginFail", "k_loginSucc"));
+
+  for (const Fault fault : {Fault::Fail, Fault::Stall, Fault::Rubbish, Fault::None}) {
+    home.Layer().SetFault("UploadSave", fault);
+    NativeBridge::UploadSave(UploadType::ByPlayer);
+    home.game.Run(0.1);
+  }
+  EXPECT_THAT(home.Spy().tips, ElementsAre("k_saveFail", "k_saveFail", "k_saveSucc"));
+}
+
+TEST(DesktopLayerTest, NothingIsHandedOverWhileASignInIsUnderWay) {
+  Installation home;
+  home.SignIn();
+  DataMgr::SetPlayerGems(1);
+  DataMgr::SaveGame();
+  NativeBridge::Login(0);
+  for (const int uploaded : {1, 2}) {
+    DataMgr::SetPlayerGems(2);
+    NativeBridge::UploadSave(UploadType::ByPlayer);
+    home.game.Run(0.5);
+    const std::string file = DataFiles(home.folder.Path()).Read(LocalAccount::kCloudFile).value();
+    EXPECT_EQ(CloudCopy::Parse(file).value().Gems(), uploaded);
+  }
 }
 
 TEST(DesktopLayerTest, DeletingTheAccountWipesTheSaveOnlyIfItSucceeds) {

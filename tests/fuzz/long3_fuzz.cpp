@@ -5,6 +5,7 @@
 
 #include "base/errors.h"
 #include "core/numbers/long3.h"
+#include "engine/runtime/runtime.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using ladle::core::Long3;
@@ -17,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (value.x.Sign() < 0 || value.y > kLastUnit) return 0;
 
+  static const ladle::engine::Runtime runtime;  // whose device says how numbers are shown
   value.ToDisplayString();
   value.ToFormatString();
   if (!Long3(value.ToString()).Equals(value)) std::abort();

@@ -37,6 +37,11 @@ const engine::DateTimePref ChallengeInitTime{"LittleEventInitTime"};
 
 DateTime DaysAfterMonday(int days) { return GameEventState::Get().weekStart.AddDays(days); }
 
+void ForgetEventRestaurant() {
+  engine::Prefs().DeleteKey(
+      ChapterKey(ChapterId(GameEventMgr::EventCity.Get(), GameEventMgr::EventScene.Get())));
+}
+
 }  // namespace
 
 void GameEventMgr::Load() {
@@ -144,9 +149,13 @@ void GameEventMgr::CheckThemedEvent(Weekday today, bool isInit) {
 
 void GameEventMgr::StartEvent() {
   EventScene.Set(0);
-  EventLastIndex.Set(std::max(EventLastIndex.Get(), GameSetting::GetCurrWeekOfNum()));
-  InitEventTaskBean();
   SetEventCityId();
+  if (const int week = GameSetting::GetCurrWeekOfNum(); EventLastIndex.Get() < week) {
+    EventLastIndex.Set(week);
+    // A save on the way out of this event's last run writes its restaurant back after the reset.
+    ForgetEventRestaurant();
+  }
+  InitEventTaskBean();
   SetEventState(EventPhase::Open);
   GuideGameEvent.Set(0);
   // Saved at once, or after a crash an earlier run's record would stand in for this week's.
@@ -165,7 +174,7 @@ void GameEventMgr::ResetEventSave(bool isInit) {
   BuyBigEventOfferState.Set(false);
   if (isInit) InEvent.Set(false);
   if (InEvent.Get()) ExitEvent();
-  engine::Prefs().DeleteKey(ChapterKey(ChapterId(EventCity.Get(), EventScene.Get())));
+  ForgetEventRestaurant();
   engine::Prefs().DeleteKey(kEventTasksKey);
 }
 

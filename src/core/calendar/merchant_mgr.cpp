@@ -12,6 +12,7 @@
 #include "core/tables/table_loader.h"
 #include "core/tasks/stored_list.h"
 #include "core/utils/find_first.h"
+#include "core/utils/random_utils.h"
 #include "engine/runtime/runtime.h"
 #include "engine/runtime/service.h"
 
@@ -39,7 +40,7 @@ std::optional<BeanMerchant> DrawGoods(const GameDatas::EventMerchant& row) {
     const auto pool =
         DataMgr::dataEquip().GetAllQualityEquips(EquipQuality{random.Range(row.ItemNumMin, row.ItemNumMax)});
     if (pool.empty()) return std::nullopt;
-    goods.num = pool[random.Range(0, static_cast<int>(pool.size()))]->Group;
+    goods.num = Utils::GetRandomElement(pool)->Group;
     goods.price = static_cast<int>(row.PriceRate);
   } else {
     goods.num = random.Range(row.ItemNumMin, row.ItemNumMax + 1) * row.RedeemRate;

@@ -19,6 +19,8 @@
 #include "core/records/bean_vault.h"
 #include "core/records/chapter_attr.h"
 #include "core/records/chapter_keys.h"
+#include "core/records/encryptor.h"
+#include "core/records/endless_mgr.h"
 #include "core/records/equip_attr.h"
 #include "core/records/player_attr.h"
 #include "core/summer/bean_summer_pass.h"
@@ -141,7 +143,8 @@ CloudCopy::CloudCopy(base::Json values) : values_(std::move(values)) {
   if (values_.Has("m0") && values_.Has("m1")) RequireRestaurant(values_["m0"].AsInt(), values_["m1"].AsInt());
   RequireReadableRecords(values_);
 
-  gems_ = ReadRecord<PlayerAttr>(values_["a6"]).playerGems;
+  const auto player = ReadRecord<PlayerAttr>(values_["a6"]);
+  gems_ = Encryptor::ValueOf(player.playerGems, player.playerGemsS);
   const auto chapters = ReadRecord<CloudChapters>(values_["c0"]);
   const ChapterAttr* chapter = chapters.Find(ChapterId(city_, scene_));
   gold_ = chapter && chapter->playerGold ? Long3(*chapter->playerGold) : Long3(kUnknownGold);
@@ -165,6 +168,8 @@ void CloudCopy::Apply() const {
   for (const CloudField& field : kCloudFields) {
     if (const base::Json* value = values_.Find(field.key)) Store(field, value->AsString());
   }
+  // The copy does not say which mode was being played, but it cannot have been one never entered.
+  if (EndlessMgr::EndlessStart.Get() == 0) EndlessMgr::BackToNormalCity();
   DataMgr::ReloadingData();
   // Before the upload, which saves the game.
   DataMgr::LoadEntity(city_, scene_);

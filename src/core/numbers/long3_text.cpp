@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "core/numbers/device_format.h"
 #include "core/numbers/long3.h"
 #include "core/numbers/number_text.h"
 
@@ -22,6 +23,10 @@ std::string_view FirstRun(std::string_view text, std::string_view characters) {
 
 std::string Written(Decimal mantissa, std::int64_t exponent) {
   return mantissa.ToString() + Utils::GetPlace(exponent);
+}
+
+std::string Displayed(Decimal mantissa, std::int64_t exponent) {
+  return InDeviceFormat(Written(mantissa.Trimmed(), exponent));
 }
 
 }  // namespace
@@ -47,14 +52,14 @@ std::string Long3::ToString() const {
 
 std::string Long3::ToDisplayString() const {
   const Long3 value = Folded();
-  return Written(value.x.Round(value.y > 0 ? 2 : 0, Rounding::HalfAwayFromZero).Trimmed(), value.y);
+  return Displayed(value.x.Round(value.y > 0 ? 2 : 0, Rounding::HalfAwayFromZero), value.y);
 }
 
 std::string Long3::ToFormatString() const {
   const Long3 value = Folded();
   if (value.y == 0) return value.x.Round(0, Rounding::HalfEven).ToString();
   const int places = value.x.Abs() < 10 ? 2 : value.x.Abs() < 100 ? 1 : 0;
-  return Written(value.x.Round(places, Rounding::TowardZero).Trimmed(), value.y);
+  return Displayed(value.x.Round(places, Rounding::TowardZero), value.y);
 }
 
 }  // namespace ladle::core

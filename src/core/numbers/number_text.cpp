@@ -4,6 +4,7 @@
 
 #include "base/format.h"
 #include "base/log.h"
+#include "core/numbers/device_format.h"
 
 namespace ladle::core::Utils {
 
@@ -19,7 +20,7 @@ std::string ShortText(std::int64_t number, std::string_view pattern, std::string
   std::string plain = std::to_string(number);
   const std::size_t groups = (plain.size() - 1) / 3;
   if (groups == 0) return plain;
-  return base::FormatNumber(static_cast<float>(number) / kDivisors[groups - 1], pattern) +
+  return InDeviceFormat(base::FormatNumber(static_cast<float>(number) / kDivisors[groups - 1], pattern)) +
          suffixes[groups - 1];
 }
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "core/codes/event_boxes.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/records/endless_mgr.h"
@@ -12,9 +13,6 @@
 
 namespace ladle::core {
 namespace {
-
-constexpr BoxType kEventBoxes[] = {BoxType::DoomsdayBox, BoxType::FarmBox, BoxType::MagicBox,
-                                   BoxType::FleurineBox, BoxType::SummerBox};
 
 template <class Row>
 const Row& RowAt(const std::vector<Row>& rows, std::ptrdiff_t index) {
@@ -118,8 +116,7 @@ std::string GameSetting::GetBoxIcon(BoxType box, bool isSmall) const {
 }
 
 std::string GameSetting::GetEventBoxIcon(int eventIndex, bool isSmall) const {
-  const bool isEvent = eventIndex >= 0 && eventIndex < std::ssize(kEventBoxes);
-  return GetBoxIcon(isEvent ? kEventBoxes[eventIndex] : BoxType::SmallBox, isSmall);
+  return GetBoxIcon(BoxOfEvent(eventIndex).value_or(BoxType::SmallBox), isSmall);
 }
 
 const EquipQualitySprites& GameSetting::GetEquipQualitySprites(EquipQuality quality) const {

@@ -7,6 +7,7 @@
 #include "core/data/data_mgr.h"
 #include "core/staff/helper_mgr.h"
 #include "core/tables/data_equip.h"
+#include "core/utils/random_utils.h"
 #include "engine/runtime/runtime.h"
 
 namespace ladle::core {
@@ -38,7 +39,7 @@ std::optional<EquipAttr> GetRandomEquip(EquipType type, const BeanHelper::OddsRo
   DataEquip::Pool pool = DataMgr::dataEquip().GetAllHelpEquips(*quality);
   std::erase_if(pool, [type](const GameDatas::Equip* row) { return row->Type != type; });
   if (pool.empty()) return std::nullopt;
-  return GetNewEquip(*pool[engine::Rng().Range(0, static_cast<int>(pool.size()))]);
+  return GetNewEquip(*Utils::GetRandomElement(pool));
 }
 
 int OddsRowFor(int refreshes, bool useHeightOdds) {

@@ -26,6 +26,10 @@ void DataFood::IndexLevels(Group& group) {
   for (const Food* row : group.rows) {
     Level& level = group.levels[std::max(row->FoodLv, 0)];
     level.stations += row->MachineBonusNum;
+    if (row->MachineBonusNum >= 1) {
+      int& lastLv = group.lastStationLv[row->StarLv];
+      lastLv = std::max(lastLv, row->FoodLv);
+    }
     if (level.row || row->FoodLv < 0) continue;
     level.row = row;
     level.upgradeCost = Long3(row->UpgradeCost);
@@ -97,9 +101,10 @@ bool DataFood::IsNextStarUnlockNewMachine(int groupId, int level, int currStar) 
   const GameMode mode = DataMgr::gameMode();
   if (mode == GameMode::Normal || mode == GameMode::Endless) return true;
   const int nextStar = currStar == kStarsPerColor ? 1 : currStar + 1;
-  return std::ranges::any_of(GetFoods(groupId), [&](const Food* row) {
-    return row->FoodLv >= level && row->StarLv == nextStar && row->MachineBonusNum >= 1;
-  });
+  const auto group = groups_.find(groupId);
+  if (group == groups_.end()) return false;
+  const auto station = group->second.lastStationLv.find(nextStar);
+  return station != group->second.lastStationLv.end() && station->second >= level;
 }
 
 }  // namespace ladle::core

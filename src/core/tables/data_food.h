@@ -55,7 +55,8 @@ class DataFood {
   };
   struct Group {
     std::vector<const GameDatas::Food*> rows;
-    std::vector<Level> levels;  // by level; a gap in the table has no row
+    std::vector<Level> levels;                   // by level; a gap in the table has no row
+    std::unordered_map<int, int> lastStationLv;  // by star: its last level that adds a station
   };
 
   static void IndexLevels(Group& group);

@@ -1,12 +1,23 @@
 #include "core/tables/data_guild.h"
 
+#include <algorithm>
+
 #include "core/tables/table_loader.h"
 
 namespace ladle::core {
 
 using GameDatas::Guild;
 
-DataGuild::DataGuild() : guilds_(LoadDatas<Guild>(), &Guild::lv) {}
+DataGuild::DataGuild() : guilds_(LoadDatas<Guild>(), &Guild::lv) {
+  int lastLv = 0;
+  for (const Guild& row : guilds()) lastLv = std::max(lastLv, row.lv);
+  profits_.assign(lastLv + 2, 1);
+  for (const Guild& row : guilds()) {
+    if (row.rewardType != RewardType::ProfitMultiplier) continue;
+    std::fill(profits_.begin() + std::max(row.lv + 1, 0), profits_.end(),
+              static_cast<float>(row.rewardValue));
+  }
+}
 
 const Guild& DataGuild::GetGuild(int lv) const { return Required(guilds_.FindClamped(lv)); }
 
@@ -22,11 +33,7 @@ GuildLevel DataGuild::GetGuildLv(int exp) const {
 }
 
 float DataGuild::GetAllProfit(int clubLv) const {
-  double profit = 1;
-  for (const Guild& row : guilds()) {
-    if (row.rewardType == RewardType::ProfitMultiplier && row.lv < clubLv) profit = row.rewardValue;
-  }
-  return static_cast<float>(profit);
+  return profits_[std::clamp(clubLv, 0, static_cast<int>(profits_.size()) - 1)];
 }
 
 }  // namespace ladle::core

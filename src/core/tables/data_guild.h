@@ -32,6 +32,7 @@ class DataGuild {
 
  private:
   KeyedRows<GameDatas::Guild> guilds_;
+  std::vector<float> profits_;  // by club level, as every sale asks
 };
 
 }  // namespace ladle::core

@@ -4,6 +4,7 @@
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/tasks/task_board.h"
+#include "core/utils/find_first.h"
 #include "engine/runtime/service.h"
 
 namespace ladle::core {

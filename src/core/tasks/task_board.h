@@ -9,13 +9,13 @@
 #include "base/format.h"
 #include "core/analytics/ork_mgr.h"
 #include "core/records/beans.h"
+#include "core/tables/keyed_rows.h"
 #include "core/tables/table_loader.h"
 #include "core/tasks/bean_task.h"
 #include "core/tasks/stored_list.h"
 #include "core/tasks/task_draw.h"
 #include "core/tasks/task_progress.h"
 #include "core/texts/language_mgr.h"
-#include "core/utils/find_first.h"
 
 namespace ladle::core {
 
@@ -27,7 +27,7 @@ class TaskBoard {
 
   // False when no stored list fits the table, so that one must be drawn.
   bool Load(const char* table) {
-    rows_ = LoadDatas<Row>(table);
+    rows_ = KeyedRows<Row>(LoadDatas<Row>(table), &Row::Group);
     tasks_ = LoadList<BeanTask>(key_);
     return !tasks_.empty() &&
            std::ranges::all_of(tasks_, [this](const BeanTask& task) { return Find(task.id) != nullptr; });
@@ -38,7 +38,7 @@ class TaskBoard {
   // A header, then as many tasks as it counts.
   void DrawUnderHeader() {
     tasks_.clear();
-    if (const Row* header = DrawTask(rows_, &Row::TaskType, TaskType::Header)) {
+    if (const Row* header = DrawTask(rows_.All(), &Row::TaskType, TaskType::Header)) {
       tasks_.push_back({header->Group, TaskType::Header});
       Draw(header->TaskValue);
     }
@@ -46,7 +46,7 @@ class TaskBoard {
 
   void DrawEveryKind() {
     tasks_.clear();
-    Draw(static_cast<int>(rows_.size()));
+    Draw(rows_.Count());
   }
 
   void Advance(TaskType kind, int value, bool isEqual) {
@@ -63,7 +63,7 @@ class TaskBoard {
   }
 
   std::vector<BeanTask>& Tasks() { return tasks_; }
-  const Row* Find(int taskId) const { return FindFirst(rows_, &Row::Group, taskId); }
+  const Row* Find(int taskId) const { return rows_.Find(taskId); }
 
   int ClaimedCount() const {
     return static_cast<int>(std::ranges::count_if(tasks_, [](const BeanTask& task) {
@@ -73,13 +73,13 @@ class TaskBoard {
 
  private:
   void Draw(int count) {
-    for (const Row* row : DrawTasks(rows_, &Row::TaskType, count))
+    for (const Row* row : DrawTasks(rows_.All(), &Row::TaskType, count))
       tasks_.push_back({row->Group, row->TaskType});
   }
 
   std::string key_;
   std::string analyticsName_;
-  std::vector<Row> rows_;
+  KeyedRows<Row> rows_{{}, &Row::Group};
   std::vector<BeanTask> tasks_;
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/codes/task_type.h"
+#include "core/utils/random_utils.h"
 #include "engine/runtime/runtime.h"
 
 namespace ladle::core {
@@ -16,7 +17,7 @@ const Row* DrawTask(const std::vector<Row>& table, TaskType Row::*kindOf, TaskTy
   for (const Row& row : table) {
     if (row.*kindOf == kind) rows.push_back(&row);
   }
-  return rows.empty() ? nullptr : rows[engine::Rng().Range(0, static_cast<int>(rows.size()))];
+  return rows.empty() ? nullptr : Utils::GetRandomElement(rows);
 }
 
 // Up to `count` rows, no two of one kind and no header among them.

@@ -6,13 +6,14 @@
 #include "base/format.h"
 #include "base/text.h"
 #include "core/data/data_mgr.h"
+#include "core/numbers/device_format.h"
 
 namespace ladle::core::Utils {
 
 std::string FormatDiscount(double discount) {
   if (DataMgr::gameLanguage() == GameLanguage::ChineseSimplified)
-    return base::Format("{0}折", (100 - discount) / 10);
-  return base::Format("{0}%\noff", discount);
+    return InDeviceFormat(base::FormatNumber((100 - discount) / 10)) + "折";
+  return InDeviceFormat(base::FormatNumber(discount)) + "%\noff";
 }
 
 std::string GetDoublePointOne(double value) {

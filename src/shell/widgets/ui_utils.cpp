@@ -3,7 +3,7 @@
 #include <cmath>
 #include <utility>
 
-#include "base/format.h"
+#include "core/numbers/device_format.h"
 #include "core/numbers/number_text.h"
 #include "engine/draw/image.h"
 #include "engine/draw/rig.h"
@@ -77,8 +77,7 @@ engine::Tween DoValueChange(engine::Label& label, std::int64_t startValue, std::
 }
 
 engine::Tween DoGroupedValueChange(engine::Label& label, std::int64_t startValue, std::int64_t endValue) {
-  return Count(label, startValue, endValue, 2.5f,
-               [](std::int64_t value) { return base::FormatNumber(value, "N0"); });
+  return Count(label, startValue, endValue, 2.5f, core::GroupedText);
 }
 
 void SetButtonToGray(engine::Button& button, bool toGray) {

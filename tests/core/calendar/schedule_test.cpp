@@ -72,6 +72,19 @@ TEST(Schedule, AnEventEndsWithItsWeekAlsoWhenSummerFollows) {
   }
 }
 
+TEST(Schedule, QuittingOnTheWayOutOfAnEventLeavesNothingForItsNextRun) {
+  EventPlay game(January(7));
+  game.Enter();
+  DataMgr::SetPlayerGold(Long3(777));
+  game.SetClock(January(8, 0));
+  GameEventMgr::CheckTime(false);
+  game.RestartAt(January(9));
+  game.RestartAt(January(5 + 35));
+  game.Enter();
+  EXPECT_EQ(DataMgr::CityId(), -4);
+  EXPECT_EQ(DataMgr::PlayerGold(), Long3(100));
+}
+
 TEST(Schedule, ASummerOfferStaysBoughtAllWeek) {
   EventPlay game(January(8));
   GameEventMgr::BuyBigEventOfferState.Set(true);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/records/bean_chapter.h"
 #include "core/requests/box_requests.h"
 #include "event_play.h"
 
@@ -30,14 +31,14 @@ void WinGold(EventPlay& game, int difficulty) {
 TEST(EventTasks, OneUpgradeThatCompletesTwoQueuesBothRewards) {
   EventPlay game(January(19), {{"EventTask_0/EventTask",
                                 test::TableFile("Group TaskType TargetId TaskValue RewardValue RewardMedal / "
-                                                "0 0 0 2 5 2 / 1 0 0 5 8 1")}});
+                                                "0 0 0 1 5 2 / 1 0 0 2 8 1")}});
   game.ReachLevel(0, 7);
   EXPECT_FALSE(GameEventMgr::NextReward()) << "nothing counts outside the event's restaurant";
   game.Enter();
   game.ReachLevel(1, 7);
   EXPECT_FALSE(GameEventMgr::NextReward());
-  game.ReachLevel(0, 7);
-  EXPECT_EQ(GameEventMgr::GetEventTaskBean(1)->progress, 5);
+  DataMgr::beanChapter().SetMachineLvUp(0, 3);
+  EXPECT_EQ(GameEventMgr::GetEventTaskBean(1)->progress, 2);
   EXPECT_EQ(GameEventMgr::TakeReward().value().amount, 5);
   EXPECT_EQ(GameEventMgr::EventState(), EventPhase::Open);
 

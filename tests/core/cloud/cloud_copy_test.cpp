@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "core/cloud/cloud_payload.h"
+#include "core/records/endless_mgr.h"
 #include "support/native_spy.h"
 #include "support/test_game.h"
 
@@ -123,6 +124,27 @@ TEST(CloudCopyTest, SummaryComparesCityThenSceneThenGems) {
   EXPECT_TRUE(Parsed(values.Set("a1", "1"))->IsNewerThanLocal());
   EXPECT_EQ(Parsed(values)->Gold(), Long3(1000));
   EXPECT_FALSE(Parsed(values.Set("a0", "0").Set("a1", "3"))->IsNewerThanLocal());
+}
+
+TEST(CloudCopyTest, OfferShowsTheGemsThatARestoreGives) {
+  const test::TestGame game;
+  DataMgr::SetPlayerGems(600);
+  base::Json values = CopyOfSave();
+  values.Set("a6", base::Json::Parse(values["a6"].AsString()).Set("playerGems", 99999).ToString());
+  EXPECT_EQ(Parsed(values).value().Gems(), 600);
+}
+
+TEST(CloudCopyTest, RestoreStaysInEndlessModeOnlyIfTheCopyHasBeenThere) {
+  for (const int hasBeenThere : {0, 1}) {
+    test::TestGame game;
+    EndlessMgr::EndlessStart.Set(hasBeenThere);
+    const CloudCopy copy = Parsed(CopyOfSave()).value();
+    EndlessMgr::StartRandomCity();
+    EndlessMgr::EndlessStart.Set(1);
+    game.LoadChapter();
+    copy.Apply();
+    EXPECT_EQ(DataMgr::gameMode(), hasBeenThere ? GameMode::Endless : GameMode::Normal);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/calendar/game_event_mgr.h"
 #include "core/data/feature_state.h"
 #include "core/records/bean_chapter.h"
 #include "core/records/bean_equip.h"
@@ -11,6 +12,8 @@
 #include "core/records/bean_player.h"
 #include "core/records/bean_vault.h"
 #include "core/records/endless_mgr.h"
+#include "core/staff/helper_mgr.h"
+#include "core/summer/summer_event_mgr.h"
 #include "core/tables/data_equip.h"
 #include "core/tables/rows/chapter_rows.h"
 #include "core/tables/table_loader.h"
@@ -171,6 +174,15 @@ TEST(Game, ASaveAfterAReloadLeavesTheRestoredChapterAlone) {
   EXPECT_EQ(DataMgr::PlayerGold(), Long3(777));
 }
 
+TEST(Game, TheStarterPacksCountDownStartsOnce) {
+  TestGame game;
+  const base::DateTime start = game.setup.now;
+  DataMgr::InitNoobPackEndTime();
+  game.RestartAt(start.AddDays(1));
+  DataMgr::InitNoobPackEndTime();
+  EXPECT_EQ(DataMgr::dtNoobPackEndTime(), start.AddDays(3));
+}
+
 TEST(Game, CompensatesOnceAfterThatOneVersion) {
   TestGame game({.device = {.version = "1.05"}});
   game.setup.device.version = "1.06";
@@ -180,14 +192,10 @@ TEST(Game, CompensatesOnceAfterThatOneVersion) {
   EXPECT_FALSE(DataMgr::equipBuChang());
 }
 
-TEST(Game, StartsWithAnyOneStoredValueReplacedByRubbish) {
-  TestGame game({.now = {2024, 1, 5, 12}, .syncClock = true});
-  PlayALittle();
-  EndlessMgr::StartRandomCity();
+// Damages each value of the save in turn, in each of several ways.
+void ExpectToStartWithAnyDamage(TestGame& game) {
   game.LoadChapter();
   game.Quit();
-  game.prefs.SetInt("InEvent", 0);
-  game.prefs.SetInt("EndlessCount", 1);
 
   std::vector<std::pair<std::string, engine::PrefValue>> good;
   for (const std::string& key : game.prefs.Keys()) {
@@ -198,9 +206,14 @@ TEST(Game, StartsWithAnyOneStoredValueReplacedByRubbish) {
     if (const int* number = std::get_if<int>(&value)) return game.prefs.SetInt(key, *number);
     game.prefs.SetString(key, std::get<std::string>(value));
   };
-  const engine::PrefValue rubbish[] = {
-      "{not json", "null",   R"([{"id":99999,"lv":-5,"isEquip":1},7])", R"([{"id":10,"lv":77}])", 1,
-      -9,          1'000'000};
+  const engine::PrefValue rubbish[] = {"{not json",
+                                       "null",
+                                       R"([{"id":99999,"lv":-5,"isEquip":1},7])",
+                                       R"([{"id":10,"lv":77}])",
+                                       "9223372036854775807",
+                                       1,
+                                       -9,
+                                       1'000'000};
   for (const auto& damaged : good) {
     for (const engine::PrefValue& value : rubbish) {
       game.prefs.DeleteAll();
@@ -209,11 +222,30 @@ TEST(Game, StartsWithAnyOneStoredValueReplacedByRubbish) {
       EXPECT_NO_THROW({
         game.Start();
         DataMgr::beanChapter().GetAllFoodIncome() * DataMgr::GetProfitMult() * DataMgr::GetSceneCoefficient();
+        GameEventMgr::CheckTime(false);
+        SummerEventMgr::CheckTime(false);
+        DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 1);
         DataMgr::SaveGame();
       }) << damaged.first;
       game.Kill();
     }
   }
+}
+
+TEST(Game, StartsWithAnyOneStoredValueReplacedByRubbish) {
+  TestGame game({.now = {2024, 1, 5, 12}, .syncClock = true});
+  PlayALittle();
+  EndlessMgr::StartRandomCity();
+  EndlessMgr::EndlessCount.Set(1);
+  ExpectToStartWithAnyDamage(game);
+
+  // Once more from inside the summer event, with a helper at work.
+  game.prefs.DeleteAll();
+  game.setup.now = {2024, 1, 9, 12};
+  game.Start();
+  SummerEventMgr::InSummerEvent.Set(true);
+  DataMgr::helperMgr().ChooseHelper(DataMgr::helperMgr().helpers().front());
+  ExpectToStartWithAnyDamage(game);
 }
 
 TEST(Game, AMissingOrDamagedTableStopsTheStart) {

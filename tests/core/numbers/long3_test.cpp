@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "base/errors.h"
+#include "core/numbers/device_format.h"
 #include "core/numbers/long2.h"
 #include "core/numbers/number_text.h"
+#include "engine/runtime/runtime.h"
 #include "support/log_capture.h"
 
 namespace ladle::core {
@@ -65,6 +67,7 @@ TEST(Long3, OrdersAmountsAndEquatesPairs) {
 }
 
 TEST(Long3, WritesItsThreeTexts) {
+  const engine::Runtime runtime;
   const struct {
     Long3 value;
     const char *stored, *display, *brief;
@@ -94,7 +97,25 @@ TEST(Long3, LogsWhatItCannotDo) {
               testing::ElementsAre("被除数为零", testing::StartsWith("GetPlace Error:num=703")));
 }
 
+TEST(NumberText, WhatIsShownFollowsTheDeviceAndWhatIsStoredDoesNot) {
+  const struct {
+    const char *language, *region, *shown;
+  } devices[] = {{"en", "DE", "1.24a 1.23a 1.5K 1,500"},
+                 {"de", "DE", "1,24a 1,23a 1,5K 1.500"},
+                 {"fr", "FR", "1,24a 1,23a 1,5K 1\u00A0500"},
+                 {"es", "MX", "1.24a 1.23a 1.5K 1,500"}};
+  const Long3 gold("1.235a");
+  for (const auto& [language, region, shown] : devices) {
+    const engine::Runtime runtime({.device = {.language = language, .region = region}});
+    EXPECT_EQ(fmt::format("{} {} {} {}", gold.ToDisplayString(), gold.ToFormatString(),
+                          Utils::GetBigNumberTxt2(1500), GroupedText(1500)),
+              shown);
+    EXPECT_EQ(gold.ToString(), "1.235a");
+  }
+}
+
 TEST(NumberText, ShortensIntegers) {
+  const engine::Runtime runtime;
   EXPECT_EQ(Utils::GetBigNumberTxt(999), "999");
   EXPECT_EQ(Utils::GetBigNumberTxt(1234), "1.2a");
   EXPECT_EQ(Utils::GetBigNumberTxt2(1'234'567), "1.23M");

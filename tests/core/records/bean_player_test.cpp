@@ -100,6 +100,14 @@ TEST(BeanPlayer, MidnightRefillsTheKeysAndRaisesNewDayOnceWhicheverCheckSeesIt) 
   }
 }
 
+TEST(BeanPlayer, AnUnreadableAdTrackCountsAsAbsent) {
+  TestGame game;
+  game.Quit();
+  game.prefs.SetString("BeanAdsDailyReward", R"([{"index":0,"state":1},{"index":)");
+  game.Start();
+  EXPECT_EQ(DataMgr::beanPlayer().GetAdsDailyRewardBean(0)->state, 0);
+}
+
 TEST(BeanPlayer, TheSignInFallsDueAtMidnight) {
   TestGame game({.now = {2024, 1, 3, 23, 59, 57}});
   DataMgr::beanPlayer().SetDtSignInTime(game.setup.now);

@@ -6,6 +6,8 @@
 #include "core/records/bean_vault.h"
 #include "core/staff/helper_mgr.h"
 #include "core/staff/special_workers.h"
+#include "core/tables/data_food.h"
+#include "core/tables/data_upgrade_task.h"
 #include "support/test_game.h"
 
 namespace ladle::core {
@@ -13,7 +15,10 @@ namespace {
 
 // Its hat earns 5 at level 1 and takes 10 off machines; the whisk's profit is not its main skill.
 BeanHelper SkilledHelper() {
-  return {.name = "Ada", .hat = EquipAttr{.id = 1, .lv = 1, .quality = EquipQuality::Rare}, .hand = EquipAttr{.id = 3}, .hand2 = EquipAttr{.id = 1}};
+  return {.name = "Ada",
+          .hat = EquipAttr{.id = 1, .lv = 1, .quality = EquipQuality::Rare},
+          .hand = EquipAttr{.id = 3},
+          .hand2 = EquipAttr{.id = 1}};
 }
 
 HireState StateAfter(double seconds) {
@@ -43,6 +48,14 @@ TEST(HelperMgrTest, HireRunsRepeatsOnceAndCoolsDown) {
   EXPECT_EQ(StateAfter(1), HireState::Choosing);
 }
 
+TEST(HelperMgrTest, UpgradeDiscountComesFromAnotherSkillThanThePlayers) {
+  // The hat has skill 10 at 20 and skill 11 at 10; the other item has skill 18 at 5.
+  const test::TestGame game;
+  DataMgr::helperMgr().ChooseHelper({.hat = EquipAttr{.id = 1}, .hand = EquipAttr{.id = 2000}});
+  EXPECT_EQ(DataMgr::dataUpgradeTask().GetUpgradeCost(4), Long3(950));
+  EXPECT_EQ(DataMgr::dataFood().GetUpgradeCost(1, 0), Long3("1.8a"));
+}
+
 TEST(HelperMgrTest, HireThatEndsWhileTheGameIsClosedIsNotRepeated) {
   test::TestGame game;
   DataMgr::helperMgr().ChooseHelper(SkilledHelper());
@@ -52,7 +65,9 @@ TEST(HelperMgrTest, HireThatEndsWhileTheGameIsClosedIsNotRepeated) {
 
 TEST(HelperMgrTest, ListIsKeptAndRefreshesRaiseItsOdds) {
   // One hat of each quality, whose group is that quality plus one.
-  test::TestGame game({.tables = {{"Equip/Equip", test::TableFile("Group Type Quality / 0 0 0 / 1 0 0 / 2 0 1 / 3 0 2 / 4 0 3 / 5 0 4")}}});
+  test::TestGame game(
+      {.tables = {{"Equip/Equip",
+                   test::TableFile("Group Type Quality / 0 0 0 / 1 0 0 / 2 0 1 / 3 0 2 / 4 0 3 / 5 0 4")}}});
   const std::string firstList = base::ToJson(DataMgr::helperMgr().helpers());
   game.Restart();
   HelperMgr& helpers = DataMgr::helperMgr();
@@ -68,7 +83,8 @@ TEST(HelperMgrTest, ListIsKeptAndRefreshesRaiseItsOdds) {
 
     EXPECT_EQ(HelperMgr::RefreshHelperCount.Get(), isByAd ? 1 : 3);
     EXPECT_THAT(helpers.helpers().size(), testing::AnyOf(4, 5, 6));
-    EXPECT_TRUE(std::ranges::any_of(helpers.helpers(), [](auto& one) { return one.hat.value().quality >= EquipQuality::Epic; }));
+    EXPECT_TRUE(std::ranges::any_of(helpers.helpers(),
+                                    [](auto& one) { return one.hat.value().quality >= EquipQuality::Epic; }));
   }
 }
 

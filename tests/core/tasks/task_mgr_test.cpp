@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "core/guide/guide_flags.h"
+#include "core/tasks/challenge_event_mgr.h"
+#include "support/native_spy.h"
 #include "support/test_game.h"
 
 namespace ladle::core {
@@ -43,6 +45,7 @@ TEST(TaskMgr, AHeaderOfFourDrawsFourDistinctKinds) {
 
 TEST(TaskMgr, ProgressWaitsForTheWindowAndStopsAtTheTarget) {
   const test::TestGame game(WithTaskTables(kOneOrderTask));
+  test::NativeSpy spy;
   DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 50);
   EXPECT_EQ(OrdersServed(), std::pair(0, 0));
 
@@ -59,6 +62,7 @@ TEST(TaskMgr, ProgressWaitsForTheWindowAndStopsAtTheTarget) {
   DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 10);
   EXPECT_EQ(TaskMgr::GetDailyTaskFinishCount(), 1);
   EXPECT_EQ(OrdersServed(), std::pair(100, 40));
+  EXPECT_EQ(spy.Take("Event_task_event"), std::vector<std::string>{"-1|1|1|0|0|daily_task|1||1|0"});
 }
 
 TEST(TaskMgr, ListsRenewAtTheFirstStartOfADayAndOfAMonday) {
@@ -80,14 +84,27 @@ TEST(TaskMgr, ListsRenewAtTheFirstStartOfADayAndOfAMonday) {
   }
 }
 
+TEST(TaskMgr, ListsOutlastAMidnightInPlay) {
+  test::GameSetup setup = WithTaskTables(kOneOrderTask);
+  setup.syncClock = true;
+  test::TestGame game(setup);
+  guide::GuideTask.Set(1);
+  DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 7);
+  game.SetClock({2024, 1, 8, 1});
+  game.Run(2);
+  EXPECT_EQ(OrdersServed(), std::pair(7, 7));
+}
+
 TEST(TaskMgr, AListThatDoesNotFitIsDrawnAnew) {
   test::TestGame game(WithTaskTables(kOneOrderTask));
   const auto fresh = TaskMgr::weeklyTaskBeans();
   for (const char* stored : {"{rubbish", "[]", R"([{"id":0,"type":-1},{"id":77,"type":1}])"}) {
     game.Quit();
     game.prefs.SetString("BeanWeeklyTask", stored);
+    game.prefs.SetString("BeanChallengeTask", stored);
     game.Start();
     EXPECT_EQ(TaskMgr::weeklyTaskBeans(), fresh) << stored;
+    EXPECT_TRUE(ChallengeEventMgr::GetChallengeTaskBean(2)) << stored;
   }
 }
 
