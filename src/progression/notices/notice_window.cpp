@@ -1,15 +1,15 @@
 #include "progression/notices/notice_window.h"
 
-#include "base/format.h"
 #include "core/data/data_mgr.h"
 #include "core/notify/change_notify.h"
+#include "core/numbers/device_format.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/feedback/ui_fly_mgr.h"
 
 namespace ladle::progression {
 
 void NoticeWindow::Initialized() {
-  SetText("tBuChangNum", base::Format("{0:N0}", core::DataMgr::equipBuChangNum()));
+  SetText("tBuChangNum", core::GroupedText(core::DataMgr::equipBuChangNum()));
   OnClick("btOkay", &NoticeWindow::Click_Okay);
 }
 

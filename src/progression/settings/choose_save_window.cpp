@@ -6,6 +6,7 @@
 #include "core/data/data_mgr.h"
 #include "core/data/feature_state.h"
 #include "core/native/native_bridge.h"
+#include "core/numbers/device_format.h"
 #include "core/tables/data_scenes.h"
 #include "progression/big_map/places.h"
 #include "shell/startup/load_scene.h"
@@ -49,17 +50,18 @@ void ChooseSaveWindow::OnShowSetData(const Request& request) {
 
 void ChooseSaveWindow::RefreshHud() {
   const bool isRemoteNewer = remote_->IsNewerThanLocal();
-  ShowColumn("Local", {DataMgr::CurrCity(), DataMgr::CurrScene(), DataMgr::PlayerGems(), DataMgr::PlayerGold(),
-                       core::NativeBridge::Now(), !isRemoteNewer});
-  ShowColumn("Server", {remote_->City(), remote_->Scene(), remote_->Gems(), remote_->Gold(), remote_->SavedAt(),
-                        isRemoteNewer});
+  ShowColumn("Local", {DataMgr::CurrCity(), DataMgr::CurrScene(), DataMgr::PlayerGems(),
+                       DataMgr::PlayerGold(), core::NativeBridge::Now(), !isRemoteNewer});
+  ShowColumn("Server", {remote_->City(), remote_->Scene(), remote_->Gems(), remote_->Gold(),
+                        remote_->SavedAt(), isRemoteNewer});
 }
 
 void ChooseSaveWindow::ShowColumn(const std::string& side, const Summary& save) {
   const std::string restaurant = DataMgr::dataScenes().GetSceneName(save.city, save.scene);
   SetSprite("i" + side + "City", CityPicture(save.city));
-  SetText("t" + side + "MapProgress", base::Format("{0}-{1} {2}", save.scene + 1, CityName(save.city), restaurant));
-  SetText("t" + side + "Gems", base::Format("{0:N0}", save.gems));
+  SetText("t" + side + "MapProgress",
+          base::Format("{0}-{1} {2}", save.scene + 1, CityName(save.city), restaurant));
+  SetText("t" + side + "Gems", core::GroupedText(save.gems));
   SetText("t" + side + "Gold", save.gold.ToDisplayString());
   SetText("t" + side + "Time", save.time.ToString(kSaveTimeFormat));
   SetShown("obj" + side + "New", save.isNewer);
