@@ -45,7 +45,7 @@ void PlayerBase::Load(const Attributes& attributes) {
 
 void PlayerBase::Bind() {
   rig_ = &Find<engine::Rig>("figure");
-  SetRandomSkin(skinName_);
+  if (!skinName_.empty()) rig_->SetSkin(core::Utils::GetRandomElement(skinName_));
   PlayClip();
 }
 
@@ -144,10 +144,6 @@ void PlayerBase::Turn(Facing facing) {
     facing_.face = facing.face;
     PlayClip();
   }
-}
-
-void PlayerBase::SetRandomSkin(const std::vector<std::string>& skins) {
-  if (!skins.empty()) rig_->SetSkin(core::Utils::GetRandomElement(skins));
 }
 
 void PlayerBase::SetSkeletonAnim(PlayerAnimEnum anim) {

@@ -1,8 +1,9 @@
 // Anyone who moves about the floor: a figure that walks paths, faces where it goes, and lives by one routine.
 // Actors stand directly in the map, so their own position is their place in the world.
 //
-// Attributes: characterType, travel, wheeled, skinName (one is picked), and frontAnim and backAnim, which list
-// a clip for each PlayerAnimEnum; any left out is the first. The back set of one on wheels is its side view.
+// Attributes: characterType, travel, wheeled, skinName (one is picked), and frontAnim and backAnim, which
+// list a clip for each PlayerAnimEnum; any left out is the first. The back set of one on wheels is its side
+// view.
 #pragma once
 
 #include <functional>
@@ -37,8 +38,6 @@ class PlayerBase : public engine::Component {
   void GoTo(Vec2 point, std::function<void()> onReached = {});
 
   engine::Rig& skeletonAnim() const { return *rig_; }
-  // An empty list changes nothing.
-  void SetRandomSkin(const std::vector<std::string>& skins);
   PlayerAnimEnum CurrentAnim() const { return anim_; }
   virtual void SetSkeletonAnim(PlayerAnimEnum anim);
 

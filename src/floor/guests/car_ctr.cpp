@@ -1,7 +1,6 @@
 #include "floor/guests/car_ctr.h"
 
 #include "core/records/bean_chapter.h"
-#include "core/utils/random_utils.h"
 #include "engine/draw/rig.h"
 #include "floor/map/map_mgr.h"
 #include "floor/rules/dish_choice.h"
@@ -46,8 +45,6 @@ std::vector<GuestBase::Wish> EventCarCtr::ChooseOrder() {
   return WishesFor(DrawCarDishes(DataMgr::beanChapter().IsActivateDish()));
 }
 
-void CarGuestCtr::OnCreate() {
-  GetNode().Get<engine::Rig>()->SetSkin(core::Utils::GetRandomElement(MapMgr::Instance()->Spawner().GuestSkins()));
-}
+void CarGuestCtr::OnCreate() { MapMgr::Instance()->Spawner().GuestSkins().Dress(Find<engine::Rig>("")); }
 
 }  // namespace ladle::floor

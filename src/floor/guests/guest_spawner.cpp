@@ -1,5 +1,7 @@
 #include "floor/guests/guest_spawner.h"
 
+#include <string>
+
 #include "core/calendar/game_event_mgr.h"
 #include "core/records/bean_chapter.h"
 #include "core/utils/random_utils.h"
@@ -35,15 +37,16 @@ void RunTimer(float& seconds, float interval, Spawn spawn) {
 void GuestSpawner::Load(const Attributes& attributes) {
   spawnsPos_ = attributes.Points("spawnsPos");
   leavesPos_ = attributes.Points("leavesPos");
-  guestSkins_ = attributes.Words("guestSkins");
-  if (spawnsPos_.empty() || leavesPos_.size() != spawnsPos_.size() || guestSkins_.empty()) {
+  guestSkins_ = SkinDeck(attributes.Words("guestSkins"));
+  if (spawnsPos_.empty() || leavesPos_.size() != spawnsPos_.size() || guestSkins_.IsEmpty()) {
     attributes.Fail("a map needs guestSkins, and as many leavesPos as spawnsPos");
   }
   spawnCarPos_ = attributes.Vector("spawnCarPos");
   leaveCarPos_ = attributes.Vector("leaveCarPos");
-  carSkins_ = attributes.Words("carSkins");
+  carSkins_ = SkinDeck(attributes.Words("carSkins"));
   preCar_ = attributes.Choice<std::string_view>("car", {{"event", "EventCarCtr"}}, "CarCtr");
-  preBalloon_ = attributes.Choice<std::string_view>("balloon", {{"balloon", "BalloonCtr"}, {"jeep", "JeepCtr"}}, "BalloonCtr");
+  preBalloon_ = attributes.Choice<std::string_view>(
+      "balloon", {{"balloon", "BalloonCtr"}, {"jeep", "JeepCtr"}}, "BalloonCtr");
 }
 
 void GuestSpawner::OnStart() {
@@ -51,7 +54,8 @@ void GuestSpawner::OnStart() {
   for (int i = 0; i < std::ssize(spawnsPos_); ++i) sharedIndices_.push_back(i);
   for (SeatCtr* seat : SeatMgr::Instance()->seatCtrs()) {
     if (seat->deskType() == DeskType::Balloon) balloonTimers_.push_back({seat});
-    if (seat->deskType() != DeskType::Walk && sharedIndices_.size() > 1) std::erase(sharedIndices_, seat->spawnIndex());
+    if (seat->deskType() != DeskType::Walk && sharedIndices_.size() > 1)
+      std::erase(sharedIndices_, seat->spawnIndex());
   }
 }
 
@@ -83,7 +87,7 @@ void GuestSpawner::OnLaneReleased() {
 
 bool GuestSpawner::SpawnGuest() {
   SeatCtr* seat = SeatMgr::Instance()->GetCanUseSeat(DeskType::Walk);
-  if (seat) Seat("GuestCtr", *seat, EntryFor(*seat)).SetRandomSkin(guestSkins_);
+  if (seat) guestSkins_.Dress(Seat("GuestCtr", *seat, EntryFor(*seat)).skeletonAnim());
   return seat != nullptr;
 }
 
@@ -105,7 +109,7 @@ bool GuestSpawner::SpawnCar() {
   Node& node = engine::Instantiate(preCar_, GetNode());
   node.SetName("Car_" + std::to_string(carIndex_++));
   CarCtr& car = *node.Get<CarCtr>();
-  car.SetRandomSkin(carSkins_);
+  carSkins_.Dress(car.skeletonAnim());
   car.SetPosition(spawnCarPos_);
   lane->SetOrderCar(car);
   return true;
@@ -115,7 +119,7 @@ GuestCtr* GuestSpawner::SpawnPartyGuest(Vec2 point, int seatGroupId, CharacterTy
   SeatCtr* seat = SeatMgr::Instance()->GetSeat(seatGroupId);
   if (!seat) return nullptr;
   auto& guest = static_cast<GuestCtr&>(Seat("GuestCtr", *seat, point));
-  guest.SetRandomSkin(guestSkins_);
+  guestSkins_.Dress(guest.skeletonAnim());
   guest.SetCharacterType(type);
   guest.SetLeavePos(point);
   return &guest;
@@ -131,7 +135,8 @@ SeatedGuest& GuestSpawner::Seat(std::string_view templateName, SeatCtr& seat, Ve
 Vec2 GuestSpawner::EntryFor(const SeatCtr& seat) const { return PickPoint(spawnsPos_, seat.spawnIndex()); }
 
 Vec2 GuestSpawner::PickPoint(const std::vector<Vec2>& points, int spawnIndex) const {
-  return points.at(spawnIndex == SeatBase::kAnySpawn ? core::Utils::GetRandomElement(sharedIndices_) : spawnIndex);
+  return points.at(spawnIndex == SeatBase::kAnySpawn ? core::Utils::GetRandomElement(sharedIndices_)
+                                                     : spawnIndex);
 }
 
 }  // namespace ladle::floor

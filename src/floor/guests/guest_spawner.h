@@ -2,10 +2,10 @@
 // It reads the map's entries, exits, skins and kinds of vehicle.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
+#include "floor/actors/skin_deck.h"
 #include "floor/names.h"
 
 namespace ladle::floor {
@@ -25,8 +25,8 @@ class GuestSpawner : public engine::Component {
 
   Vec2 GetLeavePos(int spawnIndex) const { return PickPoint(leavesPos_, spawnIndex); }
   Vec2 leaveCarPos() const { return leaveCarPos_; }
-  const std::vector<std::string>& GuestSkins() const { return guestSkins_; }
-  const std::vector<std::string>& CarSkins() const { return carSkins_; }
+  SkinDeck& GuestSkins() { return guestSkins_; }
+  SkinDeck& CarSkins() { return carSkins_; }
 
  protected:
   void Load(const Attributes& attributes) override;
@@ -47,8 +47,8 @@ class GuestSpawner : public engine::Component {
   std::vector<int> sharedIndices_;  // those that no flying or driving guest has to itself
   Vec2 spawnCarPos_;
   Vec2 leaveCarPos_;
-  std::vector<std::string> guestSkins_;
-  std::vector<std::string> carSkins_;
+  SkinDeck guestSkins_;
+  SkinDeck carSkins_;
   std::string_view preCar_;
   std::string_view preBalloon_;
 

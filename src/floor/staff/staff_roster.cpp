@@ -12,8 +12,10 @@
 namespace ladle::floor {
 
 void StaffRoster::Load(const Attributes& attributes) {
-  waiters_ = {PlayerType::Waiter, "Waiter_", attributes.Points("waiterInitPos"), attributes.Words("waiterSkins")};
-  chefs_ = {PlayerType::Chef, "Chef_", attributes.Points("chefInitPos"), attributes.Words("chefSkins")};
+  waiters_ = {PlayerType::Waiter, "Waiter_", attributes.Points("waiterInitPos"),
+              SkinDeck(attributes.Words("waiterSkins"))};
+  chefs_ = {PlayerType::Chef, "Chef_", attributes.Points("chefInitPos"),
+            SkinDeck(attributes.Words("chefSkins"))};
   playerPos_ = attributes.Vector("playerPos");
   helperPos_ = attributes.Vector("helperPos", playerPos_);
 }
@@ -44,14 +46,14 @@ void StaffRoster::OnHired(ChangeNotifys kind, int count) {
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::UpdatePetSkill);
 }
 
-void StaffRoster::CreateWorkers(const Role& role, int count, int total, bool isNew) {
+void StaffRoster::CreateWorkers(Role& role, int count, int total, bool isNew) {
   const int end = std::min(total, static_cast<int>(role.initPos.size()));
   for (int index = std::max(total - count, 0); index < end; ++index) {
     Node& node = engine::Instantiate("PlayerCtr", GetNode(), false);
     node.SetName(role.name + std::to_string(index + 1));
     PlayerCtr& worker = *employeeList_.emplace_back(node.Get<PlayerCtr>());
     worker.SetPlayerType(role.type);
-    worker.SetRandomSkin(role.skins);
+    role.skins.Dress(worker.skeletonAnim());
     worker.SetPosition(role.initPos[index]);
     if (isNew) worker.SetNew();
     node.SetActive(true);

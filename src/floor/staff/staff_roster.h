@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "floor/actors/actor_codes.h"
+#include "floor/actors/skin_deck.h"
 #include "floor/names.h"
 
 namespace ladle::floor {
@@ -29,11 +30,11 @@ class StaffRoster : public engine::Component {
     PlayerType type;
     std::string name;
     std::vector<Vec2> initPos;  // one for each hire
-    std::vector<std::string> skins;
+    SkinDeck skins;
   };
 
   // The last `count` of `total`.
-  void CreateWorkers(const Role& role, int count, int total, bool isNew);
+  void CreateWorkers(Role& role, int count, int total, bool isNew);
   void OnHired(ChangeNotifys kind, int count);
   void ActivateHelper();
 

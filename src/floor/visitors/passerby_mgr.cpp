@@ -41,8 +41,10 @@ void PasserbyMgr::Load(const Attributes& attributes) {
   cars_ = {attributes.Bool("isSpawnCar", true) && hasCarRoute, ReadRoute(attributes, "leftCar", "rightCar"),
            ReadRoute(attributes, "rightCar", "leftCar"), attributes.Float("carSpawnTimeMin"),
            attributes.Float("carSpawnTimeMax")};
-  const bool hasFootRoute = attributes.Has("leftPasserby") || attributes.Has("rightPasserby") || !randomPos_.empty();
-  people_ = {attributes.Bool("isSpawnPasserby", true) && hasFootRoute, ReadRoute(attributes, "leftPasserby", "rightPasserby"),
+  const bool hasFootRoute =
+      attributes.Has("leftPasserby") || attributes.Has("rightPasserby") || !randomPos_.empty();
+  people_ = {attributes.Bool("isSpawnPasserby", true) && hasFootRoute,
+             ReadRoute(attributes, "leftPasserby", "rightPasserby"),
              ReadRoute(attributes, "rightPasserby", "leftPasserby"), attributes.Float("passerbyTimeMin"),
              attributes.Float("passerbyTimeMax")};
 }
@@ -73,9 +75,10 @@ void PasserbyMgr::SpawnPasserby() {
   Spawn("Pedestrian", MapMgr::Instance()->Spawner().GuestSkins(), route);
 }
 
-void PasserbyMgr::Spawn(std::string_view templateName, const std::vector<std::string>& skins, PasserbyData route) {
-  PasserbyCtr& passerby = *engine::Instantiate(templateName, MapMgr::Instance()->GetNode()).Get<PasserbyCtr>();
-  passerby.SetRandomSkin(skins);
+void PasserbyMgr::Spawn(std::string_view templateName, SkinDeck& skins, PasserbyData route) {
+  PasserbyCtr& passerby =
+      *engine::Instantiate(templateName, MapMgr::Instance()->GetNode()).Get<PasserbyCtr>();
+  skins.Dress(passerby.skeletonAnim());
   passerby.SetData(route);
 }
 

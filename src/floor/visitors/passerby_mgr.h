@@ -1,11 +1,11 @@
 // People and cars that pass the restaurant at random times and have nothing to do with it.
 #pragma once
 
-#include <string>
 #include <string_view>
 #include <vector>
 
 #include "floor/actors/player_base.h"
+#include "floor/actors/skin_deck.h"
 
 namespace ladle::floor {
 
@@ -46,7 +46,7 @@ class PasserbyMgr : public engine::Component {
   Routine Run(Stream stream, void (PasserbyMgr::*spawn)());
   void SpawnCar();
   void SpawnPasserby();
-  void Spawn(std::string_view templateName, const std::vector<std::string>& skins, PasserbyData route);
+  void Spawn(std::string_view templateName, SkinDeck& skins, PasserbyData route);
 
   Stream cars_;
   Stream people_;

@@ -1,0 +1,33 @@
+// Skins dealt like cards, so that nobody has a twin before every skin has been seen.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/utils/random_utils.h"
+#include "engine/draw/rig.h"
+
+namespace ladle::floor {
+
+class SkinDeck {
+ public:
+  SkinDeck() = default;
+  explicit SkinDeck(std::vector<std::string> skins) : skins_(std::move(skins)) {}
+
+  bool IsEmpty() const { return skins_.empty(); }
+
+  // An empty deck leaves the rig as it is.
+  void Dress(engine::Rig& rig) {
+    if (IsEmpty()) return;
+    if (next_ == 0) core::Utils::Shuffle(skins_);
+    rig.SetSkin(skins_[next_]);
+    next_ = (next_ + 1) % skins_.size();
+  }
+
+ private:
+  std::vector<std::string> skins_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace ladle::floor
