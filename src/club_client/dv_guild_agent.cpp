@@ -40,9 +40,9 @@ void DVGuildAgent::SetMessageListener(std::shared_ptr<MessageListener> listener)
   parts_->chat.SetMessageListener(std::move(listener));
 }
 
-void DVGuildAgent::StartConnect() { parts_->chat.Connection().StartConnect(); }
+void DVGuildAgent::StartConnect() { parts_->chat.StartConnect(); }
 
-void DVGuildAgent::CloseConnection() { parts_->chat.Connection().CloseConnection(); }
+void DVGuildAgent::CloseConnection() { parts_->chat.CloseConnection(); }
 
 bool DVGuildAgent::IsConnected() const { return parts_->chat.Connection().IsConnected(); }
 

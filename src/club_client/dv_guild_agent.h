@@ -7,7 +7,8 @@
 //   club.SetRoutineHost(postToMainThread);
 //   club.SetUserId(id);
 //   club.SetConfig({.appKey = key});
-//   club.StartGuildInit([&](const Result& result) { if (result && club.IsGuildMember()) club.StartConnect();
+//   club.StartGuildInit([&](const Result& result) {
+//     if (result && club.IsGuildMember()) club.StartConnect();
 //   });
 #pragma once
 

@@ -58,8 +58,12 @@ void GuildHandler::GetRankingSorce(const std::string& rankingId, int startIndex,
   request.set_start_index(startIndex);
   request.set_end_index(static_cast<std::uint32_t>(endIndex));
   request.set_geo(geo);
-  api_.Fetch<wire::GuildRankingResp>(Action::GUILD_RANKING, std::move(request), std::move(callback),
-                                     [](const auto& found) { return ToList(found.list()); });
+  const auto list = [this](const wire::GuildRankingResp& found) {
+    for (const wire::GuildInfo& guild : found.list())
+      context_.log.D("name:{} score:{}", guild.name(), guild.score());
+    return ToList(found.list());
+  };
+  api_.Fetch<wire::GuildRankingResp>(Action::GUILD_RANKING, std::move(request), std::move(callback), list);
 }
 
 void GuildHandler::GetPlayerInfo(const std::string& userId, DVPlayerInfoCallBack callback) {

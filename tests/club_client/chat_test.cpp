@@ -1,4 +1,6 @@
 // The chat against a scripted socket and clock.
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "base/guid.h"
@@ -43,6 +45,14 @@ struct ChatTest : testing::Test, test::ScriptedClub {
     return http->LastRequest<wire::MessageGetRequest>().ctime();
   }
 
+  void AnswerWith(const std::vector<wire::Message>& messages) const {
+    wire::MessageListResponse list;
+    list.mutable_list()->Add(messages.begin(), messages.end());
+    http->Answer(list);
+  }
+
+  DVHelpMessage StoredRequest() { return dynamic_cast<DVHelpMessage&>(*me->History().at(0)); }
+
   wire::Message Request(const std::string& mid, const std::string& fid, int target = 5) const {
     return MakeMessage(mid, MessageType::SUPPORT_REQUEST, DVHelpMessage(1, target, R"({"a":1})").content, now,
                        fid);
@@ -68,6 +78,20 @@ TEST_F(ChatTest, TriesThreeTimesAtTheAddressFirstResolved) {
   EXPECT_TRUE(me->club.IsDisconnected());
   EXPECT_THAT(link->attempts, ElementsAre(testing::FieldsAre("chat.test", 51319, 15'000, 1000),
                                           testing::FieldsAre("10.0.0.1", 51319, 15'000, 1000), testing::_));
+}
+
+TEST_F(ChatTest, FetchesWhatWasSaidWhileItCouldNotConnect) {
+  Become(PlayerRole::GUILD_MEMBER);
+  me->club.StartConnect();
+  while (!me->club.IsDisconnected()) {
+    link->events.closed("refused");
+    queue.RunPending();
+  }
+  AnswerWith({MakeMessage("m1", MessageType::TEXT, "meanwhile", 20)});
+  me->club.StartConnect();
+  link->events.connected();
+  Settle();
+  EXPECT_THAT(Contents(me->History()), ElementsAre("meanwhile"));
 }
 
 TEST_F(ChatTest, SignsInBeatsAfterAMinuteAndDropsAServerSilentForThree) {
@@ -170,9 +194,8 @@ TEST_F(ChatTest, CountsHelpThatOthersGiveUpToTheTarget) {
   Push(PackageType::Chat, Response("unknown", 1));
   Push(PackageType::Chat, Response("wish", 4));
   EXPECT_THAT(Settle(), ElementsAre(StartsWith("received"), "helped by bo with 4"));
-  const auto stored = std::dynamic_pointer_cast<DVHelpMessage>(me->History().at(0));
-  EXPECT_EQ(stored->received, 4);
-  EXPECT_EQ(stored->extentInfo, R"({"a":1})");
+  EXPECT_EQ(StoredRequest().received, 4);
+  EXPECT_EQ(StoredRequest().extentInfo, R"({"a":1})");
 
   Push(PackageType::Chat, Response("wish", 3));
   Push(PackageType::Chat, Response("wish", 3));
@@ -186,14 +209,42 @@ TEST_F(ChatTest, CountsHelpOnceThatIsBothHeardAndFetched) {
   const wire::Message heardFirst = Response("wish", 1);
   const wire::Message fetchedFirst = Response("wish", 2);
   Push(PackageType::Chat, heardFirst);
-  wire::MessageListResponse list;
-  *list.add_list() = heardFirst;
-  *list.add_list() = fetchedFirst;
-  http->Answer(list);
+  AnswerWith({heardFirst, fetchedFirst});
   me->Sync();
   Push(PackageType::Chat, fetchedFirst);
+  Push(PackageType::Chat, heardFirst);
   Settle();
-  EXPECT_EQ(dynamic_cast<DVHelpMessage&>(*me->History().at(0)).received, 3);
+  EXPECT_EQ(StoredRequest().received, 3);
+}
+
+TEST_F(ChatTest, CountsHelpOnceThatALaterRunFetchesAgain) {
+  Connect();
+  const wire::Message request = Request("wish", "ada", 9);
+  const wire::Message heard = Response("wish", 1);
+  Push(PackageType::Chat, request);
+  Push(PackageType::Chat, heard);
+  Settle();
+  me->Await(CLUB_CALL(ResponseHelper, StoredRequest(), 2, ""));
+  const auto given = LastWritten<wire::Message>();
+
+  // Without its cache, the next run asks for everything.
+  me.reset();
+  std::filesystem::remove_all(folder.Path() / "DovekCach");
+  Restart();
+  Become(PlayerRole::GUILD_MEMBER);
+  AnswerWith({request, heard, given});
+  me->club.GetAllHistoryMessage(test::ClubPlayer::kWindowMinutes, 0);
+  Settle();
+  EXPECT_EQ(StoredRequest().received, 3);
+}
+
+TEST_F(ChatTest, KeepsTheExtraDataOfARequestThatIsFetchedAndThenHeard) {
+  Connect();
+  AnswerWith({Request("wish", "ada")});
+  me->Sync();
+  Push(PackageType::Chat, Request("wish", "ada"));
+  Settle();
+  EXPECT_EQ(StoredRequest().extentInfo, R"({"a":1})");
 }
 
 TEST_F(ChatTest, FetchesWhatWasSaidWhileTheConnectionWasLost) {
@@ -202,22 +253,39 @@ TEST_F(ChatTest, FetchesWhatWasSaidWhileTheConnectionWasLost) {
   link->events.closed("end of file");
   Settle();
 
-  wire::MessageListResponse missed;
-  *missed.add_list() = MakeMessage("m2", MessageType::TEXT, "meanwhile", 20);
-  http->Answer(missed);
+  AnswerWith({MakeMessage("m2", MessageType::TEXT, "meanwhile", 20)});
   me->club.StartConnect();
   link->events.connected();
   Push(PackageType::Chat, MakeMessage("m3", MessageType::TEXT, "after", 30));
   Settle();
   EXPECT_EQ(http->LastRequest<wire::MessageGetRequest>().ctime(), 10u);
   EXPECT_THAT(Contents(me->History()), ElementsAre("before", "meanwhile", "after"));
+  EXPECT_EQ(LastMessageTime(), 30);
+}
+
+TEST_F(ChatTest, ALiveMessageDoesNotHideWhatAFailedSyncMissed) {
+  Connect();
+  Push(PackageType::Chat, MakeMessage("m1", MessageType::TEXT, "before", 10));
+  Settle();
+  http->answers = {{.status = 503}};
+  me->Sync();
+  Push(PackageType::Chat, MakeMessage("m3", MessageType::TEXT, "after", 30));
+  Settle();
+
+  Restart();
+  Become(PlayerRole::GUILD_MEMBER);
+  EXPECT_EQ(LastMessageTime(), 10);
 }
 
 TEST_F(ChatTest, GivingHelpAnswersWhetherOrNotTheRequestIsStored) {
   Connect();
   Push(PackageType::Chat, Request("wish", "ada", 2));
   Settle();
-  DVHelpMessage request = dynamic_cast<DVHelpMessage&>(*me->History().at(0));
+  DVHelpMessage request = StoredRequest();
+  http->answers = {net::HttpResponse()};
+  EXPECT_EQ(me->Await(CLUB_CALL(ResponseHelper, request, 3, "")).code, net::kNoAnswer);
+  EXPECT_EQ(StoredRequest().received, 0);
+
   EXPECT_TRUE(me->Await(CLUB_CALL(ResponseHelper, request, 3, "")));
   EXPECT_EQ(http->LastRequest<wire::Message>().content(), R"({"type":1,"count":3,"fname":"Chef me"})");
   EXPECT_EQ(HelpResponse::Parse(LastWritten<wire::Message>().content()).count, 2);
@@ -255,12 +323,8 @@ TEST_F(ChatTest, ApplicationsReachManagersOnlyAndAreNeverStored) {
   Connect(PlayerRole::GUILD_MANAGER);
   Push(PackageType::Chat, application);
   EXPECT_THAT(Settle(), ElementsAre(StartsWith("received")));
-  wire::MessageListResponse applications;
-  *applications.add_list() = application;
-  wire::MessageListResponse chat;
-  *chat.add_list() = MakeMessage("m2", MessageType::TEXT, "hi", 50);
-  http->Answer(applications);
-  http->Answer(chat);
+  AnswerWith({application});
+  AnswerWith({MakeMessage("m2", MessageType::TEXT, "hi", 50)});
   const MessageList history = me->Sync();
   ASSERT_EQ(history.size(), 2u);
   EXPECT_EQ(dynamic_cast<DVApply2JoinMessage&>(*history[1]).userName, "Ada");
@@ -269,16 +333,15 @@ TEST_F(ChatTest, ApplicationsReachManagersOnlyAndAreNeverStored) {
 
 TEST_F(ChatTest, TheFirstSyncAsksForTheLatest50AndLaterOnesForWhatFollowed) {
   Become(PlayerRole::GUILD_MEMBER);
-  wire::MessageListResponse list;
-  *list.add_list() = MakeMessage("m1", MessageType::TEXT, "hi", 77);
-  http->Answer(list);
+  const wire::Message greeting = MakeMessage("m1", MessageType::TEXT, "hi", 77);
+  AnswerWith({greeting});
   me->Sync();
   EXPECT_THAT(http->LastRequest<wire::MessageGetValidRequest>().ShortDebugString(),
               testing::EndsWith(R"(gid: "g1" validType: 1 validType: 2 validType: 3 count: 50)"));
 
   Restart();
   Become(PlayerRole::GUILD_MEMBER);
-  http->Answer(list);
+  AnswerWith({greeting});
   EXPECT_THAT(Contents(me->Sync()), ElementsAre("hi"));
   EXPECT_THAT(http->LastRequest<wire::MessageGetRequest>().ShortDebugString(),
               testing::EndsWith(R"(tid: "g1" type: 1 type: 2 type: 110 type: 3 ctime: 77)"));

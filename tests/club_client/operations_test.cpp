@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "support/log_capture.h"
+#include "support/raw_socket.h"
 #include "support/scripted_club.h"
 
 namespace ladle::club_client {
@@ -122,6 +123,11 @@ TEST_F(OperationsTest, EveryCallAnswersOnceHoweverTheServerFails) {
       {NO_GUILD,
        CLUB_CALL(Apply2JoinGuild, std::string("g1"), ""),
        {"4000 获取公会信息失败 4000", "2001", "204"}},
+      {NO_GUILD, CLUB_CALL(GetGuildInfo, "g1"), {"4000", "2001", "204"}},
+      {NO_GUILD, CLUB_CALL(GetPlayerInfo, "ada"), {"4000", "2001", "204"}},
+      {NO_GUILD, CLUB_CALL(DelMsg, ids[0]), {"4000 处理离线消息失败 4000", "+2001", "+200"}},
+      {NO_GUILD, CLUB_CALL(SASeasonClaim, "cup", "me", 0, ids[0]), {"4000", "+2001", "+200"}},
+      {GUILD_MANAGER, CLUB_CALL(HandleApply2JoinMsg, {"m1"}, true), {"4000", "+2001", "+200"}},
       {NO_GUILD, CLUB_CALL(SyncPlayerInfo, 1, "", "", ""), {"4000 同步玩家信息失败 4000", "+2001", "+200"}},
       {NO_GUILD, CLUB_CALL(UpdateCurrentUser, 1, "x"), {"4000", "+2001", "+200"}},
       {NO_GUILD, CLUB_CALL(GetRecommondedGuilds, 1, 1), {"4000", "+2001 http sucess", "204"}},
@@ -173,6 +179,28 @@ TEST_F(OperationsTest, EveryCallAnswersOnceHoweverTheServerFails) {
     }
   }
   EXPECT_THAT(capture.Errors(), ElementsAre());
+}
+
+TEST_F(OperationsTest, ARealServerThatDiesOrTalksRubbishGivesOneAnswer) {
+  const auto server = test::RawSocket::Listening();
+  me.emplace(queue, "me", ClientOptions{server.Url(), folder.Path()});
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "4000"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\ncut", "4000"},
+      {"rubbish\r\n\r\n", "4000"},
+      {"HTTP/1.1 200 OK\r\nContent-Length: 1\r\n\r\n\x8B", "204"},
+      {"HTTP/1.1 503 Busy\r\nContent-Length: 0\r\n\r\n", "503"},
+  };
+  for (const auto& row : cases) {
+    const auto call = [&](DVGuildAgent& club, const AnyCallback& done) {
+      club.GetPlayerInfo("ada", done);
+      const test::RawSocket peer = server.Accept();
+      peer.ReadThrough(
+          net::SimpleXor(std::string("\x0A\x03") + "ada\x12\x08test-key\x18\x01", test::kAppKey));
+      peer.Write(row.first);
+    };
+    EXPECT_THAT(Report(call), testing::StartsWith(row.second)) << row.first;
+  }
 }
 
 TEST_F(OperationsTest, RefusesAtOnceUntilItIsSetUp) {

@@ -46,6 +46,14 @@ TEST(FileCache, KeepsTheLatestTimeInAGzipFileAndSurvivesItsDamage) {
   EXPECT_EQ(files.GetLong("u1g2"), -1);
   files.Put("u1g2", "x");
   EXPECT_EQ(files.GetLong("u1g2", 8), 8);
+
+  // The file is replaced and not rewritten, so one who has it open never sees half of a write.
+  const std::ifstream opened(file);
+  files.PutLong("u1g2", 11);
+  bytes.str("");
+  bytes << opened.rdbuf();
+  EXPECT_EQ(base::Gunzip(bytes.str()), "x");
+  EXPECT_EQ(files.GetLong("u1g2"), 11);
 }
 
 TEST(ClientLog, IsSilentUntilSwitchedOn) {
@@ -86,6 +94,18 @@ struct MessageDaoTest : testing::Test {
   Statements sql{db};
   MessageDao dao{sql, log};
 };
+
+TEST_F(MessageDaoTest, MakesTheColumnsThatExistingFilesHave) {
+  const auto columns = [&](const std::string& table) {
+    return db
+        .execAndGet("SELECT group_concat(name || ' ' || lower(type)) FROM pragma_table_info('" + table + "')")
+        .getString();
+  };
+  EXPECT_EQ(columns("Message"),
+            "id integer,mid text,fid text,tid text,userid text,guildid text,content text,"
+            "msgtype interger,msgstate interger,ctime interger");
+  EXPECT_EQ(columns("MessageRspHelp"), columns("Message") + ",stime interger,helpstate interger");
+}
 
 TEST_F(MessageDaoTest, SavingAgainUpdatesOneMessageButLeavesThoseOfAList) {
   Save(DVMessage("first"), "m1", "ada", 1);

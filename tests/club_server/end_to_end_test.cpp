@@ -1,4 +1,7 @@
 // Real clients and the real server, over real sockets.
+#include <chrono>
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "ranking_client/zemanin_sdk.h"
@@ -196,9 +199,17 @@ TEST_F(EndToEndTest, HelpIsCountedOnceByEveryoneHoweverTheyLearnOfIt) {
   Must(bo.Await(CLUB_CALL(ResponseHelper, request, 3, "")));
   ada->Hear("helped by bo with 3");
 
-  // A newcomer's first sync ends at "enjoy", between the two responses.
-  ClubPlayer& cy = Join("cy", id);
-  cy.Sync();
+  // A newcomer's first sync is told of the help too. Its next run has lost the cache, and asks for
+  // everything.
+  const MessageList first = Join("cy", id).Sync();
+  EXPECT_EQ(dynamic_cast<DVHelpMessage&>(*first.at(2)).received, 5);
+  players.erase("cy");
+  std::filesystem::remove_all(folder.Path() / "cy" / "DovekCach");
+  ClubPlayer& cy = Start("cy");
+  ada->Hear("sent " + ada->Say("thanks")->content);
+  cy.club.GetAllHistoryMessage(ClubPlayer::kWindowMinutes, 0);
+  const auto deadline = std::chrono::steady_clock::now() + test::kPatience;
+  while (cy.History().back()->content != "thanks") ASSERT_LT(std::chrono::steady_clock::now(), deadline);
   for (ClubPlayer* player : {ada, &bo, &cy}) {
     const auto stored = dynamic_cast<DVHelpMessage&>(*player->Sync().at(2));
     EXPECT_EQ(stored.received, 5) << player->club.GetUserId();

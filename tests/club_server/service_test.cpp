@@ -79,7 +79,7 @@ struct ServiceTest : testing::Test {
   }
 
   test::TempFolder folder;
-  Service service{{.dataDir = folder.Path(), .memberLimit = 4}};
+  Service service{{.dataDir = folder.Path(), .memberLimit = 4, .clock = [] { return 1000; }}};
 };
 
 TEST_F(ServiceTest, RefusesWhatIsNotSignedOrCannotBeRead) {
@@ -133,6 +133,21 @@ TEST_F(ServiceTest, RefusesWhatAPlayerMayNotDoAndChangesNothing) {
   for (const auto& [what, action, body, status] : cases) EXPECT_EQ(Post(action, body).status, status) << what;
   EXPECT_EQ(members(), before);
   EXPECT_TRUE(service.TakeDeliveries().empty());
+}
+
+TEST_F(ServiceTest, ListsWhatIsStrictlyLaterAndGivesNoTimeTwice) {
+  const auto gifts = [&](std::uint64_t after) {
+    wire::MessageListResponse response;
+    response.ParseFromString(Post(GET_OUTLINE_MSG, Encoded<wire::MessageGetRequest>(
+                                                       fmt::format("tid: 'di' type: 111 ctime: {}", after)))
+                                 .body);
+    return response.list();
+  };
+  for (const char* content : {"first", "second"})
+    Post(SEND_OUTLINE_MSG, Mail("bo", "di", MessageType::GIFT, content));
+  const auto both = gifts(0);
+  ASSERT_EQ(both.size(), 2);
+  EXPECT_THAT(gifts(both[0].ctime()), ElementsAre(testing::Property(&wire::Message::content, "second")));
 }
 
 TEST_F(ServiceTest, RelaysAMembersOwnMessageOnceToTheOthers) {

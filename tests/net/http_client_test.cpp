@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "support/impostor.h"
 #include "support/raw_socket.h"
 
 namespace ladle::net {
@@ -65,6 +66,14 @@ TEST_F(HttpClientTest, SpeaksPlainHttpToLoopbackOnly) {
                           "http://localhost@clubs.invalid/", "file://localhost/etc/hosts"}) {
     EXPECT_EQ(Post(url).get().error, "Unsupported protocol") << url;
   }
+}
+
+TEST_F(HttpClientTest, TellsNothingToAnHttpsPeerThatItCannotVerify) {
+  auto answer = Post("https://127.0.0.1:" + std::to_string(server.Port()));
+  EXPECT_FALSE(test::Impostor().IsTrustedBy(server.Accept()));
+  const HttpResponse response = answer.get();
+  EXPECT_EQ(response.status, std::nullopt);
+  EXPECT_THAT(response.error, HasSubstr("peer certificate"));
 }
 
 TEST_F(HttpClientTest, AbandonsARequestInFlightWhenDestroyed) {

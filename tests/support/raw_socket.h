@@ -42,6 +42,7 @@ class RawSocket {
   RawSocket(RawSocket&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
   ~RawSocket() { Close(); }
 
+  int Descriptor() const { return fd_; }
   int Port() const {
     sockaddr_in address{};
     socklen_t size = sizeof address;

@@ -44,6 +44,7 @@ void ChatConnection::StartConnect() {
 
 void ChatConnection::CloseConnection() {
   context_.log.I("[closeConnection]True");
+  if (IsConnected()) context_.log.D("当前前退出聊天室，关闭当前接收线程");
   StopConnection();
 }
 
@@ -87,13 +88,15 @@ void ChatConnection::OnConnected() {
   state_ = SocketState::Connected;
   lastReceiveTime_ = lastHeartbeatTime_ = context_.clock();
   Login();
-  if (std::exchange(wasDropped_, false)) exchange_.CatchUp();
+  context_.log.D("线程读正在读。。。");
+  if (std::exchange(wasCutOff_, false)) exchange_.CatchUp();
   if (const auto listener = listener_) listener->OnConnected();
 }
 
 void ChatConnection::OnClosed(const std::string& reason) {
-  context_.log.E("当前服务器 连接不正常: {}", reason);
-  if (IsConnected()) return Drop();
+  if (IsConnected()) return OnLost(reason);
+  context_.log.E("tcp 连接不成功...{}", reason);
+  wasCutOff_ = true;
   StopConnection();
   if (leftConnectTry_-- > 0) {
     if (CheckMembership()) StartTcpConnection();
@@ -102,11 +105,20 @@ void ChatConnection::OnClosed(const std::string& reason) {
   }
 }
 
+void ChatConnection::OnLost(const std::string& reason) {
+  context_.log.D("当前接受聊天信息线程错误,包括主动结束线程{}", reason);
+  context_.log.D("当前网络连接不正常 设置socket为不连接");
+  context_.log.D("[isNetWorkUnableOrSocketDisConnected] disconnected");
+  context_.log.E("当前服务器 连接不正常");
+  Drop();
+}
+
 void ChatConnection::OnTick() {
   exchange_.CheckSendingTimeout();
   const std::int64_t now = context_.clock();
   if (now - lastReceiveTime_ > SocketConfigs::kHeartbeatTimeOut) {
     context_.log.D("tcp ping 超时，对方已经下线");
+    context_.log.D("[Heartbeat] disconnected");
     Drop();
   } else if (now - lastHeartbeatTime_ > SocketConfigs::kHeartbeatMessageDuration) {
     context_.log.I("start socket heartbeat ");
@@ -144,6 +156,9 @@ void ChatConnection::Login() {
 
 void ChatConnection::StopConnection() {
   exchange_.UpdateSending2Failed();
+  context_.log.I("[stopHeartbeatTimer] start");
+  if (IsConnected()) context_.log.I("[stopHeartbeatTimer] timer != null");
+  if (!IsDisconnected()) context_.log.I("[mSocket.Close()]");
   state_ = SocketState::Disconnected;
   ++attempt_;
   frames_ = {};
@@ -151,7 +166,7 @@ void ChatConnection::StopConnection() {
 }
 
 void ChatConnection::Drop() {
-  wasDropped_ = true;
+  wasCutOff_ = true;
   StopConnection();
   if (const auto listener = listener_) listener->OnDisconnected(0);
 }

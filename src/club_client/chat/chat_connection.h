@@ -26,7 +26,7 @@ class ChatConnection {
     virtual void NoticeReceiveMsg(const wire::Package& package) = 0;
     // Once a second while connected.
     virtual void CheckSendingTimeout() = 0;
-    // When a connection is made after one was lost.
+    // When a connection is made after one was lost or could not be made.
     virtual void CatchUp() = 0;
     // At each teardown.
     virtual void UpdateSending2Failed() = 0;
@@ -57,6 +57,7 @@ class ChatConnection {
   void StartTcpConnection();
   void OnConnected();
   void OnClosed(const std::string& reason);
+  void OnLost(const std::string& reason);
   void OnTick();
   void ParseContent(const std::string& bytes);
   void Login();
@@ -73,7 +74,8 @@ class ChatConnection {
   // Moves on at each teardown, so that what an earlier connection left in the queue is ignored.
   std::uint64_t attempt_ = 0;
   int leftConnectTry_ = 0;
-  bool wasDropped_ = false;
+  // A connection was lost or could not be made, so messages may have been missed.
+  bool wasCutOff_ = false;
   std::optional<net::TcpLink::Target> endPoint_;
   FrameReader frames_;
   std::int64_t lastReceiveTime_ = 0;

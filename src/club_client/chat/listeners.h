@@ -26,6 +26,7 @@ class ConnectStateListener {
 inline constexpr int kSendTimedOut = 103;
 inline constexpr int kNotConnected = 104;
 inline constexpr int kIoError = 304;
+inline constexpr const char* kIoErrorText = "IO Error!";
 
 class MessageListener {
  public:

@@ -22,11 +22,15 @@ MessageList PartialDuplicatesRemoval(MessageList list) {
 }
 
 // Fetched messages are stored with their content as it came; the store's reader gives them their class.
-MessagePtr PlainRecord(const wire::Message& message) {
+MessagePtr PlainRecord(const wire::Message& message, const ChatOwner& owner, const LogUtils& log) {
+  log.D("当前的消息类型:{}{}", message.type(), message.content());
   const MessageType type = ChatType(message);
   auto record = std::make_shared<DVMessage>(type == MessageType::APPLY_GUILD ? MessageType::TEXT : type,
                                             message.content());
   TakeEnvelope(*record, message);
+  log.D("当前保存到数据库的公会id:{}", record->guildid);
+  log.D("当前保存到数据库的消息类型:{}", TypeName(record->msgType));
+  log.D("saveMessage:{} guildid:{}", TypeName(record->msgType), owner.guildId);
   return record;
 }
 
@@ -43,6 +47,18 @@ void MessageHandler::Init() {
   if (!store_) store_.emplace(dataPath_, context_);
   Connection().CloseConnection();
   Connection().ForgetEndPoint();
+}
+
+void MessageHandler::StartConnect() {
+  if (store_)
+    context_.log.D("初始化上次发送帮助消息的时间:{}",
+                   store_->cache.GetLastHelpMessageTime(context_.player.userId));
+  Connection().StartConnect();
+}
+
+void MessageHandler::CloseConnection() {
+  if (!store_) return context_.log.D("iMsgSocket is null");
+  Connection().CloseConnection();
 }
 
 void MessageHandler::SendGuildIMMessage(const MessagePtr& msg) {
@@ -71,10 +87,10 @@ std::int64_t MessageHandler::GetHelpMessageSendTime(std::int64_t time) {
 
 void MessageHandler::ResponseHelp(const std::string& mid, int count, std::function<void()> action) {
   const auto response = std::make_shared<DVMessage>(MessageType::SUPPORT_RESPONSE, "");
+  context_.log.D("当前消息的消息id:{}", response->messageid);
   store_->database.ExecuteReaderAsync(
-      [&ledger = store_->help, id = response->messageid, mid, count,
-       userId = context_.player.userId](MessageDao& dao) {
-        return ledger.Count(dao, id, {mid, count}, userId);
+      [id = response->messageid, mid, count, userId = context_.player.userId](MessageDao& dao) {
+        return dao.CountHelp(id, {mid, count}, userId);
       },
       [this, response, mid, action = std::move(action)](const std::optional<int>& counted) {
         if (counted) {
@@ -96,9 +112,11 @@ void MessageHandler::GetAllHistoryAndOnlyKitMessageAndApplyMsg(std::int64_t min,
   const auto withApplications = [=, this](const Result& fetch, const auto& messages) {
     if (!fetch) context_.log.D("管理员查询入会申请失败, code: {}, msg: {}", fetch.code, fetch.msg);
     const MessageList applications = messages ? ReadApplications(*messages) : MessageList();
-    context_.log.D("{}", applications.empty() ? "无入会申请信息" : "有入会申请消息");
+    if (fetch) context_.log.D("{}", applications.empty() ? "无入会申请信息" : "有入会申请消息");
+    if (applications.empty()) return GetAllHistoryAndOnlyKitMessage(min, currentTime, listener);
     GetAllHistoryAndOnlyKitMessage(
-        min, currentTime, [=](const Result& result, std::optional<MessageList> history) {
+        min, currentTime, [=, this](const Result& result, std::optional<MessageList> history) {
+          context_.log.D("{}", result ? "获取IM历史消息 onSuccess：" : "获取IM历史消息 onFailed：");
           if (history) history->insert(history->end(), applications.begin(), applications.end());
           Answer(listener, result, history);
         });
@@ -109,13 +127,12 @@ void MessageHandler::GetAllHistoryAndOnlyKitMessageAndApplyMsg(std::int64_t min,
 void MessageHandler::GetAllHistoryMessage(std::int64_t min, std::int64_t currentTime) {
   if (!HasChat()) return;
   const ChatOwner owner(context_.player);
-  FetchSinceLast(
-      owner, StoreFetched(owner, [=, this] {
-        // In one piece of work, or a request arriving between the two steps would be deleted.
-        store_->database.ExecuteNonQueryAsync([owner, window = Window(min, currentTime)](MessageDao& dao) {
-          dao.DelRspHelpMsg(dao.GetHelpMessageMidList(owner.userId, owner.guildId, window), owner.userId);
-        });
-      }));
+  FetchSince(owner, store_->syncPoint.BeginSync(owner), [=, this] {
+    // In one piece of work, or a request arriving between the two steps would be deleted.
+    store_->database.ExecuteNonQueryAsync([owner, window = Window(min, currentTime)](MessageDao& dao) {
+      dao.DelRspHelpMsg(dao.GetHelpMessageMidList(owner.userId, owner.guildId, window), owner.userId);
+    });
+  });
 }
 
 void MessageHandler::GetLocalHistoryMessagesOnlyKitAndHelpRsp(std::int64_t min, std::int64_t currentTime,
@@ -126,11 +143,12 @@ void MessageHandler::GetLocalHistoryMessagesOnlyKitAndHelpRsp(std::int64_t min, 
   }
   store_->database.ExecuteReaderAsync(
       [owner = ChatOwner(context_.player), window = Window(min, currentTime)](MessageDao& dao) {
-        return PartialDuplicatesRemoval(
-            dao.GetHelpMessageOnlyFidAndHelpRep(owner.userId, owner.guildId, window));
+        return dao.GetHelpMessageOnlyFidAndHelpRep(owner.userId, owner.guildId, window);
       },
-      [this, listener = std::move(listener)](const std::optional<MessageList>& history) {
-        if (!history) return Refuse(listener, kIoError, "IO Error!");
+      [this, listener = std::move(listener)](std::optional<MessageList> history) {
+        if (!history) return Refuse(listener, kIoError, kIoErrorText);
+        context_.log.D("去重前的消息 数量:{}", history->size());
+        history = PartialDuplicatesRemoval(std::move(*history));
         context_.log.D("去重后的消息 数量:{}", history->size());
         Answer(listener, HistoryRead(), history);
       });
@@ -146,74 +164,77 @@ void MessageHandler::DelAllNotInGuildMsg() {
     std::set<std::string> memberIds;
     for (const wire::Player& member : *members) memberIds.insert(member.user_id());
 
-    store_->database.ExecuteNonQueryAsync([owner, memberIds](MessageDao& dao) {
+    store_->database.ExecuteNonQueryAsync([&log = context_.log, owner, memberIds](MessageDao& dao) {
       MessageDao::Ids gone;
       for (const MessagePtr& request : dao.GetHelpMessageOnlyFid(owner.userId, owner.guildId)) {
         if (!memberIds.contains(request->fid)) gone.push_back(request->fid);
       }
+      if (gone.empty()) return log.D("无已离开公会的玩家");
+      log.D("已离开公会的玩家数量: {}", gone.size());
       dao.DelAllQuitGuildRequestHelpMsg(gone, owner.guildId);
     });
   });
 }
 
-void MessageHandler::DelRequestMsg(const std::string& userid, const std::string& guildId) {
-  context_.log.D("用户不在公会 userid：{} guildid:{} 开始删除此用户请求帮助消息", userid, guildId);
-  store_->database.ExecuteNonQueryAsync(
-      [userid, guildId](MessageDao& dao) { dao.DelAllQuitGuildRequestHelpMsg({userid}, guildId); });
-}
-
 void MessageHandler::GetAllHistoryAndOnlyKitMessage(std::int64_t min, std::int64_t currentTime,
                                                     HistoryListener listener) {
   if (!HasChat()) return Refuse(listener, kNoGuildYet, kNoGuildYetText);
+  const auto answer = [=, this] {
+    GetLocalHistoryMessagesOnlyKitAndHelpRsp(min, currentTime,
+                                             [=, this](const Result& result, const auto& history) {
+                                               if (history)
+                                                 context_.log.I("当前获取到离线消息 :{}", history->size());
+                                               Answer(listener, result, history);
+                                             });
+  };
   const ChatOwner owner(context_.player);
-  auto onFetched = StoreFetched(
-      owner, [=, this] { GetLocalHistoryMessagesOnlyKitAndHelpRsp(min, currentTime, listener); });
-  if (store_->cache.GetLastMessageTime(owner.userId, owner.guildId) > 0)
-    return FetchSinceLast(owner, std::move(onFetched));
-
-  context_.log.D("缓存时间小于0，开始获取有效50条的历史消息 guildid:{}", owner.guildId);
-  api_.GetOfflineValidMsgs(owner.guildId,
-                           {MessageType::TEXT, MessageType::SUPPORT_REQUEST, MessageType::EMOTE},
-                           std::move(onFetched));
+  const std::int64_t lastTime = store_->syncPoint.BeginSync(owner);
+  lastTime > 0 ? FetchSince(owner, lastTime, answer) : FetchLatest(owner, answer);
 }
 
-// Without this, the first live message would move the time of the next sync past all that was missed.
 void MessageHandler::CatchUp() {
   if (!HasChat()) return;
   const ChatOwner owner(context_.player);
-  FetchSinceLast(owner, StoreFetched(owner, [] {}));
+  FetchSince(owner, store_->syncPoint.BeginSync(owner), [] {});
 }
 
-DVOfflineMsgCallBack MessageHandler::StoreFetched(const ChatOwner& owner, std::function<void()> then) {
-  return [this, owner, then = std::move(then)](const Result&, const auto& messages) {
-    if (!messages || messages->empty()) return then();
-    context_.log.D("获取到的离线消息消息数量:{}", messages->size());
-    MessageList records;
-    for (const wire::Message& message : *messages) records.push_back(PlainRecord(message));
-    const std::int64_t last = std::ranges::max(records, {}, &DVMessage::ctime)->ctime;
-
-    store_->database.ExecuteNonQueryAsync(
-        [&ledger = store_->help, owner, records = std::move(records)](MessageDao& dao) {
-          dao.SaveMessage(ledger.WithoutCounted(records), owner.userId, owner.guildId);
-        },
-        [this, owner, last, then](bool stored) {
-          if (stored) {
-            context_.log.I("聊天室获取历史消息updateLastMessageTime更新最后一条消息的时间：{}", last);
-            store_->cache.UpdateLastMessageTime(owner.userId, owner.guildId, last);
-          }
-          then();
-        });
-  };
+void MessageHandler::FetchLatest(const ChatOwner& owner, std::function<void()> then) {
+  context_.log.D("缓存时间小于0，开始获取有效50条的历史消息 guildid:{}", owner.guildId);
+  api_.GetOfflineValidMsgs(owner.guildId,
+                           {MessageType::TEXT, MessageType::SUPPORT_REQUEST, MessageType::EMOTE},
+                           StoreFetched(owner, "获取有效50条的历史消息数量:", std::move(then)));
 }
 
-void MessageHandler::FetchSinceLast(const ChatOwner& owner, DVOfflineMsgCallBack callback) {
-  const std::int64_t lastTime =
-      std::max<std::int64_t>(0, store_->cache.GetLastMessageTime(owner.userId, owner.guildId));
+void MessageHandler::FetchSince(const ChatOwner& owner, std::int64_t lastTime, std::function<void()> then) {
   context_.log.D("缓存时间大于0，当前开始请求历史消息的lastTime: {} guildid:{}", lastTime, owner.guildId);
   api_.GetOfflineMsgs(
       owner.guildId,
       {MessageType::TEXT, MessageType::SUPPORT_REQUEST, MessageType::SUPPORT_RESPONSE, MessageType::EMOTE},
-      lastTime, std::move(callback));
+      lastTime, StoreFetched(owner, "获取到的离线消息消息数量:", std::move(then)));
+}
+
+DVOfflineMsgCallBack MessageHandler::StoreFetched(const ChatOwner& owner, const char* countLabel,
+                                                  std::function<void()> then) {
+  return [this, owner, countLabel, then = std::move(then)](const Result& result, const auto& messages) {
+    context_.log.D("{}{}", countLabel, messages ? messages->size() : 0);
+    if (!messages || messages->empty()) {
+      if (result) store_->syncPoint.EndSync(owner, 0);
+      return then();
+    }
+    MessageList records;
+    for (const wire::Message& message : *messages)
+      records.push_back(PlainRecord(message, owner, context_.log));
+    const std::int64_t last = std::ranges::max(records, {}, &DVMessage::ctime)->ctime;
+
+    store_->database.ExecuteNonQueryAsync(
+        [owner, records = std::move(records)](MessageDao& dao) {
+          dao.SaveMessage(records, owner.userId, owner.guildId);
+        },
+        [this, owner, last, then](bool stored) {
+          if (stored) store_->syncPoint.EndSync(owner, last);
+          then();
+        });
+  };
 }
 
 MessageList MessageHandler::ReadApplications(const std::vector<wire::Message>& messages) const {

@@ -28,6 +28,8 @@ class MessageHandler {
   void Init();
 
   ChatConnection& Connection() { return socket_.Connection(); }
+  void StartConnect();
+  void CloseConnection();
   void SetMessageListener(std::shared_ptr<MessageListener> listener) {
     socket_.AddMessageListener(std::move(listener));
   }
@@ -46,14 +48,18 @@ class MessageHandler {
 
   // Deletes the stored help requests of players who are no longer members.
   void DelAllNotInGuildMsg();
-  void DelRequestMsg(const std::string& userid, const std::string& guildId);
+  void DelRequestMsg(const std::string& userid, const std::string& guildId) {
+    socket_.DelRequestMsg(userid, guildId);
+  }
 
  private:
   void GetAllHistoryAndOnlyKitMessage(std::int64_t min, std::int64_t currentTime, HistoryListener listener);
   void CatchUp();
-  // A callback that stores what was fetched, takes a failed fetch for an empty one, and then calls `then`.
-  DVOfflineMsgCallBack StoreFetched(const ChatOwner& owner, std::function<void()> then);
-  void FetchSinceLast(const ChatOwner& owner, DVOfflineMsgCallBack callback);
+  // These store what they fetch and then call `then`, as they do when the fetch fails.
+  void FetchLatest(const ChatOwner& owner, std::function<void()> then);
+  void FetchSince(const ChatOwner& owner, std::int64_t lastTime, std::function<void()> then);
+  DVOfflineMsgCallBack StoreFetched(const ChatOwner& owner, const char* countLabel,
+                                    std::function<void()> then);
   MessageList ReadApplications(const std::vector<wire::Message>& messages) const;
   HelpWindow Window(std::int64_t min, std::int64_t currentTime) const;
   bool HasChat() const { return store_ && context_.player.myGuild; }

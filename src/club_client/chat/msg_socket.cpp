@@ -11,7 +11,6 @@ namespace ladle::club_client {
 namespace {
 
 constexpr const char* kNotConnectedText = "NetWork is unable or has disconnect with server!";
-constexpr const char* kIoErrorText = "IO Error!";
 
 template <class Inner>
 Inner Unpack(const wire::Package& package) {
@@ -25,17 +24,12 @@ bool FitsTextLimit(const std::string& text) {
   return !text.empty() && ToUtf16(text).size() <= SocketConfigs::kMsgContentMaxLength;
 }
 
-void Store(MessageDao& dao, const DVMessage& msg, const ChatOwner& owner) {
+void SaveMessage(MessageDao& dao, const DVMessage& msg, const ChatOwner& owner, const LogUtils& log) {
   // An application waits at the service until it is handled, and is fetched from there each time.
-  if (msg.msgType == MessageType::APPLY_GUILD) return;
+  if (msg.msgType == MessageType::APPLY_GUILD) return log.D("入会申请消息不保存到数据库{}", msg.dbid);
+  log.D("保存消息到数据库{}", msg.dbid);
+  if (owner.guildId.empty()) log.D("当前公会id信息为null 使用消息中的公会id{}", msg.guildid);
   dao.SaveMessage(msg, owner.userId, owner.guildId.empty() ? msg.guildid : owner.guildId);
-}
-
-// The help requests of a member go when the member does.
-void SwitchSystemMsg(MessageDao& dao, const DVSystemMessage& note) {
-  const auto event = static_cast<ClubEvent>(note.type);
-  if (event == ClubEvent::Removed || event == ClubEvent::Left)
-    dao.DelAllQuitGuildRequestHelpMsg({note.setUserid}, note.guildid);
 }
 
 }  // namespace
@@ -75,6 +69,12 @@ void MsgSocket::Send(const MessagePtr& msg) {
   if (const auto listener = listener_) listener->OnStartSend(msg);
 }
 
+void MsgSocket::DelRequestMsg(const std::string& userid, const std::string& guildid) {
+  context_.log.D("用户不在公会 userid：{} guildid:{} 开始删除此用户请求帮助消息", userid, guildid);
+  store_->database.ExecuteNonQueryAsync(
+      [userid, guildid](MessageDao& dao) { dao.DelAllQuitGuildRequestHelpMsg({userid}, guildid); });
+}
+
 void MsgSocket::NoticeReceiveMsg(const wire::Package& package) {
   context_.log.I("[receive] pkg => {}", package.type());
   switch (static_cast<PackageType>(package.type())) {
@@ -85,8 +85,12 @@ void MsgSocket::NoticeReceiveMsg(const wire::Package& package) {
     }
     case PackageType::Reply:
       return Acknowledge(Unpack<wire::MessageReply>(package));
-    case PackageType::System:
-      return Receive(Unpack<wire::Message>(package), MessageType::SYSTEM);
+    case PackageType::System: {
+      const auto message = Unpack<wire::Message>(package);
+      const bool isNote = ChatType(message) == MessageType::SYSTEM;
+      context_.log.D("{}", isNote ? "GUILD_NEW_MEMBERJIONG 系统消息之加入公会" : "默认都是文本消息");
+      return Receive(message, MessageType::SYSTEM);
+    }
     default:
       return;
   }
@@ -120,10 +124,15 @@ bool MsgSocket::Transmit(const DVMessage& msg) {
 }
 
 void MsgSocket::Save(const Outgoing& outgoing, std::function<void(bool)> then) {
-  if (!store_) return then(false);
+  if (!store_) {
+    context_.log.I("[messageDao] is null");
+    return then(false);
+  }
   // The caller keeps its message, so the database's thread is given a copy.
   store_->database.ExecuteNonQueryAsync(
-      [copy = outgoing.msg->Clone(), owner = outgoing.owner](MessageDao& dao) { Store(dao, *copy, owner); },
+      [&log = context_.log, copy = outgoing.msg->Clone(), owner = outgoing.owner](MessageDao& dao) {
+        SaveMessage(dao, *copy, owner, log);
+      },
       std::move(then));
 }
 
@@ -144,13 +153,15 @@ void MsgSocket::Receive(const wire::Message& message, MessageType type) {
   const MessagePtr record = ParseRecord(type, message.content(), context_.log);
   TakeEnvelope(*record, message);
   const ChatOwner owner(context_.player);
-  const auto store = [record, owner](MessageDao& dao) {
-    Store(dao, *record, owner);
-    if (const auto* note = dynamic_cast<const DVSystemMessage*>(record.get())) SwitchSystemMsg(dao, *note);
+  const auto save = [&log = context_.log, record, owner](MessageDao& dao) {
+    SaveMessage(dao, *record, owner, log);
   };
-  store_->database.ExecuteNonQueryAsync(store, [this, record, owner](bool stored) {
+  if (const auto* note = dynamic_cast<const DVSystemMessage*>(record.get())) SwitchSystemMsg(*note);
+  store_->database.ExecuteNonQueryAsync(save, [this, record, owner](bool stored) {
     if (!stored) return;
-    UpTime(owner, record->ctime);
+    const bool isNote = record->msgType == MessageType::SYSTEM;
+    UpTime(owner, isNote ? "保存系统消息到数据库 并更新发送成功时间" : "保存消息到数据库 并更新发送成功时间",
+           record->ctime);
     if (record->msgType == MessageType::APPLY_GUILD && !Manages(context_.player.myGuildRole)) {
       return context_.log.D("非管理员不接受入会申请消息{}", record->dbid);
     }
@@ -162,12 +173,12 @@ void MsgSocket::ReceiveHelp(const wire::Message& message) {
   const HelpResponse response = HelpResponse::Parse(message.content());
   const ChatOwner owner(context_.player);
   store_->database.ExecuteReaderAsync(
-      [&ledger = store_->help, id = message.mid(), response, owner](MessageDao& dao) {
-        return ledger.Count(dao, id, response, owner.userId);
+      [id = message.mid(), response, owner](MessageDao& dao) {
+        return dao.CountHelp(id, response, owner.userId);
       },
       [this, message, response, owner](const std::optional<int>& counted) {
         if (!counted) return;
-        UpTime(owner, message.ctime());
+        UpTime(owner, "MSG_RESPONSE_HELP 110 获得帮助 更新时间", message.ctime());
         if (const auto listener = listener_; listener && *counted > 0) {
           listener->OnResponseHelp(response.messageId, message.fid(), *counted);
         }
@@ -178,10 +189,10 @@ void MsgSocket::Acknowledge(const wire::MessageReply& reply) {
   const ChatOwner owner(context_.player);
   if (reply.type() == Number(MessageType::SUPPORT_RESPONSE)) {
     // There is nothing to store, but the time must not move past messages that still wait for the disk.
-    return store_->database.ExecuteNonQueryAsync([](MessageDao&) {},
-                                                 [this, owner, reply](bool stored) {
-                                                   if (stored) UpTime(owner, reply.ctime());
-                                                 });
+    const auto moveOn = [this, owner, reply](bool stored) {
+      if (stored) UpTime(owner, "MSG_RESPONSE_HELP 110 给予帮助的消息发送成功更新时间", reply.ctime());
+    };
+    return store_->database.ExecuteNonQueryAsync([](MessageDao&) {}, moveOn);
   }
 
   StopFollowing(reply.mid());
@@ -195,14 +206,30 @@ void MsgSocket::Acknowledge(const wire::MessageReply& reply) {
   };
   store_->database.ExecuteReaderAsync(markSent, [this, owner](const std::optional<MessagePtr>& stored) {
     if (!stored) return;
-    UpTime(owner, (*stored)->ctime);
+    context_.log.D("updateMessage noticeSendSuccess{}", (*stored)->dbid);
+    context_.log.D("更新消息到数据库{}", (*stored)->dbid);
+    UpTime(owner, "更新消息到数据库 更新时间", (*stored)->ctime);
     if (const auto listener = listener_) listener->OnSendSuccess(*stored);
   });
 }
 
-void MsgSocket::UpTime(const ChatOwner& owner, std::uint64_t ctime) {
-  context_.log.I("更新最后消息的时间upTime：{}", ctime);
-  store_->cache.UpdateLastMessageTime(owner.userId, owner.guildId, static_cast<std::int64_t>(ctime));
+// The help requests of a member go when the member does.
+void MsgSocket::SwitchSystemMsg(const DVSystemMessage& note) {
+  switch (static_cast<ClubEvent>(note.type)) {
+    case ClubEvent::Removed:
+      context_.log.D("REMOVE_MEMBER 系统消息之管理员将{}踢出公会", note.setUserid);
+      return DelRequestMsg(note.setUserid, note.guildid);
+    case ClubEvent::Left:
+      context_.log.D("GUILD_QUIT 系统消息之{}退出公会", note.setUserid);
+      return DelRequestMsg(note.setUserid, note.guildid);
+    default:
+      return;
+  }
+}
+
+void MsgSocket::UpTime(const ChatOwner& owner, std::string_view cause, std::uint64_t ctime) {
+  context_.log.I("{}upTime：{}", cause, ctime);
+  store_->syncPoint.UpTime(owner, static_cast<std::int64_t>(ctime));
 }
 
 }  // namespace ladle::club_client

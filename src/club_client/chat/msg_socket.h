@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "club_client/chat/chat_connection.h"
 #include "club_client/chat/chat_store.h"
@@ -31,6 +32,8 @@ class MsgSocket final : private ChatConnection::Exchange {
 
   // A text that is empty or too long is only logged.
   void Send(const MessagePtr& msg);
+  // Deletes the stored help requests that a player made in a club.
+  void DelRequestMsg(const std::string& userid, const std::string& guildid);
 
  private:
   struct Outgoing {
@@ -50,7 +53,9 @@ class MsgSocket final : private ChatConnection::Exchange {
   void Receive(const wire::Message& message, MessageType type);
   void ReceiveHelp(const wire::Message& message);
   void Acknowledge(const wire::MessageReply& reply);
-  void UpTime(const ChatOwner& owner, std::uint64_t ctime);
+  void SwitchSystemMsg(const DVSystemMessage& note);
+  // `cause` is for the log.
+  void UpTime(const ChatOwner& owner, std::string_view cause, std::uint64_t ctime);
 
   const ClientContext& context_;
   std::optional<ChatStore>& store_;

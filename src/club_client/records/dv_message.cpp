@@ -16,6 +16,18 @@ namespace {
 
 using base::Json;
 
+std::string InForm(const std::string& extents, ExtentsForm form) {
+  return form == ExtentsForm::Escaped ? EscapeExtents(extents) : extents;
+}
+
+std::optional<Json> TryParseObject(std::string_view content) {
+  auto json = Json::TryParse(content);
+  if (json && !json->IsObject()) json.reset();
+  return json;
+}
+
+}  // namespace
+
 std::string TypeName(MessageType type) {
   switch (type) {
     case MessageType::TEXT:
@@ -34,18 +46,6 @@ std::string TypeName(MessageType type) {
       return std::to_string(static_cast<int>(type));
   }
 }
-
-std::string InForm(const std::string& extents, ExtentsForm form) {
-  return form == ExtentsForm::Escaped ? EscapeExtents(extents) : extents;
-}
-
-std::optional<Json> TryParseObject(std::string_view content) {
-  auto json = Json::TryParse(content);
-  if (json && !json->IsObject()) json.reset();
-  return json;
-}
-
-}  // namespace
 
 DVMessage::DVMessage(std::string text) : DVMessage(MessageType::TEXT, std::move(text)) {}
 

@@ -13,6 +13,9 @@ namespace ladle::club_client {
 
 enum class MessageState { Sending = 1, Failed = 2, Sent = 3 };
 
+// For the log. A type that the chat does not know is named by its number.
+std::string TypeName(MessageType type);
+
 struct DVMessage;
 using MessagePtr = std::shared_ptr<DVMessage>;
 using MessageList = std::vector<MessagePtr>;

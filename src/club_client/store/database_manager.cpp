@@ -38,14 +38,22 @@ void DatabaseManager::OpenDatabase(const std::string& folder) {
   log_.D("当前数据库文件地址：{}", path);
   try {
     std::filesystem::create_directories(folder);
-    auto connection = std::make_unique<Connection>(path);
-    SQLite::Transaction transaction(connection->db);
-    MessageDao(connection->sql, log_).CreateTable();
-    transaction.commit();
-    connection_ = std::move(connection);
-    base::LogInfo("open db ok!");
+    connection_ = std::make_unique<Connection>(path);
   } catch (const std::exception& failure) {
-    base::LogWarning("open db fail! {}", failure.what());
+    return base::LogWarning("open db fail! {}", failure.what());
+  }
+  base::LogInfo("open db ok!");
+  CreateTable();
+}
+
+void DatabaseManager::CreateTable() {
+  try {
+    SQLite::Transaction transaction(connection_->db);
+    MessageDao(connection_->sql, log_).CreateTable();
+    transaction.commit();
+  } catch (const std::exception& failure) {
+    base::LogWarning("CreateTable fail! {}", failure.what());
+    connection_.reset();
   }
 }
 

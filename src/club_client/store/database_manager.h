@@ -47,13 +47,14 @@ class DatabaseManager {
   };
 
   void OpenDatabase(const std::string& folder);
+  void CreateTable();
   void RunWaiting();
   void Commit(std::vector<Job>& jobs);
   bool Run(const Job& job);
 
   const net::RoutineHost& host_;
   const LogUtils& log_;
-  // Absent if the file could not be opened, which fails all work.
+  // Absent if the file could not be opened or given its tables, which fails all work.
   std::unique_ptr<Connection> connection_;
   std::mutex mutex_;
   std::vector<Job> waiting_;

@@ -10,12 +10,18 @@ std::string HelpTimeKey(const std::string& userid) { return "HelpTime" + userid;
 }  // namespace
 
 std::int64_t GuildSDCacheHelper::GetLastMessageTime(const std::string& userid, const std::string& guildid) {
-  return Get(userid + guildid);
+  const std::int64_t time = Get(userid + guildid);
+  log_.D("getLastMessageTime userid:{} guildid:{} time:{}", userid, guildid, time);
+  return time;
 }
 
-void GuildSDCacheHelper::UpdateLastMessageTime(const std::string& userid, const std::string& guildid,
+bool GuildSDCacheHelper::UpdateLastMessageTime(const std::string& userid, const std::string& guildid,
                                                std::int64_t time) {
-  if (time > GetLastMessageTime(userid, guildid)) Set(userid + guildid, time);
+  const std::string key = userid + guildid;
+  if (time <= Get(key)) return false;
+  log_.D("updateLastMessageTime userid:{} guildid:{} time:{} key:{}", userid, guildid, time, key);
+  Set(key, time);
+  return true;
 }
 
 std::int64_t GuildSDCacheHelper::GetLastHelpMessageTime(const std::string& userid) {

@@ -15,11 +15,12 @@ namespace ladle::club_client {
 
 class GuildSDCacheHelper {
  public:
-  GuildSDCacheHelper(const std::string& dataPath, const LogUtils& log) : cache_(dataPath, log) {}
+  GuildSDCacheHelper(const std::string& dataPath, const LogUtils& log) : log_(log), cache_(dataPath, log) {}
 
-  // The time of the last message stored, from which the next sync starts. It only moves forward.
+  // The time of the last message stored, from which the next sync starts. It only moves forward, and the
+  // update tells whether it did.
   std::int64_t GetLastMessageTime(const std::string& userid, const std::string& guildid);
-  void UpdateLastMessageTime(const std::string& userid, const std::string& guildid, std::int64_t time);
+  bool UpdateLastMessageTime(const std::string& userid, const std::string& guildid, std::int64_t time);
 
   std::int64_t GetLastHelpMessageTime(const std::string& userid);
   void UpdateLastHelpMessageTime(const std::string& userid, std::int64_t time);
@@ -31,6 +32,7 @@ class GuildSDCacheHelper {
   void Set(const std::string& key, std::int64_t time);
   Times TakeUnwritten();
 
+  const LogUtils& log_;
   DeskCacheUtils cache_;
   Times known_;
   std::mutex mutex_;

@@ -23,17 +23,13 @@ constexpr const char* kCreateHelpmsgTable =
     "stime interger, helpstate interger)";
 // Every message is looked up by its id on arrival.
 constexpr const char* kCreateIdIndex = "CREATE INDEX IF NOT EXISTS MessageById ON Message (mid, userid)";
+// The responses that were added to the row `request` of Message, since a later sync may bring them again.
+constexpr const char* kCreateCountedHelpTable =
+    "CREATE TABLE IF NOT EXISTS CountedHelp (response text, request integer, PRIMARY KEY (response, "
+    "request))";
 
 constexpr std::uint32_t kRequestType = Number(MessageType::SUPPORT_REQUEST);
 constexpr std::uint32_t kResponseType = Number(MessageType::SUPPORT_RESPONSE);
-
-std::string InsertedContent(const DVMessage& msg) {
-  const auto* help = dynamic_cast<const DVHelpMessage*>(&msg);
-  if (help && msg.msgType == MessageType::SUPPORT_REQUEST) return help->ToJsonContent(ExtentsForm::AsHeld);
-  const auto* note = dynamic_cast<const DVSystemMessage*>(&msg);
-  if (note && msg.msgType == MessageType::SYSTEM) return note->ToJsonContent(ExtentsForm::AsHeld);
-  return msg.content;
-}
 
 std::string UpdatedContent(const DVMessage& msg) {
   const auto* help = dynamic_cast<const DVHelpMessage*>(&msg);
@@ -53,14 +49,18 @@ void MessageDao::CreateTable() {
   sql_.Execute(kCreateIdIndex);
   log_.D("创键消息表格成功");
   sql_.Execute(kCreateHelpmsgTable);
+  sql_.Execute(kCreateCountedHelpTable);
   log_.D("创键已帮助表格成功");
 }
 
 void MessageDao::SaveMessage(const DVMessage& msg, const std::string& userid, const std::string& guildid) {
   const MessagePtr stored = GetMessage(msg.messageid, userid);
+  if (stored) log_.D(" 当前查出有待save的数据：{}", stored->ToString());
+  log_.D("{}", stored ? "当前查到了有待save的数据" : "当前未查到待save的数据");
   if (!stored || stored->fid.empty()) return Insert(msg, userid, guildid);
   log_.D("updatesaveMessage 更新数据:{}", stored->ToString());
-  UpdateMessage(msg, userid);
+  // The extra data of a received message is escaped already, and must not be escaped again.
+  Update(msg, InsertedContent(msg), userid);
 }
 
 void MessageDao::SaveMessage(const MessageList& msgList, const std::string& userid,
@@ -72,15 +72,24 @@ void MessageDao::SaveMessage(const MessageList& msgList, const std::string& user
 
   const std::set known(stored.begin(), stored.end());
   for (const MessagePtr& msg : msgList) {
-    if (!known.contains(msg->messageid)) Insert(*msg, userid, guildid);
+    if (!known.contains(msg->messageid) && !WasCounted(msg->messageid, userid)) Insert(*msg, userid, guildid);
   }
 }
 
 void MessageDao::UpdateMessage(const DVMessage& message, const std::string& userid) {
   log_.I("--[DAO] updateMessage ID = {}", message.ToString());
-  sql_.Execute("UPDATE Message SET ctime = ?, msgstate = ?, content = ? WHERE mid = ? AND userid = ?",
-               message.ctime, static_cast<int>(message.msgState), base::Base64Encode(UpdatedContent(message)),
-               message.messageid, userid);
+  Update(message, UpdatedContent(message), userid);
+}
+
+std::optional<int> MessageDao::CountHelp(const std::string& responseId, const HelpResponse& response,
+                                         const std::string& userid) {
+  const auto request = std::dynamic_pointer_cast<DVHelpMessage>(GetMessage(response.messageId, userid));
+  if (!request || request->fid.empty()) return std::nullopt;
+  if (GetMessage(responseId, userid) || WasCounted(responseId, userid)) return 0;
+  const int counted = request->Receive(response.count);
+  UpdateMessage(*request, userid);
+  sql_.Execute("INSERT INTO CountedHelp VALUES (?, ?)", responseId, request->dbid);
+  return counted;
 }
 
 MessagePtr MessageDao::GetMessage(const std::string& mid, const std::string& userid) {
@@ -124,6 +133,8 @@ MessageDao::Ids MessageDao::GetHelpMessageMidList(const std::string& userid, con
 }
 
 void MessageDao::DelAllQuitGuildRequestHelpMsg(const Ids& useridList, const std::string& guildId) {
+  log_.D("用户不在公会 userid 数量：{} guildid:{} 开始删除此用户列表请求帮助消息", useridList.size(),
+         guildId);
   for (const std::string& fid : useridList) {
     sql_.Execute("DELETE FROM Message WHERE guildid = ? AND msgtype = ? AND fid = ?", guildId, kRequestType,
                  fid);
@@ -139,6 +150,7 @@ void MessageDao::DelRspHelpMsg(const Ids& midList, const std::string& userid) {
     if (!kept.contains(rows.getColumn("mid").getString())) spent.push_back(rows.getColumn("id").getInt64());
   }
   for (const std::int64_t id : spent) sql_.Execute("DELETE FROM Message WHERE id = ?", id);
+  sql_.Execute("DELETE FROM CountedHelp WHERE request NOT IN (SELECT id FROM Message)");
 }
 
 MessageDao::OpenHelp MessageDao::FindOpenHelp(const std::string& userid, const std::string& guildid,
@@ -175,6 +187,31 @@ MessageDao::OpenHelp MessageDao::FindOpenHelp(const std::string& userid, const s
     if (isOpen(request)) open.responseIds.push_back(id);
   }
   return open;
+}
+
+bool MessageDao::WasCounted(const std::string& responseId, const std::string& userid) {
+  auto& rows =
+      sql_.Query("SELECT 1 FROM CountedHelp JOIN Message ON id = request WHERE response = ? AND userid = ?",
+                 responseId, userid);
+  const bool found = rows.executeStep();
+  rows.reset();
+  return found;
+}
+
+std::string MessageDao::InsertedContent(const DVMessage& msg) const {
+  const auto* help = dynamic_cast<const DVHelpMessage*>(&msg);
+  if (help && msg.msgType == MessageType::SUPPORT_REQUEST) {
+    log_.D("content中的ext:{}", help->extentInfo);
+    return help->ToJsonContent(ExtentsForm::AsHeld);
+  }
+  const auto* note = dynamic_cast<const DVSystemMessage*>(&msg);
+  if (note && msg.msgType == MessageType::SYSTEM) return note->ToJsonContent(ExtentsForm::AsHeld);
+  return msg.content;
+}
+
+void MessageDao::Update(const DVMessage& msg, const std::string& content, const std::string& userid) {
+  sql_.Execute("UPDATE Message SET ctime = ?, msgstate = ?, content = ? WHERE mid = ? AND userid = ?",
+               msg.ctime, static_cast<int>(msg.msgState), base::Base64Encode(content), msg.messageid, userid);
 }
 
 void MessageDao::Insert(const DVMessage& msg, const std::string& userid, const std::string& guildid) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ class MessageDao {
   void SaveMessage(const MessageList& msgList, const std::string& userid, const std::string& guildid);
   // Writes the time, the state and the content.
   void UpdateMessage(const DVMessage& message, const std::string& userid);
+  // Adds a response that was heard or given live to its request, where a fetched one is a row of its own.
+  // Either way it counts once. Gives how much of it was still wanted, or nothing if the request is not
+  // stored.
+  std::optional<int> CountHelp(const std::string& responseId, const HelpResponse& response,
+                               const std::string& userid);
 
   MessagePtr GetMessage(const std::string& mid, const std::string& userid);
   // Those of the ids that are stored.
@@ -65,6 +71,9 @@ class MessageDao {
   };
 
   OpenHelp FindOpenHelp(const std::string& userid, const std::string& guildid, HelpWindow window);
+  bool WasCounted(const std::string& responseId, const std::string& userid);
+  std::string InsertedContent(const DVMessage& msg) const;
+  void Update(const DVMessage& msg, const std::string& content, const std::string& userid);
   void Insert(const DVMessage& msg, const std::string& userid, const std::string& guildid);
   MessageList Read(SQLite::Statement& query) const;
   MessagePtr ParseMessage(SQLite::Statement& row) const;

@@ -15,7 +15,7 @@ class Statements {
  public:
   explicit Statements(const SQLite::Database& db) : db_(db) {}
 
-  // Read the rows to their end, and before the same SQL is used again.
+  // Read the rows to their end or reset the statement, and before the same SQL is used again.
   SQLite::Statement& Query(const std::string& sql, const auto&... values) const {
     SQLite::Statement& statement = prepared_.try_emplace(sql, db_, sql).first->second;
     statement.tryReset();

@@ -1,11 +1,9 @@
 #include "club_server/service/mail.h"
 
 #include <cstdint>
-#include <vector>
 
 #include <fmt/ranges.h>
 
-#include "base/errors.h"
 #include "club_client/records/dv_message.h"
 #include "club_server/service/clubs.h"
 
@@ -59,23 +57,6 @@ void Relay(World& world, wire::Message& message) {
   world.Store(message);
   for (const wire::Player& member : world.Members(message.tid())) {
     if (member.user_id() != message.fid()) world.Push(member.user_id(), PackageType::Chat, message);
-  }
-}
-
-// The player fetches later responses as messages, so counting those here would count them twice.
-void FoldHelpIn(const World& world, wire::Message& request, std::int64_t until) {
-  try {
-    club_client::DVHelpMessage help;
-    if (!help.ParseJsonContent(request.content())) return;
-    for (const wire::Message& answer :
-         world.Messages("tid = ? AND type = ? AND ctime <= ? AND instr(content, ?)", request.tid(),
-                        Number(MessageType::SUPPORT_RESPONSE), until, request.mid())) {
-      const auto response = club_client::HelpResponse::Parse(answer.content());
-      if (response.messageId == request.mid()) help.Receive(response.count);
-    }
-    request.set_content(help.ToJsonContent(club_client::ExtentsForm::AsHeld));
-  } catch (const base::FormatError&) {
-    // What a player wrote is passed on as it stands, and it is for the client to skip it.
   }
 }
 
@@ -159,16 +140,18 @@ wire::MessageListResponse ListMessages(World& world, const wire::MessageGetReque
 }
 
 wire::MessageListResponse ListValidMessages(World& world, const wire::MessageGetValidRequest& request) {
-  std::vector<wire::Message> latestFirst = world.Messages(
-      "tid = ? AND NOT handled AND type IN (SELECT value FROM json_each(?)) ORDER BY ctime DESC LIMIT ?",
-      request.gid(), JsonArray(request.validtype()), request.count());
-  for (wire::Message& message : latestFirst) {
-    if (TypeOf(message) == MessageType::SUPPORT_REQUEST) {
-      FoldHelpIn(world, message, static_cast<std::int64_t>(latestFirst.front().ctime()));
-    }
-  }
   wire::MessageListResponse response;
-  response.mutable_list()->Add(latestFirst.rbegin(), latestFirst.rend());
+  Fill(response.mutable_list(),
+       world.Messages("ctime IN (SELECT ctime FROM messages WHERE tid = ? AND NOT handled AND type IN "
+                      "(SELECT value FROM json_each(?)) ORDER BY ctime DESC LIMIT ?) ORDER BY ctime",
+                      request.gid(), JsonArray(request.validtype()), request.count()));
+  if (response.list().empty()) return response;
+  // The next sync starts after this list, so the help given meanwhile is told now or never. It goes as
+  // messages of its own, which a client that is told of them again knows by their ids.
+  Fill(response.mutable_list(),
+       world.Messages("tid = ? AND type = ? AND ctime > ? AND NOT handled ORDER BY ctime", request.gid(),
+                      Number(MessageType::SUPPORT_RESPONSE),
+                      static_cast<std::int64_t>(response.list(0).ctime())));
   return response;
 }
 

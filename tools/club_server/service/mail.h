@@ -18,7 +18,7 @@ void SendNote(World& world, const wire::Message& request);
 
 // Those strictly later than asked, earliest first.
 wire::MessageListResponse ListMessages(World& world, const wire::MessageGetRequest& request);
-// The latest few, for a player who has none. Help requests come with the help given up to the last of them.
+// The latest few, for a player who has none. They are followed by the help given since the first of them.
 wire::MessageListResponse ListValidMessages(World& world, const wire::MessageGetValidRequest& request);
 
 void HandleMessage(World& world, const wire::MessageHandleRequest& request);
