@@ -2,6 +2,7 @@
 
 #include "shell/effects/outlines.h"
 #include "shell/effects/text_gradient.h"
+#include "shell/feedback/ads_icon_ctr.h"
 #include "shell/feedback/fly_target.h"
 #include "shell/feedback/mark_ctr.h"
 #include "shell/feedback/player_look_hand_ctr.h"
@@ -48,6 +49,7 @@ void RegisterShell() {
   templates.Register<Outline8>("Outline8");
   templates.Register<UICustomTextGradient>("UICustomTextGradient");
 
+  templates.Register<AdsIconCtr>("AdsIconCtr");
   templates.Register<FlyTarget>("FlyTarget");
   templates.Register<MarkCtr>("MarkCtr");
   templates.Register<PlayerLookHandCtr>("PlayerLookHandCtr");

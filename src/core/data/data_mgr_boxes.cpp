@@ -5,6 +5,7 @@
 #include "core/calendar/game_event_mgr.h"
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
+#include "core/data/next_box.h"
 #include "core/guide/guide_flags.h"
 #include "core/native/native_bridge.h"
 #include "core/records/bean_player.h"
@@ -78,10 +79,15 @@ int DataMgr::AllBoxNum() {
   return total;
 }
 
+std::optional<BoxType> NextBox() {
+  const auto held = std::ranges::find_if(kOpeningOrder, [](BoxType box) { return DataMgr::BoxNum(box) > 0; });
+  return held == kOpeningOrder.end() ? std::nullopt : std::optional(*held);
+}
+
 void DataMgr::OpenBox(bool isMainButton) {
   if (!CanOpen<OpenBoxRequest>()) return;
-  const auto held = std::ranges::find_if(kOpeningOrder, [](BoxType box) { return BoxNum(box) > 0; });
-  if (held == kOpeningOrder.end()) {
+  const std::optional<BoxType> held = NextBox();
+  if (!held) {
     if (isMainButton) OfferFreeBox();
     return;
   }

@@ -1,6 +1,8 @@
 // The windows, scenes and effects that the timed events ask for.
 #pragma once
 
+#include <optional>
+
 #include "core/codes/adventure_track.h"
 
 namespace ladle::core {
@@ -25,13 +27,11 @@ struct SummerPassEndRewardRequest {};
 struct SummerDiveRequest {};
 struct SummerEventFinishRequest {};
 
-// The choice between the two tracks.
-struct AdventureTracksRequest {};
 struct QuitAdventureRequest {};
 
-// The level selection of a track.
+// The list of tracks; with a track, its level selection too.
 struct AdventureRequest {
-  AdventureTrack track{};
+  std::optional<AdventureTrack> track;
 };
 
 // The scene that leads into or out of an adventure.

@@ -47,7 +47,7 @@ TEST(Adventure, LeadsToItsTracksRestaurantAndBackToItsLevelSelection) {
   test::TestGame game;
   std::vector<AdventureTrack> reopened;
   const auto window =
-      HandleRequest<AdventureRequest>([&](const auto& request) { reopened.push_back(request.track); });
+      HandleRequest<AdventureRequest>([&](const auto& request) { reopened.push_back(*request.track); });
   const auto scene = HandleRequest<AdventureTransitionRequest>([&](const auto&) {
     AdventureMgr::inAdventureEvent() = !AdventureMgr::inAdventureEvent();
     game.LoadChapter();

@@ -1,0 +1,30 @@
+#include "hud/window_mgr/shop_open_window.h"
+
+#include "core/data/data_mgr.h"
+#include "core/requests/event_requests.h"
+#include "core/tables/data_scenes.h"
+#include "hud/window_mgr/shop_opening.h"
+#include "shell/audio/audio_mgr.h"
+#include "shell/texts/text.h"
+#include "shell/windows/back_key.h"
+
+namespace ladle::hud {
+
+void ShopOpenWindow::OnShowSetData(const ShopOpenRequest& /*request*/) {
+  shell::BackKey::AddOpenWindow(GetNode(), [this] { ClickOpenShop(); });
+}
+
+void ShopOpenWindow::RefreshHud() {
+  const core::DataScenes& scenes = core::DataMgr::dataScenes();
+  SetText("tSceneName", shell::Text(scenes.GetSceneName(core::DataMgr::SceneId())));
+  SetSprite("iSceneIcon", scenes.GetSceneIconName(core::DataMgr::SceneId()));
+}
+
+void ShopOpenWindow::ClickOpenShop() {
+  OpenShop();
+  core::Open(core::ConfettiRequest{});
+  shell::AudioMgr::PlaySound(shell::SoundName::StoreOpen);
+  CloseWindow();
+}
+
+}  // namespace ladle::hud
