@@ -9,7 +9,6 @@
 #include "core/requests/progression_requests.h"
 #include "core/requests/requests.h"
 #include "core/settings/game_setting.h"
-#include "floor/visitors/lnvestor_ctr.h"
 
 namespace ladle::hud {
 namespace {
@@ -37,7 +36,6 @@ void OpenShop() {
   if (chapter.GetShopOpen()) return;
   chapter.SetShopOpen();
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::OpenShop);
-  floor::LnvestorCtr::showCount.Set(0);
   OrkMgr::OnAttributionLevelStartEvent();
   OrkMgr::Event_levelup();
   OrkEventOpenShop();
