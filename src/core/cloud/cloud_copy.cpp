@@ -114,6 +114,16 @@ void RequireRestaurant(int city, int scene) {
     throw base::FormatError(fmt::format("there is no scene {} in city {}", scene, city));
 }
 
+// A copy holds only the restaurants in play. Those that the replaced game had gone on to would otherwise be
+// found already built.
+void ForgetRestaurantsAfter(int city, int scene) {
+  engine::PrefStore& prefs = engine::Prefs();
+  for (const GameDatas::Scenes& row : DataMgr::dataScenes().scenesList()) {
+    if (std::pair(row.CityGroup, row.Group) > std::pair(city, scene))
+      prefs.DeleteKey(ChapterKey(ChapterId(row.CityGroup, row.Group)));
+  }
+}
+
 }  // namespace
 
 std::optional<CloudCopy> CloudCopy::Parse(std::string_view json) {
@@ -164,6 +174,8 @@ bool CloudCopy::IsNewerThanLocal() const {
 }
 
 void CloudCopy::Apply() const {
+  ForgetRestaurantsAfter(city_, scene_);
+  if (values_.Has("m3")) engine::Prefs().DeleteKey(ChapterKey(EndlessMgr::CurrentChapterId()));
   // In the format's order, whatever the copy's, so that each chapter lands under its own key.
   for (const CloudField& field : kCloudFields) {
     if (const base::Json* value = values_.Find(field.key)) Store(field, value->AsString());

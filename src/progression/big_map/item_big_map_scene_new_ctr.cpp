@@ -85,6 +85,7 @@ void ItemBigMapSceneNewCtr::OnEnable() {
   const float progress = DataMgr::beanChapter().GetCurrMapProgress();
   Find<engine::Slider>("iProgress").SetValue(progress);
   SetText("iProgress/tValue", base::Format("{0}%", static_cast<int>(progress * 100)));
+  SetShown("iProgress/tValue", sceneId_ == current);
   Find<engine::CanvasGroup>("iProgressBack").SetAlpha(sceneId_ == current ? 1 : kOtherCardsBarAlpha);
 
   ShowMoveButton();

@@ -56,6 +56,7 @@ TEST(CloudCopyTest, OneBadValueRefusesTheWholeCopy) {
   for (const auto& [key, value] : faults) {
     NativeBridge::Receive("OnSyncCallback", "0|" + base::Json(good).Set(key, value).ToString());
     EXPECT_THAT(std::exchange(spy.offers, {}), testing::IsEmpty()) << key << value.ToString();
+    EXPECT_THAT(std::exchange(spy.tips, {}), testing::ElementsAre("k_cloudCopyUnreadable"));
   }
   base::Json partial = good;
   partial.Remove("a6");
@@ -105,6 +106,31 @@ TEST(CloudCopyTest, EachKeyIsAppliedByItsRuleWhateverTheirOrder) {
   EXPECT_EQ(game.prefs.GetInt("GuideVault"), 1);
   EXPECT_EQ(DataMgr::gameLanguage(), GameLanguage::French);
   EXPECT_EQ(DataMgr::FirstInGame().Ticks(), 1000);
+}
+
+TEST(CloudCopyTest, NothingPlayedSinceTheCopyOutlastsIt) {
+  const test::TestGame game;
+  DataMgr::LoadEntity(0, 1);
+  const Long3 startingGold = DataMgr::PlayerGold();
+  const CloudCopy copy = Parsed(CopyOfSave()).value();
+
+  const auto earn = [] {
+    DataMgr::SetPlayerGold(Long3(777));
+    DataMgr::SaveGame();
+  };
+  DataMgr::LoadEntity(1, 0);
+  earn();
+  EndlessMgr::StartRandomCity();
+  EndlessMgr::EndlessStart.Set(1);
+  test::TestGame::LoadChapter();
+  earn();
+
+  copy.Apply();
+  test::TestGame::LoadChapter();
+  EXPECT_EQ(DataMgr::gameMode(), GameMode::Normal);
+  EXPECT_EQ(DataMgr::LevelId(), "1-2");
+  DataMgr::LoadEntity(1, 0);
+  EXPECT_EQ(DataMgr::PlayerGold(), startingGold);
 }
 
 TEST(CloudCopyTest, SummaryComparesCityThenSceneThenGems) {

@@ -1,0 +1,64 @@
+#include "core/records/bean_pass.h"
+#include "core/requests/progression_requests.h"
+#include "engine/ui/slider.h"
+#include "progression/big_map/big_map_new_window.h"
+#include "progression/road/road_test.h"
+
+namespace ladle::progression {
+namespace {
+
+using core::DataMgr;
+
+class BigMapWindowTest : public test::RoadTest {
+ protected:
+  void OpenMap() {
+    MakeWindow("BigMapNewWindow");
+    core::Open(core::BigMapRequest{});
+    Settle();
+  }
+  bool CanMove(const std::string& card) const {
+    return window->Find<engine::Button>(card + "/btRenovate").IsInteractable();
+  }
+};
+
+TEST_F(BigMapWindowTest, CardsShowWhereThePlayerStandsAndAllCarryTheCurrentProgress) {
+  DataMgr::LoadEntity(0, 4);
+  DataMgr::beanChapter().SetMachineLvUpToMax(0);
+  OpenMap();
+
+  EXPECT_TRUE(Shows("item3/viewGet") && Shows("item4/viewUnlock") && Shows("item5/viewLock"));
+  EXPECT_FALSE(Shows("item3/btRenovate") || Shows("item5/btRenovate") || Shows("itemEndless"));
+  EXPECT_TRUE(Shows("item0/viewNextInfo") && Shows("item1/viewBox"));
+  EXPECT_FALSE(CanMove("item4"));
+  EXPECT_NEAR(shell::Utils::ScreenCenterOf(window->Find("item4")).x, 0, 1);
+  for (const std::string card : {"item0", "item4", "item6"})
+    EXPECT_EQ(window->Find<engine::Slider>(card + "/iProgress").Value(), DataMgr::beanChapter().GetCurrMapProgress());
+}
+
+TEST_F(BigMapWindowTest, UnclaimedPassRewardsOpenThePassInPlaceOfTheFlight) {
+  DataMgr::LoadEntity(0, 6);
+  DataMgr::beanChapter().DebugSetAllMachineToMax();
+  DataMgr::beanPass().GetCurrBuyState()->passLv = 1;
+  int passOpenings = 0;
+  const auto pass = core::HandleRequest<core::PassRequest>([&](const auto&) { ++passOpenings; });
+  OpenMap();
+
+  Press("item6/btRenovate");
+  EXPECT_EQ(passOpenings, 1);
+  EXPECT_EQ(DataMgr::AllBoxNum(), 0);
+  EXPECT_TRUE(CanMove("item6"));
+}
+
+TEST_F(BigMapWindowTest, ThePassQuestionRunsItsCallBackOnlyOnAYes) {
+  OpenMap();
+  int agreed = 0;
+  for (const char* answer : {"btCancel", "btYes"}) {
+    BigMapNewWindow::Instance()->ShowPassBuy([&] { ++agreed; });
+    Settle();
+    Press(answer);
+  }
+  EXPECT_EQ(agreed, 1);
+}
+
+}  // namespace
+}  // namespace ladle::progression
