@@ -131,6 +131,8 @@ void SettingWindow::WireAccount() {
   OnClick("btShowLogin", &SettingWindow::Click_ShowLogin);
   OnClick("btCloseLogin", [this] { Find<PanelAnimCtr>("viewLoginChoose").CloseWindow(); });
   OnClick("btLocalAccount", [this] { Click_Login(loginPlatform_); });
+  // The native layer offers its copy in answer to any sign-in.
+  OnClick("btFetch", [this] { Click_Login(loginPlatform_); });
   OnClick("btSave", &SettingWindow::Click_Save);
   OnClick("btRestore", &SettingWindow::Click_Restore);
   Keep(NativeBridge::onAccountAnswer().Connect([this] { Mask().Hide(); }));

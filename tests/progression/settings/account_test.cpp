@@ -93,12 +93,14 @@ TEST_F(SettingWindowTest, TheMaskHoldsTheBackKeyUntilTheAnswerOrItsOwnEnd) {
   Press("btLocalAccount");
   EXPECT_TRUE(Shows("cgViewMask") && shell::BackKey::cantUseBackspaceClose());
 
-  core::NativeBridge::Receive("OnLoginCallBack", "fail");
+  core::NativeBridge::Receive("OnLoginCallBack", "success");
   Settle();
   EXPECT_FALSE(Shows("cgViewMask") || shell::BackKey::cantUseBackspaceClose());
-  EXPECT_TRUE(Shows("goLogin"));
+  EXPECT_FALSE(Shows("viewLoginChoose") || Shows("goLogin"));
+  EXPECT_EQ(TextOf("tUserId"), "ID:" + core::NativeBridge::GetLoginUserID());
 
-  Press("btLocalAccount");
+  Press("btFetch");
+  ASSERT_TRUE(shell::BackKey::cantUseBackspaceClose());
   window->DestroyNow();
   EXPECT_FALSE(shell::BackKey::cantUseBackspaceClose());
 }
