@@ -1,0 +1,96 @@
+"""Walls, roofs and fences, put together from a city's tiles."""
+
+from content.maps.geometry import Rect, spread
+from content.maps.kitchen import on_top
+from content.maps.site import Site
+
+BEAM = 0.28
+_EAVES = 0.2
+_DOOR = 1.5
+
+
+def back_wall(site: Site, left: float, right: float, y: float) -> None:
+    """A wall that stands on `y`, with its roof and whatever hangs on it."""
+    theme = site.theme
+    top = site.strip(theme.wall, left, right, y, y)
+    site.shade(Rect(left, y - 0.18, right, y))
+    for index, x in enumerate(spread(left, right, round((right - left) / 1.5))[:-1]):
+        on_top(site, theme.hangings[index % len(theme.hangings)], (x + 0.75, top - 0.62), y)
+    for x in (left - BEAM / 2, right + BEAM / 2):
+        post(site, x, y - 0.1, top)
+    ridge = roof(site, left - BEAM, right + BEAM, top - 0.35, y - 0.12)
+    site.built.append(Rect(left - BEAM, y, right + BEAM, ridge - 0.45))
+
+
+def roof(site: Site, left: float, right: float, y: float, feet: float, sprite: str = "", end: str = "") -> float:
+    """The city's roof unless another is named. Returns the height of its ridge."""
+    sprite, end = sprite or site.theme.roof, end or site.theme.roof_end
+    ridge = site.strip(sprite, left, right, y, feet)
+    bounds = site.sprites.bounds(end)
+    for x, side in ((left, 1), (right, -1)):
+        site.add("Ground", (x, feet - 0.01), sprite=end, mode="simple", layer="things", scale=(side, 1),
+                 area=bounds.moved(0, y - feet + 0.01))
+    return ridge
+
+
+def canopy(site: Site, left: float, right: float, y: float, height: float) -> None:
+    """A roof on two poles that stand on `y`."""
+    for x in (left + _EAVES, right - _EAVES):
+        post(site, x, y, y + height + 0.3)
+    ridge = roof(site, left, right, y + height, y - 0.02)
+    site.built.append(Rect(left, y, right, ridge - 0.45))
+
+
+def post(site: Site, x: float, bottom: float, top: float) -> None:
+    site.panel(f"props/beam:{site.theme.timber}", Rect.standing((x, bottom), BEAM, top - bottom), bottom)
+
+
+def side_wall(site: Site, x: float, bottom: float, top: float) -> None:
+    """A wall that runs up the screen shows only the beam along its top."""
+    area = Rect.standing((x, bottom), BEAM, top - bottom)
+    site.shade(area.moved(0.14, 0))
+    site.cover(area, f"props/beam:{site.theme.timber}", "sliced")
+    site.block("wall", area.grown(0, -0.45))
+    site.built.append(area)
+
+
+def fence(site: Site, left: float, right: float, y: float) -> None:
+    """The low wall in front, over which the guests can be seen."""
+    site.shade(Rect(left + 0.05, y - 0.1, right + 0.08, y + 0.1))
+    top = site.strip(site.theme.fence, left, right, y, y)
+    for x in (left + BEAM / 2 - 0.03, right - BEAM / 2 + 0.03):
+        post(site, x, y - 0.03, top + 0.05)
+    site.block("fence", Rect(left, y, right, y + 0.4))
+    site.built.append(Rect(left, y, right, top))
+
+
+def front(site: Site, left: float, right: float, y: float, door: float) -> None:
+    """A fence with a gate at `door`."""
+    theme = site.theme
+    for side, end in ((-1, left), (1, right)):
+        jamb = door + side * (_DOOR / 2 + 0.2)
+        fence(site, min(jamb, end), max(jamb, end), y)
+        site.put(theme.gatepost, (jamb, y - 0.08))
+        if abs(end - jamb) > 2.4:
+            on_top(site, theme.planter, ((jamb + end) / 2 + side * 0.1, y + 0.62), y)
+    site.put(f"props/doormat:{theme.main}", (door, y + 0.15), flat=True)
+
+
+def house(site: Site, inside: Rect, door: float) -> None:
+    """Four walls round a floor that has been laid."""
+    back_wall(site, inside.left, inside.right, inside.top)
+    for x in (inside.left - BEAM / 2, inside.right + BEAM / 2):
+        side_wall(site, x, inside.bottom, inside.top + 0.2)
+    front(site, inside.left - BEAM, inside.right + BEAM, inside.bottom, door)
+
+
+def patio(site: Site, area: Rect, sprite: str) -> None:
+    """Open-air paving with a kerb round it."""
+    site.pave(area, sprite)
+    site.cover(area.grown(0.12, 0.12), f"props/kerb_frame:{site.theme.timber}", "sliced")
+
+
+def carpet(site: Site, area: Rect) -> None:
+    site.cover(area, f"props/carpet:{site.theme.trim}", "sliced")
+    for y in spread(area.bottom + 0.2, area.top - 0.2, round(area.height / 0.85)):
+        site.put(f"props/carpet_motif:{site.theme.trim}", (area.middle, y), flat=True)

@@ -1,0 +1,111 @@
+"""What every map must hold to. A fault is reported against the recipe."""
+
+import xml.etree.ElementTree as ET
+from collections.abc import Iterator
+from itertools import combinations
+
+from content.maps.geometry import Point, Rect
+from content.maps.site import DEFAULT_CAMERA, Site
+from content.step import require
+
+# What the HUD covers of the first screen at the default camera size.
+_TOP_BAR = 9.0
+_SHELF = -8.55
+_SIDE_BUTTONS = (Rect(-6, -3.5, -4.55, 10.5), Rect(4.55, 2.6, 6, 10.5))
+
+# The points that people walk to, and how far from open floor each may lie.
+_STOPS = {"cookingPos": 0.3, "servicePos": 0.3, "orderServicePos": 0.3, "givePos": 0.3, "getPos": 0.3,
+          "helperPos": 0.3, "specialWorkerPos": 0.3, "waiterInitPos": 0.3, "chefInitPos": 0.3,
+          "spawnGuestPoint": 0.3, "spawnGuestPoints": 0.3, "seatPos": 0.7}
+_WALKING_DESKS = ("0", "3")
+
+# The width and height of what is tapped or watched, from its feet.
+_SIGHTS = {"CookTableCtr": (1.4, 2.1), "SeatGroupCtr": (1.3, 1.3), "PlaceGroupCtr": (1.3, 1.3),
+           "LnvestorCtr": (0.9, 2), "RobotCtr": (0.9, 2)}
+_SIGHTS_AT = {"seatPos": (1.15, 2.3), "itemPos": (0.6, 0.5), "waiterInitPos": (0.9, 1.4),
+              "chefInitPos": (0.9, 1.4)}
+
+
+def check(site: Site) -> None:
+    _check_counts(site)
+    _check_overlaps(site)
+    _check_paths(site)
+    _check_sights(site)
+
+
+def points(element: ET.Element, attribute: str) -> list[Point]:
+    numbers = [float(word) for word in element.get(attribute, "").replace(",", " ").split()]
+    return list(zip(numbers[::2], numbers[1::2]))
+
+
+def _label(element: ET.Element, attribute: str = "") -> str:
+    return " ".join(filter(None, (element.tag, element.get("groupId"), attribute)))
+
+
+def _check_counts(site: Site) -> None:
+    recipe, root = site.restaurant, site.root
+    for machine in recipe.machines:
+        tables = root.findall(f"MachineCtr[@groupId='{machine.group}']/CookTableCtr")
+        require(len(tables) == machine.stations, recipe.source, machine.dish.id,
+                f"has {machine.stations} stations and {len(tables)} cook tables")
+    for key, starts in (("waiters", "waiterInitPos"), ("chefs", "chefInitPos")):
+        require(len(points(root, starts)) >= getattr(recipe, key), recipe.source, key, "a hire has no start point")
+    seats = {int(seat.get("groupId")) for seat in root.iter("SeatCtr")}
+    for lane in root.iter("SeatCarCtr"):
+        seats |= {int(lane.get("groupId")) + slot for slot in range(len(points(lane, "waitPos")))}
+    for desk in recipe.desks:
+        require(desk.group in seats, recipe.source, desk.kind, f"desk {desk.group} has no seat")
+    require(not recipe.chefs or root.findall("FoodTableCtr"), recipe.source, "chefs", "there is no counter")
+    require(len(root.findall("PlaceGroupCtr")) == recipe.places, recipe.source, "places", "one has no annex")
+
+
+def _check_overlaps(site: Site) -> None:
+    for one, other in combinations(site.solids, 2):
+        require(not one.base.grown(-0.01, -0.01).meets(other.base), site.restaurant.source, one.name,
+                f"overlaps {other.name} at {other.base.middle:.1f}, {other.base.bottom:.1f}")
+
+
+def _stops(site: Site) -> Iterator[tuple[str, Point, float]]:
+    own_entries = {int(seat.get("spawnIndex", -1)) for seat in site.root.iter("SeatCtr")}
+    for index, entry in enumerate(points(site.root, "spawnsPos")):
+        if index not in own_entries:
+            yield f"entry {index}", entry, _STOPS["spawnGuestPoint"]
+    for element in site.root.iter():
+        for attribute, reach in _STOPS.items():
+            if attribute in element.attrib and (attribute != "seatPos" or element.get("deskType") in _WALKING_DESKS):
+                yield from ((_label(element, attribute), point, reach) for point in points(element, attribute))
+
+
+def _check_paths(site: Site) -> None:
+    grid, source = site.grid(), site.restaurant.source
+    start = grid.nearest(points(site.root, "playerPos")[0], _STOPS["waiterInitPos"])
+    require(start, source, "playerPos", "is not on open floor")
+    reached = grid.distances(start)
+    for name, point, reach in _stops(site):
+        require(grid.nearest(point, reach) in reached, source, name, f"no path leads to {point}")
+
+
+def _sights(site: Site) -> Iterator[tuple[str, Rect]]:
+    for element in site.root.iter():
+        if element.tag in _SIGHTS:
+            yield _label(element), Rect.standing(site.position(element), *_SIGHTS[element.tag])
+        if element.tag == "SeatCarCtr":
+            yield "the car at the window", Rect.standing(points(element, "waitPos")[0], 1.2, 2.5)
+        for attribute in _SIGHTS_AT.keys() & element.attrib.keys():
+            for point in points(element, attribute):
+                yield _label(element, attribute), Rect.standing(point, *_SIGHTS_AT[attribute])
+
+
+def _check_sights(site: Site) -> None:
+    """Everything that matters is clear of the HUD with the map scrolled to its top or to its bottom."""
+    zoom = DEFAULT_CAMERA / site.camera
+    scrolls = (site.view.top - site.camera, site.view.bottom + site.camera)
+
+    def is_clear(area: Rect, scroll: float) -> bool:
+        seen = Rect(*(side * zoom for side in area.moved(0, -scroll)))
+        return (_SHELF <= seen.bottom and seen.top <= _TOP_BAR and not any(map(seen.meets, _SIDE_BUTTONS))
+                and site.view.left <= area.left and area.right <= site.view.right)
+
+    for name, area in sorted(_sights(site)):
+        require(any(is_clear(area, scroll) for scroll in scrolls), site.restaurant.source, name,
+                f"is hidden by the HUD at {area.middle:.1f}, {area.bottom:.1f}")

@@ -1,0 +1,137 @@
+"""The street that guests come along, and the lanes of those who drive."""
+
+from content.maps.geometry import Point, Rect
+from content.maps.kitchen import on_top
+from content.maps.seating import Unit, units
+from content.maps.site import Site
+
+PAVEMENT = 1.45
+ROAD = 2.9
+LANE = 2.1
+_KERB = 0.26
+_CAR_PITCH = 3.0
+_CAR_WINGS = 2.5
+
+
+def pavement(site: Site, top: float, *, visitors: float = 3.2) -> Rect:
+    """Guests arrive along it from both sides; the investor and the robot wait `visitors` from its middle."""
+    area = site.across(top - PAVEMENT, top)
+    site.pave(area, site.theme.pavement)
+    y = area.bottom + 0.35
+    site.entries += [(-site.wings, y + 0.2), (site.wings, y + 0.2)]
+    site.add("LnvestorCtr", (-visitors, y), enterPos=(-site.wings, y))
+    site.add("RobotCtr", (visitors, y))
+    return area
+
+
+def road(site: Site, top: float, crossing: float | None = None, height: float = ROAD) -> Rect:
+    area = site.across(top - height, top)
+    site.cover(area, site.theme.road)
+    site.shade(area._replace(bottom=top - _KERB - 0.1))
+    for y in (area.top - _KERB, area.bottom - _KERB):
+        site.cover(site.across(y, y + _KERB), "ground/kerb")
+    middle = (area.bottom + area.top - _KERB) / 2
+    gap = (0, 0) if crossing is None else (crossing - 1.4, crossing + 1.4)
+    for left, right in ((area.left, gap[0]), (gap[1], area.right)):
+        site.cover(Rect(left, middle - 0.05, right, middle + 0.05), "ground/dashes")
+    if crossing is not None:
+        site.cover(Rect(crossing - 1.05, area.bottom + 0.1, crossing + 1.05, top - 0.45), "ground/zebra")
+        site.put("props/manhole", (crossing - 3, top - 0.85), flat=True)
+    site.built.append(area.grown(0, _KERB))
+    return area
+
+
+def traffic(site: Site, walk: Rect | None, drive: Rect | None) -> None:
+    """Passers-by, if the recipe has them."""
+    if not site.restaurant.passers_by:
+        return
+    def route(y: float, direction: int, wings: float) -> list[Point]:
+        return [(-direction * wings, y), (direction * wings, y)]
+
+    routes = {}
+    if walk:
+        routes |= {"leftPasserby": route(walk.bottom + 0.2, 1, site.wings),
+                   "rightPasserby": route(walk.bottom + 0.45, -1, site.wings)}
+    if drive:
+        wings = site.wings + _CAR_WINGS
+        routes |= {"leftCar": route(drive.bottom + 0.2, 1, wings), "rightCar": route(drive.top - 1.4, -1, wings)}
+    site.add("PasserbyMgr", **routes)
+
+
+def street(site: Site, top: float, crossing: float = 0, *, visitors: float = 3.2) -> None:
+    """A pavement with a road below it."""
+    walk = pavement(site, top, visitors=visitors)
+    traffic(site, walk, road(site, walk.bottom, crossing))
+
+
+def shop_front(site: Site, door: float, y: float, lamps: tuple[float, ...]) -> None:
+    """What stands on the pavement before a door."""
+    for side in (-1, 1):
+        site.stand(site.theme.pot, (door + side * 1.55, y - 0.35))
+    menu_board(site, (door + 2.55, y - 0.5))
+    for x in lamps:
+        site.stand(site.theme.lamp, (x, y - 0.45), 0.3)
+
+
+def menu_board(site: Site, at: Point) -> None:
+    """It shows the dish that the house is named after."""
+    site.stand(f"props/menu_board:{site.theme.timber}", at, 0.6)
+    x, y = at
+    site.add("Ground", (x, y - 0.01), sprite=site.restaurant.signature.icon, mode="simple", layer="things",
+             area=Rect.standing((0, 0.5), 0.42, 0.42))
+
+
+def _drive_through(site: Site, slots: list[Point], path: list[Point], service: Point, sill: Point,
+                   feet: float) -> None:
+    lane = site.add("SeatCarCtr", groupId=units(site, "car")[0][0].group, orderPos=slots, waitPos=slots,
+                    orderServicePos=service, servicePos=service, itemPos=sill, isOrderInGet=True)
+    site.add("TipCtr", (sill[0], feet - 0.03), lane, itemPos=sill)
+    site.set(spawnCarPos=path[0], leaveCarPos=path[1])
+
+
+def side_lane(site: Site, wall: float, window: float, bottom: float) -> None:
+    """A lane down the right of a house to the road at `bottom`, with a hatch in the wall at height `window`."""
+    area = Rect(wall + 0.45, bottom - _KERB - 0.12, wall + 0.45 + LANE, site.view.top + _CAR_WINGS)
+    x = area.middle
+    site.cover(area, site.theme.road)
+    for edge in (area.left - 0.18, area.right):
+        site.cover(Rect(edge, bottom - _KERB, edge + 0.2, area.top), "props/beam:stone", "sliced")
+    for edge in (area.left + 0.16, area.right - 0.2):
+        site.cover(Rect(edge, bottom, edge + 0.045, area.top), "ground/dashes_down")
+    for y in (window - 3.4, window - 6, window + 4.5):
+        site.put("props/lane_arrow", (x, y), flat=True)
+    site.built.append(area.grown(0.3, 0))
+    on_top(site, "props/hatch", (wall + 0.2, window - 0.1), window - 0.2)
+    slots = [(x, window - 1.5 + index * _CAR_PITCH) for index in range(len(units(site, "car")))]
+    path = [(x, max(site.view.top, slots[-1][1]) + 1), (x, site.view.bottom - _CAR_PITCH)]
+    _drive_through(site, slots, path, (wall - 0.55, window), (wall + 0.2, window + 0.35), window - 0.2)
+
+
+def front_lane(site: Site, top: float, window: Point) -> None:
+    """A lane across the screen, below a counter whose feet are at `window`. Cars drive to the left."""
+    area = site.across(top - LANE - _KERB, top)
+    site.cover(area, site.theme.road)
+    for y in (area.top - _KERB, area.bottom - _KERB):
+        site.cover(site.across(y, y + _KERB), "ground/kerb")
+    y = area.bottom + 0.45
+    for x in (-4.8, -1.2, 2.4):
+        site.add("Scenery", (x, y + 0.6), sprite="props/lane_arrow", rotation=-90, layer="ground")
+    site.built.append(area)
+    x, sill = window
+    if cars := units(site, "car"):
+        slots = [(x + 1.1 + index * _CAR_PITCH, y) for index in range(len(cars))]
+        path = [(max(site.wings, slots[-1][0]) + _CAR_WINGS, y), (-site.wings - _CAR_WINGS, y)]
+        _drive_through(site, slots, path, (x, sill + 1.05), (x, sill + 0.85), sill)
+
+
+def bus_stop(site: Site, party: Unit, stop: Point, kerb: float) -> None:
+    x, y = stop
+    wings = site.wings + 2 * _CAR_WINGS
+    site.add("VehicleCtr", groupId=party[0].group, spawnCount=len(party), transStartPos=(wings, y),
+             transStandPos=stop, transLeavePos=(-wings, y), spawnGuestPoint=(x - 1, kerb))
+
+
+def portal(site: Site, party: Unit, at: Point) -> None:
+    x, y = at
+    points = [(x + dx, y + dy) for dx, dy in ((-0.9, 0), (-0.3, -0.3), (0.3, 0.25), (0.9, -0.1))]
+    site.add("MatrixCtr", at, groupId=party[0].group, spawnCount=len(party), spawnGuestPoints=points)
