@@ -1,0 +1,63 @@
+"""Draws a contact sheet of the restaurants, filled: python3 -m content.maps.sheet SHEET.png ['2-*' ...]"""
+
+import argparse
+import fnmatch
+import subprocess
+import tempfile
+from pathlib import Path
+
+from content.world import load_world
+
+ROOT = Path(__file__).parents[3]
+GAP = 6
+BACKGROUND = "#4A2B20"
+SECONDS_TO_GET_BUSY = 14
+
+
+def levels(patterns: list[str]) -> list[list[str]]:
+    """The matching levels as the player reads them, such as "1-1", city by city."""
+    cities = ([f"{place.city + 1}-{place.scene + 1}" for place in city.restaurants]
+              for city in load_world(ROOT / "assets").cities)
+    rows = ([level for level in city if any(fnmatch.fnmatch(level, each) for each in patterns)] for city in cities)
+    return [row for row in rows if row]
+
+
+def photograph(playtest: Path, chosen: list[str], size: tuple[int, int], folder: Path) -> None:
+    script = "".join(f"goto {level}\nfill\nwait {SECONDS_TO_GET_BUSY}\nshot {folder / level}.png\n"
+                     for level in chosen)
+    subprocess.run([playtest, "--size", "{}x{}".format(*size)], input=script, text=True, check=True,
+                   stdout=subprocess.DEVNULL)
+
+
+def sheet(rows: list[list[str]], size: tuple[int, int]) -> str:
+    """An SVG of the photographs that lie beside it."""
+    width, height = size
+    cells = "".join(f'<image href="{level}.png" x="{GAP + x * (width + GAP)}" y="{GAP + y * (height + GAP)}" '
+                    f'width="{width}" height="{height}"/>' for y, row in enumerate(rows) for x, level in enumerate(row))
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{GAP + max(map(len, rows)) * (width + GAP)}" '
+            f'height="{GAP + len(rows) * (height + GAP)}">{cells}</svg>')
+
+
+def main() -> None:
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("picture")
+    parser.add_argument("levels", nargs="*", default=["*"])
+    parser.add_argument("--width", type=int, default=360, help="of one restaurant, in pixels")
+    parser.add_argument("--columns", type=int, help="instead of a row for each city")
+    parser.add_argument("--playtest", type=Path, default=ROOT / "build/bin/playtest")
+    options = parser.parse_args()
+
+    rows = levels(options.levels)
+    chosen = [level for row in rows for level in row]
+    if options.columns:
+        rows = [chosen[start:start + options.columns] for start in range(0, len(chosen), options.columns)]
+    size = options.width, options.width * 16 // 9
+    with tempfile.TemporaryDirectory() as name:
+        folder = Path(name)
+        photograph(options.playtest, chosen, size, folder)
+        (folder / "sheet.svg").write_text(sheet(rows, size), encoding="utf-8")
+        subprocess.run(["rsvg-convert", "-b", BACKGROUND, "-o", options.picture, folder / "sheet.svg"], check=True)
+
+
+if __name__ == "__main__":
+    main()
