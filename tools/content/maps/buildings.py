@@ -28,8 +28,8 @@ def roof(site: Site, left: float, right: float, y: float, feet: float, sprite: s
     ridge = site.strip(sprite, left, right, y, feet)
     bounds = site.sprites.bounds(end)
     for x, side in ((left, 1), (right, -1)):
-        site.add("Ground", (x, feet - 0.01), sprite=end, mode="simple", layer="things", scale=(side, 1),
-                 area=bounds.moved(0, y - feet + 0.01))
+        area = Rect.standing((x + side * bounds.middle, y + bounds.bottom), bounds.width, bounds.height)
+        site.panel(end, area, feet - 0.01, "simple", side)
     return ridge
 
 

@@ -116,19 +116,17 @@ class Site:
     def block(self, name: str, base: Rect) -> None:
         self.solids.append(Solid(name, base))
 
-    def panel(self, sprite: str, area: Rect, feet: float, parent: ET.Element | None = None,
-              mode: str = "sliced") -> None:
-        """Stands a sliced or tiled picture among the things, as if its feet were at that height."""
-        self.sprites.bounds(sprite)
-        self.add("Ground", (area.middle, feet), parent, area=area.moved(-area.middle, -feet),
-                 sprite=sprite, mode=mode, layer="things")
+    def panel(self, sprite: str, area: Rect, feet: float, mode: str = "sliced", stretch: float = 1) -> None:
+        """Stands a picture that fills an area among the things, as if its feet were at that height."""
+        self.add("Ground", (area.middle, feet), area=area, sprite=sprite, mode=mode, layer="things",
+                 scale=None if stretch == 1 else (stretch, 1))
 
     def strip(self, sprite: str, left: float, right: float, bottom: float, feet: float) -> float:
         """Stands a row of tiles, stretched a little to a whole number of them. Returns its top."""
         tile = self.sprites.bounds(sprite)
         width = max(1, round((right - left) / tile.width)) * tile.width
-        self.add("Ground", ((left + right) / 2, feet), sprite=sprite, layer="things",
-                 area=Rect.standing((0, bottom - feet), width, tile.height), scale=((right - left) / width, 1))
+        area = Rect.standing(((left + right) / 2, bottom), width, tile.height)
+        self.panel(sprite, area, feet, "tiled", (right - left) / width)
         return bottom + tile.height
 
     def staff(self, waiting: Rect, chefs: Rect | None = None) -> None:

@@ -77,8 +77,7 @@ def menu_board(site: Site, at: Point) -> None:
     """It shows the dish that the house is named after."""
     site.stand(f"props/menu_board:{site.theme.timber}", at, 0.6)
     x, y = at
-    site.add("Ground", (x, y - 0.01), sprite=site.restaurant.signature.icon, mode="simple", layer="things",
-             area=Rect.standing((0, 0.5), 0.42, 0.42))
+    site.panel(site.restaurant.signature.icon, Rect.standing((x, y + 0.5), 0.42, 0.42), y - 0.01, "simple")
 
 
 def _drive_through(site: Site, slots: list[Point], path: list[Point], service: Point, sill: Point,
