@@ -1,7 +1,10 @@
 // A player who presses anything, five times a second.
+#include <algorithm>
 #include <array>
+#include <vector>
 
-#include "engine/input/hit_test.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/button.h"
 #include "playtest/commands.h"
 #include "playtest/gestures.h"
 #include "playtest/session.h"
@@ -15,11 +18,31 @@ constexpr double kSecondsPerMove = 0.2;
 // What would end the run or wipe its save.
 constexpr std::array kForbidden{"QuitWindow/btConfirm", "btConfirmDelete", "btDeleteSave"};
 
-bool IsForbidden(const engine::Node* node) {
-  if (!node) return false;
-  return std::ranges::any_of(kForbidden, [node](const char* name) { return IsNamed(*node, name); }) ||
-         IsForbidden(node->Parent());
-}
+// Takes those buttons out of service for one move. Aiming past them would not do, as a window that is opening
+// can slide one under the finger.
+class SafetyCatch {
+ public:
+  SafetyCatch() {
+    for (engine::Button* button : engine::StageRoot().GetAll<engine::Button>()) {
+      const auto names = [button](const char* name) { return IsNamed(button->GetNode(), name); };
+      if (!button->IsInteractable() || std::ranges::none_of(kForbidden, names)) continue;
+      button->SetInteractable(false);
+      caught_.emplace_back(button);
+    }
+  }
+
+  ~SafetyCatch() {
+    for (const auto& button : caught_) {
+      if (button) button->SetInteractable(true);
+    }
+  }
+
+  SafetyCatch(const SafetyCatch&) = delete;
+  SafetyCatch& operator=(const SafetyCatch&) = delete;
+
+ private:
+  std::vector<engine::Handle<engine::Button>> caught_;
+};
 
 engine::Vec2 AnyPoint(base::Random& dice) { return engine::kScreenRect.At({dice.Value(), dice.Value()}); }
 
@@ -42,9 +65,9 @@ void MakeRandomMove(Session& session) {
     return session.Game().SetFocused(true);
   }
   if ((roll -= kBackPercent) < 0) return PressBack(session);
+  const SafetyCatch safetyCatch;
   const bool drags = roll < kDragPercent;
   const engine::Vec2 point = drags ? AnyPoint(dice) : LikelyPoint(dice);
-  if (IsForbidden(engine::HitTest(point))) return;
   if (drags) return Drag(session, point, (AnyPoint(dice) - point) / 2);
   Tap(session, point);
 }
@@ -55,6 +78,7 @@ void RunMonkey(Session& session, const Arguments& arguments) {
     session.Game();
     MakeRandomMove(session);
     session.Wait(start + move * kSecondsPerMove - session.Elapsed());
+    if (session.Game().GetWish() != app::Application::Wish::Run) Fail("move {} has ended the game", move);
   }
 }
 
