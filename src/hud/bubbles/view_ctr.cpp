@@ -50,15 +50,11 @@ void ViewCtr::Close() {
   engine::ScaleTo(GetNode(), 0, 0.2f).OnComplete([this] { SetActive(false); });
 }
 
-void ViewCtr::LateUpdate() {
-  if (engine::WorldToScreen(above_) != placedFor_) Place();
-}
-
 void ViewCtr::Place() {
-  placedFor_ = engine::WorldToScreen(above_);
+  const engine::Vec2 top = engine::WorldToScreen(above_);
   const engine::Vec2 half = body_->Size() / 2;
-  const bool stands = placedFor_.y + kTailLength + 2 * half.y <= kBubbleRoom.max.y;
-  const engine::Vec2 tip = stands ? placedFor_ : engine::WorldToScreen(below_);
+  const bool stands = top.y + kTailLength + 2 * half.y <= kBubbleRoom.max.y;
+  const engine::Vec2 tip = stands ? top : engine::WorldToScreen(below_);
   GetNode().SetLocalPosition(tip);
 
   const float centerX = std::clamp(tip.x, kBubbleRoom.min.x + half.x, kBubbleRoom.max.x - half.x);

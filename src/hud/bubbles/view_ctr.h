@@ -17,7 +17,7 @@ class ViewCtr : public engine::Component {
 
  protected:
   void Bind() override;
-  void LateUpdate() override;
+  void LateUpdate() override { Place(); }
 
  private:
   void Place();
@@ -27,7 +27,6 @@ class ViewCtr : public engine::Component {
   engine::Handle<engine::Node> tail_;
   engine::Vec2 above_;
   engine::Vec2 below_;
-  engine::Vec2 placedFor_;
   bool isActive_ = false;
 };
 
