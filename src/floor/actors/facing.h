@@ -19,8 +19,12 @@ struct Facing {
   static Facing Towards(Vec2 from, Vec2 to);
 
   // As an element's two attributes have it, where they are given.
-  Facing OverriddenBy(const Attributes& attributes, std::string_view sideName, std::string_view faceName) const;
+  Facing OverriddenBy(const Attributes& attributes, std::string_view sideName,
+                      std::string_view faceName) const;
 };
+
+// Moves a node to that side of its parent, as far out as it is now.
+void PutOnSide(Node& node, Side side);
 
 Side ReadSide(const Attributes& attributes, std::string_view name, Side fallback);
 

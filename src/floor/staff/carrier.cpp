@@ -1,6 +1,5 @@
 #include "floor/staff/carrier.h"
 
-#include <cmath>
 #include <utility>
 
 #include "floor/guests/guest_base.h"
@@ -32,8 +31,7 @@ void Carrier::Turn(Facing facing) {
 // The hand changes sides rather than being mirrored, so that the price on the dish stays readable.
 void Carrier::PlaceDish() {
   Node& hand = GetFacing().face == Face::Away ? *bHand_ : *fHand_;
-  const Vec2 at = hand.AnchoredPosition();
-  hand.SetAnchoredPosition({std::copysign(at.x, GetFacing().side == Side::Left ? -1.0f : 1.0f), at.y});
+  PutOnSide(hand, GetFacing().side);
   Node& dish = giveFoodItem_->GetNode();
   if (dish.Parent() != &hand) dish.SetParent(hand);
 }

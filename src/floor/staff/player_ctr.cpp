@@ -26,7 +26,7 @@
 namespace ladle::floor {
 namespace {
 
-constexpr std::string_view kOrderIcon = "icons/pencil";
+constexpr std::string_view kOrderIcon = "emoji:📝";
 constexpr float kSecondsBeforeStroll = 1;
 constexpr float kSecondsBeforeSleep = 8;
 // From the machine to the news of a special dish; that of a double one stands twice as high.
@@ -78,7 +78,8 @@ std::optional<Routine> PlayerCtr::ClaimWork() {
   OrderBook& orders = MapMgr::Instance()->Orders();
   if (playerType_ != PlayerType::Chef) {
     // Fetching comes first, so no order is taken while a dish lies ready.
-    if (const std::optional<CounterDish> ready = FoodTableMgr::Instance()->GetFood()) return FetchFood(*ready);
+    if (const std::optional<CounterDish> ready = FoodTableMgr::Instance()->GetFood())
+      return FetchFood(*ready);
     if (GuestBase* guest = orders.GetGuestOrder()) return TakeOrder(*guest);
   }
   if (CookTableCtr* table = orders.GetCookTable(playerType_)) return Cook(*table);
@@ -87,12 +88,13 @@ std::optional<Routine> PlayerCtr::ClaimWork() {
 
 Routine PlayerCtr::TakeOrder(GuestBase& guest) {
   state_ = WaiterState::GoOrder;
-  while (!IsAt(guest.GetSeatTable().GetOrderServicePos())) co_await WalkTo(guest.GetSeatTable().GetOrderServicePos());
+  while (!IsAt(guest.GetSeatTable().GetOrderServicePos()))
+    co_await WalkTo(guest.GetSeatTable().GetOrderServicePos());
 
   state_ = WaiterState::Order;
   SetSkeletonAnim(PlayerAnimEnum::Idle);
   Turn(guest.GetSeatTable().ServiceFacing());
-  progress_->Show(kOrderIcon);
+  ShowProgress(kOrderIcon);
   guest.StartOrder(*this);
   const Handle<GuestBase> ordering = guest;
   while (ordering && ordering->state() == GuestState::Order) co_await NextFrame();
@@ -112,7 +114,8 @@ Routine PlayerCtr::Cook(CookTableCtr& table) {
   EndCooking(table);
 
   // A chef on a map without counters serves the dish as a waiter would.
-  FoodTableCtr* counter = playerType_ == PlayerType::Chef ? FoodTableMgr::Instance()->GetEmptyTable(Position()) : nullptr;
+  FoodTableCtr* counter =
+      playerType_ == PlayerType::Chef ? FoodTableMgr::Instance()->GetEmptyTable(Position()) : nullptr;
   if (counter) {
     co_await GiveFoodOnTable(*counter);
   } else {
@@ -124,7 +127,7 @@ Routine PlayerCtr::Cooking(CookTableCtr& table) {
   const MachineCtr& machine = table.machine();
   SetSkeletonAnim(PlayerAnimEnum::Work);
   Turn(table.CookingFacing());
-  progress_->Show(machine.FoodIcon());
+  ShowProgress(machine.FoodIcon());
   table.StartWork();
 
   const float pace = machine.isSelfMake() ? 1 : GetEquipCookingFasterPercent(GetCharacterType());
@@ -147,7 +150,8 @@ void PlayerCtr::EndCooking(CookTableCtr& table) {
   DataMgr::UpdateTaskProgress(core::TaskType::CookDish, 1);
 
   const int machineId = table.machine().groupId();
-  const Long3 price = DishPrice(DataMgr::beanChapter().GetFoodPrice(machineId), cook, result, MapMgr::ActivePetBonus());
+  const Long3 price =
+      DishPrice(DataMgr::beanChapter().GetFoodPrice(machineId), cook, result, MapMgr::ActivePetBonus());
   FoodItemCtr& dish = *engine::Instantiate("FoodItemCtr", GetNode()).Get<FoodItemCtr>();
   dish.SetData(machineId, price, *table.guestCtr(), result);
   Hold(dish);
@@ -187,7 +191,8 @@ PetCtr* PlayerCtr::PetToHandOverTo() const {
 void PlayerCtr::Loiter() {
   if (!navAgent().ReachedEndOfPath()) return;
   idleSeconds_ += engine::Time().Delta();
-  const PlayerAnimEnum anim = idleSeconds_ < kSecondsBeforeSleep ? PlayerAnimEnum::Idle : PlayerAnimEnum::Sleep;
+  const PlayerAnimEnum anim =
+      idleSeconds_ < kSecondsBeforeSleep ? PlayerAnimEnum::Idle : PlayerAnimEnum::Sleep;
   if (CurrentAnim() != anim) SetSkeletonAnim(anim);
   SetFace(Face::Viewer);
 
@@ -232,6 +237,12 @@ void PlayerCtr::ClickUnlockWaiter() {
   CelebrateActivation(Position(), shell::SoundName::UnlockWaiter);
 }
 
+// The ring goes behind the worker's back, where it hides neither guest nor dish.
+void PlayerCtr::ShowProgress(std::string_view icon) {
+  PutOnSide(progress_->GetNode(), GetFacing().side == Side::Left ? Side::Right : Side::Left);
+  progress_->Show(icon);
+}
+
 void PlayerCtr::SetProgress(float fill) { progress_->SetProgress(fill); }
 
 void PlayerCtr::SetSkeletonAnim(PlayerAnimEnum anim) {
@@ -239,6 +250,8 @@ void PlayerCtr::SetSkeletonAnim(PlayerAnimEnum anim) {
   objSleepZzz_->SetActive(anim == PlayerAnimEnum::Sleep);
 }
 
-void PlayerCtr::RefreshSpeedUpMark() { Find("objSpeedUp").SetActive(DataMgr::beanPlayer().ActivateSpeedUp()); }
+void PlayerCtr::RefreshSpeedUpMark() {
+  Find("objSpeedUp").SetActive(DataMgr::beanPlayer().ActivateSpeedUp());
+}
 
 }  // namespace ladle::floor

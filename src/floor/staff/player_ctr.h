@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "floor/kitchen/food_table_mgr.h"
 #include "floor/staff/carrier.h"
@@ -51,6 +52,7 @@ class PlayerCtr : public Carrier {
   // One frame of having nothing to do: it stands, then strolls, then nods off.
   void Loiter();
   Routine WaitForShift();
+  void ShowProgress(std::string_view icon);
   void RefreshSpeedUpMark();
 
   PlayerType playerType_ = PlayerType::Almighty;

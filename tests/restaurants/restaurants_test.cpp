@@ -1,0 +1,67 @@
+// The game's own maps and tables, played on the real floor.
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "core/tables/data_scenes.h"
+#include "floor/kitchen/machine_ctr.h"
+#include "support/filled_restaurant.h"
+#include "support/floor_soak.h"
+#include "support/log_capture.h"
+
+namespace ladle::test {
+namespace {
+
+using Place = std::pair<int, int>;
+
+// A seat lies off the walkable floor by at most this much.
+constexpr float kDeepestSeat = 1;
+constexpr double kHour = 3600;
+
+std::vector<Place> AllRestaurants() {
+  const TestFloor game;
+  std::vector<Place> places;
+  for (const auto& scene : core::DataMgr::dataScenes().scenesList()) {
+    if (scene.CityGroup >= 0) places.emplace_back(scene.CityGroup, scene.Group);
+  }
+  return places;
+}
+
+// Maps are of one kind when they have the same sorts of things on them.
+std::set<std::string> KindOfMap() {
+  std::set<std::string> parts;
+  for (const engine::Component* part : TestFloor::All<engine::Component>())
+    parts.insert(typeid(*part).name());
+  for (const floor::SeatCtr* seat : TestFloor::All<floor::SeatCtr>())
+    parts.insert(std::to_string(static_cast<int>(seat->deskType())));
+  return parts;
+}
+
+void Soak(double gameSeconds, float timeScale, bool oneOfEachKind) {
+  std::set<std::set<std::string>> kinds;
+  for (const auto& [city, scene] : AllRestaurants()) {
+    SCOPED_TRACE(fmt::format("restaurant {}-{}", city + 1, scene + 1));
+    const LogCapture log;
+    FilledRestaurant game(city, scene);
+    if (!kinds.insert(KindOfMap()).second && oneOfEachKind) continue;
+
+    const core::BeanChapter& chapter = TestFloor::Chapter();
+    for (const floor::MachineCtr* machine : TestFloor::Map().Orders().Machines()) {
+      EXPECT_EQ(std::ssize(machine->cookTableCtrs()), chapter.GetMachineNum(machine->groupId()));
+    }
+    EXPECT_EQ(floor::MapMgr::EmployeeCount(), chapter.WaiterNum() + chapter.ChefNum());
+    FloorSoak(game, kDeepestSeat).Run(gameSeconds, timeScale);
+    EXPECT_THAT(log.Errors(), testing::IsEmpty());
+    EXPECT_THAT(log.Warnings(), testing::Each(testing::Not(testing::HasSubstr("no way"))));
+    if (testing::Test::HasFailure()) return;
+  }
+}
+
+TEST(Restaurants, EachServesEveryDesk) { Soak(400, 30, false); }
+TEST(Restaurants, DISABLED_EachRunsAnHourAtTopSpeed) { Soak(kHour, 30, false); }
+TEST(Restaurants, DISABLED_EachKindRunsAnHourAtNormalSpeed) { Soak(kHour, 1, true); }
+
+}  // namespace
+}  // namespace ladle::test
