@@ -1,0 +1,40 @@
+// The whole game over the real assets, on a fresh save, played by lines of playtest script.
+#pragma once
+
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "playtest/commands.h"
+#include "playtest/session.h"
+#include "support/temp_folder.h"
+
+namespace ladle::test {
+
+class PlayedGame {
+ public:
+  explicit PlayedGame(bool debug = false)
+      : session({.dataFolder = folder_.Path(), .debug = debug, .now = base::DateTime(2027, 1, 4, 12)}) {}
+
+  // Throws at the first line that fails.
+  void Play(std::string_view script) {
+    for (const playtest::Step& step : playtest::ParseScript(script, commands_)) {
+      try {
+        step.command->run(session, step.arguments);
+        session.CheckLog();
+      } catch (const std::exception& error) {
+        playtest::Fail("{}: {}", step.text, error.what());
+      }
+    }
+  }
+
+ private:
+  TempFolder folder_;
+  playtest::Commands commands_ = playtest::AllCommands();
+
+ public:
+  playtest::Session session;
+};
+
+}  // namespace ladle::test
