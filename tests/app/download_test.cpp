@@ -3,7 +3,6 @@
 #include "core/native/native_bridge.h"
 #include "core/native/native_bridge_stub.h"
 #include "core/packs/pack_mgr.h"
-#include "engine/runtime/assets.h"
 #include "played_game.h"
 
 namespace ladle {
@@ -11,7 +10,7 @@ namespace {
 
 // A native layer that lacks the online pack, and answers only when the test does so for it.
 struct PacklessLayer : core::NativeBridgeStub {
-  bool IsLoadAsset() override { return core::PackMgr::onlineResState() == core::OnlineResState::Done; }
+  bool IsLoadAsset() override { return false; }
   void FetchRes() override { ++fetches; }
   void CancelFetchRes() override { ++cancels; }
   void WaitForWifi() override { ++wifiWaits; }
@@ -38,8 +37,9 @@ class DownloadTest : public testing::Test, protected test::PlayedGame {
 
 TEST_F(DownloadTest, WindowFollowsADownloadThatIsSilentSlowFailingAndCancelled) {
   Launch();
-  Play(R"(enter
-          open DownloadWindow
+  Play("enter");
+  Report("0");
+  Play(R"(open DownloadWindow
           back
           tap viewDownload/btConfirm
           wait 4.8
@@ -88,7 +88,6 @@ TEST_F(DownloadTest, PanelHoldsLoadingBeyondTheFirstCityUntilThePackIsConfirmed)
   Play("wait 60\nexpect visible viewDownloading");
   EXPECT_EQ(layer->wifiWaits, 1);
 
-  core::NativeBridge::Receive("OnResPath", engine::Assets().PathOf("packs"));
   Report("4");
   Play("wait 5\nexpect text LoadingHUD/tProgress 25%\ntap btDone\nenter");
 }
