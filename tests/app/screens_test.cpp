@@ -113,7 +113,7 @@ TEST_F(ScreensTest, ReloadAppliesACopyWholeOrGoesBackToTheLocalGame) {
   EXPECT_EQ(DataMgr::PlayerGold(), core::Long3(456));
 
   hud::cheats::TestCloudSave();
-  Play("wait 1\ntap btServer\nuntil visible ReloadingHud 1\nenter\nexpect pref SummerOxygenNum 150");
+  Play("wait 1\ntap btServer\nuntil visible ReloadingHud 1\nenter\nexpect pref HaveSummerBoxNum 3");
   EXPECT_EQ(DataMgr::LevelId(), "5-1");
   EXPECT_NE(DataMgr::PlayerGold(), core::Long3(456));
   EXPECT_THAT(core::Flags().remoteData, testing::IsEmpty());

@@ -46,7 +46,11 @@ void Screen::CoverFloor(std::function<void()> next) {
 void Screen::Leave(float seconds) {
   auto& canvasGroup = Find<engine::CanvasGroup>("");
   engine::KillTweens(canvasGroup);
-  engine::FadeTo(canvasGroup, 0, seconds).OnComplete([this] { engine::Scenes().Unload(GetNode().Name()); });
+  engine::FadeTo(canvasGroup, 0, seconds).OnComplete([this] {
+    // It lasts until the next frame, and must not catch a tap meanwhile.
+    SetActive(false);
+    engine::Scenes().Unload(GetNode().Name());
+  });
 }
 
 bool Screen::Lingers(int chance) { return engine::Rng().Range(0, 100) < chance; }
