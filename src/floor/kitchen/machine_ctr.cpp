@@ -19,6 +19,8 @@ namespace ladle::floor {
 namespace {
 
 constexpr float kSecondsToEmpty = 1;
+// The pill stands just in front of the stations, and behind whoever walks past them.
+constexpr Vec2 kInFront{0, -0.02f};
 constexpr Vec2 kAboveTheMachine{0, 1.5f};
 // The bar that promises a second station shows over these levels.
 constexpr int kFirstPromiseLevel = 6;
@@ -29,7 +31,8 @@ constexpr int kSecondStationLevel = 10;
 void MachineCtr::Load(const Attributes& attributes) {
   groupId_ = attributes.Int("groupId");
   isSelfMake_ = attributes.Bool("isSelfMake");
-  cookType_ = attributes.Choice("cookType", {{"Chef", PlayerType::Chef}, {"Waiter", PlayerType::Waiter}}, cookType_);
+  cookType_ =
+      attributes.Choice("cookType", {{"Chef", PlayerType::Chef}, {"Waiter", PlayerType::Waiter}}, cookType_);
   rig_ = attributes.Text("rig");
   skin_ = attributes.Text("skin");
   if (attributes.Has("pillPos")) pillPos_ = attributes.Vector("pillPos");
@@ -48,7 +51,8 @@ void MachineCtr::Bind() {
 
 void MachineCtr::OnStart() {
   const int stations = DataMgr::beanChapter().GetMachineNum(groupId_);
-  for (int i = 0; i < std::ssize(cookTableCtrs_); ++i) cookTableCtrs_[i]->SetData(*this, rig_, skin_, i < stations);
+  for (int i = 0; i < std::ssize(cookTableCtrs_); ++i)
+    cookTableCtrs_[i]->SetData(*this, rig_, skin_, i < stations);
   Find<engine::Sprite>("foodIcon/picture").SetSprite(FoodIcon());
   RefreshMachineState();
   Keep(ChangeNotify::Subscribe([this](ChangeNotifys kind) { OnDataModifyHandleSingle(kind); }));
@@ -87,7 +91,8 @@ CookTableCtr* MachineCtr::FreeTable(PlayerType cook) const {
 }
 
 void MachineCtr::RefreshMachineState() {
-  const int stations = std::min(DataMgr::beanChapter().GetMachineNum(groupId_), static_cast<int>(cookTableCtrs_.size()));
+  const int stations =
+      std::min(DataMgr::beanChapter().GetMachineNum(groupId_), static_cast<int>(cookTableCtrs_.size()));
   for (int i = 0; i < std::ssize(cookTableCtrs_); ++i) cookTableCtrs_[i]->ShowMachine(i < stations);
   RefreshUnlockState();
   RefreshPill(stations);
@@ -108,19 +113,24 @@ void MachineCtr::RefreshUnlockState() {
 
 void MachineCtr::RefreshPill(int stations) {
   // A machine that is still all in boxes has nothing to wear the pill.
-  objUnlock_->SetActive(stations > 0 && !std::all_of(cookTableCtrs_.begin(), cookTableCtrs_.begin() + stations,
-                                                    [](const CookTableCtr* table) { return table->IsBoxed(); }));
+  objUnlock_->SetActive(stations > 0 &&
+                        !std::all_of(cookTableCtrs_.begin(), cookTableCtrs_.begin() + stations,
+                                     [](const CookTableCtr* table) { return table->IsBoxed(); }));
   if (!objUnlock_->IsActive()) return;
 
   const Vec2 first = cookTableCtrs_.front()->GetNode().Position();
-  objUnlock_->SetPosition(pillPos_.value_or(Lerp(first, cookTableCtrs_[stations - 1]->GetNode().Position(), 0.5f)));
+  const Vec2 last = cookTableCtrs_[stations - 1]->GetNode().Position();
+  objUnlock_->SetPosition(pillPos_.value_or(Lerp(first, last, 0.5f)) + kInFront);
   const int level = Level();
   objUnlock_->Find<engine::Label>("tPillLevel").SetText(std::to_string(level));
   objUnlock_->Find("maxStar").SetActive(DataMgr::beanChapter().IsMachineMaxLv(groupId_));
 
-  const bool isStationNear = level >= kFirstPromiseLevel && level < kSecondStationLevel && stations < std::ssize(cookTableCtrs_);
-  objUnlock_->Find("viewNewMachineProgress").SetActive(isStationNear && DataMgr::gameMode() != core::GameMode::Endless);
-  objUnlock_->Find<engine::Image>("iNewMachineProgress").SetFillAmount(static_cast<float>(level) / kSecondStationLevel);
+  const bool isStationNear =
+      level >= kFirstPromiseLevel && level < kSecondStationLevel && stations < std::ssize(cookTableCtrs_);
+  objUnlock_->Find("viewNewMachineProgress")
+      .SetActive(isStationNear && DataMgr::gameMode() != core::GameMode::Endless);
+  objUnlock_->Find<engine::Image>("iNewMachineProgress")
+      .SetFillAmount(static_cast<float>(level) / kSecondStationLevel);
 }
 
 void MachineCtr::RefreshCanUpgradeMark() {
