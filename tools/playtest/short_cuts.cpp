@@ -5,6 +5,7 @@
 
 #include "base/text.h"
 #include "core/data/data_mgr.h"
+#include "core/notify/change_notify.h"
 #include "core/records/bean_chapter.h"
 #include "core/records/endless_mgr.h"
 #include "core/tables/data_scenes.h"
@@ -73,6 +74,8 @@ void FillRestaurant() {
   for (floor::MachineCtr* machine : map.Orders().Machines()) {
     if (!DataMgr::beanChapter().IsMachineMaxLv(machine->groupId())) machine->DebugClickUpgradeMax();
   }
+  // Some of the HUD's buttons are earned by unlocking a machine, which the step above leaps over.
+  core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::UnlockMachine);
   map.UnwrapAll();
 }
 
