@@ -95,6 +95,7 @@ void MainButtonMgr::OnStart() {
   Keep(DataMgr::updateTaskHud().Connect(markStale));
 
   hasStarted_ = true;
+  CheckEventTaskFinish();
   CheckEndlessTips();
   RefreshButtons();
 }
