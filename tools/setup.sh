@@ -5,9 +5,10 @@ install_packages() {
   local wanted missing=() package as_root=()
   mapfile -t wanted < <(grep -v -e '^#' -e '^$' "$1")
   if ! command -v apt-get >/dev/null; then
-    command -v cmake >/dev/null && return
-    echo "There is no apt here. Install your system's equivalents of these Debian packages: ${wanted[*]}" >&2
-    return 1
+    [[ -f build/build.ninja ]] && return
+    echo "There is no apt here. The build needs your system's equivalents of these Debian packages: ${wanted[*]}" >&2
+    command -v cmake >/dev/null
+    return
   fi
   local installed
   installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p')

@@ -21,8 +21,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 // After a longer stall the game does not try to catch up in one step.
 constexpr double kLongestFrame = 0.25;
-// The display sets the pace where it can; this share of its period is the limit where it cannot.
-constexpr double kShortestFrameShare = 0.9;
+// Sixty frames a second, with a little room so that a display of that rate can set the pace.
+constexpr double kShortestFrame = 0.98 * engine::Runtime::kFrameSeconds;
 constexpr engine::PixelSize kIconSize{128, 128};
 
 void OpenLog(const std::filesystem::path& folder, bool debug) {
@@ -56,7 +56,7 @@ Application::Wish RunFrames(Application& application, engine::SdlScreen& screen)
     application.Frame(played);
     application.Draw(screen);
     screen.Present();
-    std::this_thread::sleep_until(frameStart + Seconds(kShortestFrameShare / screen.RefreshRate()));
+    std::this_thread::sleep_until(frameStart + Seconds(kShortestFrame));
   }
   return application.GetWish();
 }

@@ -1,5 +1,6 @@
 #include "shell/register.h"
 
+#include "engine/ui/hit_area.h"
 #include "shell/effects/outlines.h"
 #include "shell/effects/text_gradient.h"
 #include "shell/feedback/ads_icon_ctr.h"
@@ -39,6 +40,7 @@ void RegisterShell() {
   templates.Register<MyToggle>("MyToggle");
   templates.Register<NestedScrollRect>("NestedScrollRect");
   templates.Register<PointerClickListener>("PointerClickListener");
+  templates.Register<engine::HitArea>("UIPolygon");
   templates.Register<AutoGridLayoutSize>("AutoGridLayoutSize");
   templates.Register<ImageScaler>("ImageScaler");
   templates.Register<SafeSceen>("SafeSceen");

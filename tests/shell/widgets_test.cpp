@@ -1,5 +1,6 @@
 #include "core/notify/change_notify.h"
 #include "engine/draw/mesh_effect.h"
+#include "engine/tween/motions.h"
 #include "engine/ui/grid.h"
 #include "engine/ui/text_field.h"
 #include "shell/audio/audio_mgr.h"
@@ -26,12 +27,21 @@ TEST_F(WidgetsTest, AHeldButtonRepeatsAndItsReleaseAddsNoClick) {
   EXPECT_EQ(clicks, clicksAtRelease);
 }
 
+TEST_F(WidgetsTest, AButtonPressedWhileItSlidesStillArrives) {
+  engine::Node& button = Make(R"(<MyButton size="400"/>)");
+  engine::LocalMoveXTo(button, 100, 1);
+  Tap(button);
+  game.Run(1);
+  EXPECT_EQ(button.LocalPosition().x, 100);
+}
+
 TEST_F(WidgetsTest, ANestedStripKeepsLevelDragsAndTurnsPages) {
   engine::Node& outer = Make(R"(<ScrollView size="600"><Node anchor="top" size="600 2000">
     <NestedScrollRect name="strip" axis="horizontal" anchor="top" size="600"><Node anchor="left" size="2000 600"/></NestedScrollRect>
   </Node></ScrollView>)");
   auto& strip = outer.Find<NestedScrollRect>("strip");
-  strip.Keep(strip.onPageTurn.Connect([this](PageTurn turn) { Note(turn == PageTurn::DragRight ? "right" : "other"); }));
+  strip.Keep(strip.onPageTurn.Connect(
+      [this](PageTurn turn) { Note(turn == PageTurn::DragRight ? "right" : "other"); }));
   for (const engine::Vec2 end : {engine::Vec2{-250, 10}, engine::Vec2{10, 25}}) {
     engine::Input().PointerDown({});
     engine::Input().PointerUp(end);
@@ -54,7 +64,11 @@ TEST_F(WidgetsTest, NavigatingCentresAnItemAsFarAsTheListAllows) {
 }
 
 TEST_F(WidgetsTest, AGridIsCentredAndACounterEndsOnItsValue) {
-  EXPECT_EQ(Make(R"(<Grid with="AutoGridLayoutSize" width="1000" cell="300" gap="20"/>)").Get<engine::Grid>()->Padding().left, 30);
+  EXPECT_EQ(Make(R"(<Grid with="AutoGridLayoutSize" width="1000" cell="300" gap="20"/>)")
+                .Get<engine::Grid>()
+                ->Padding()
+                .left,
+            30);
   engine::Label& label = Make("<Label/>").Find<engine::Label>("");
   Utils::DoGroupedValueChange(label, 0, 9'007'199'254'740'993);
   game.Run(2.5);
@@ -68,7 +82,8 @@ TEST_F(WidgetsTest, AFieldEditsWholeCharactersWithinItsLimitAndKeepsBackspaceToI
   field.Keep(field.onEndEdit.Connect([this](const std::string& text) { Note(text); }));
   Tap(field.GetNode());
   input.TypeText("aé厨\nxyz");
-  for (const auto key : {engine::Key::Left, engine::Key::Backspace, engine::Key::Copy, engine::Key::Home, engine::Key::Paste, engine::Key::Enter, engine::Key::Backspace}) {
+  for (const auto key : {engine::Key::Left, engine::Key::Backspace, engine::Key::Copy, engine::Key::Home,
+                         engine::Key::Paste, engine::Key::Enter, engine::Key::Backspace}) {
     input.PressKey(key);
   }
   game.Runtime().Frame();
@@ -77,7 +92,9 @@ TEST_F(WidgetsTest, AFieldEditsWholeCharactersWithinItsLimitAndKeepsBackspaceToI
 
 TEST_F(WidgetsTest, OutlinesPutTheirCopiesUnderTheOriginal) {
   const std::pair<const char*, std::size_t> cases[] = {
-      {"<Outline8/>", 8}, {"<CircleOutline/>", 27}, {R"(<BoxOutline halfSampleCountX="50" halfSampleCountY="0"/>)", 122}};
+      {"<Outline8/>", 8},
+      {"<CircleOutline/>", 27},
+      {R"(<BoxOutline halfSampleCountX="50" halfSampleCountY="0"/>)", 122}};
   for (const auto& [xml, copies] : cases) {
     engine::Mesh mesh(6);
     engine::ApplyMeshEffects(Make(xml), mesh);
@@ -86,12 +103,21 @@ TEST_F(WidgetsTest, OutlinesPutTheirCopiesUnderTheOriginal) {
   }
 }
 
+TEST_F(WidgetsTest, AGradientIsHalfWayAtItsCentre) {
+  engine::Mesh mesh{{.position = {0, 0}}, {.position = {0, 25}}, {.position = {0, 100}}};
+  engine::ApplyMeshEffects(Make(R"(<UICustomTextGradient center="0.25"/>)"), mesh);
+  for (const engine::MeshVertex& vertex : mesh) Note(std::to_string(std::lround(vertex.color.r * 255)));
+  EXPECT_EQ(Noted(), "0 127 255");
+}
+
 TEST_F(WidgetsTest, IconsFlyHomeAndLeaveTheCounterAtRest) {
-  canvas->Add<engine::Component>().Keep(core::ChangeNotify::Subscribe(core::ChangeNotifys::GemChange, Noting("gem")));
+  canvas->Add<engine::Component>().Keep(
+      core::ChangeNotify::Subscribe(core::ChangeNotifys::GemChange, Noting("gem")));
   UIFlyMgr::CreateGemsFly({});
   EXPECT_EQ(Noted(), "gem");
 
   const engine::Node& counter = Make(R"(<FlyTarget flyPlace="Gems" pos="0 800"/>)");
+  Make(R"(<FlyTarget name="ofAClosedWindow" flyPlace="Gems" active="false"/>)");
   const engine::Node& sky = Make("<UIFlyMgr/>");
   UIFlyMgr::CreatFlyRes(ResType::Gem, {}, 100);
   UIFlyMgr::CreateGemsFly({});

@@ -7,6 +7,7 @@
 #include "shell/shell_test.h"
 #include "shell/startup/framework_init.h"
 #include "shell/windows/back_key.h"
+#include "shell/windows/panel_anim_ctr.h"
 
 namespace ladle::shell {
 namespace {
@@ -71,6 +72,14 @@ TEST_F(WindowTest, ClosedAtOnceItNeverAppearsAndReopenedWhileClosingItStays) {
   EXPECT_TRUE(window.IsActive());
 }
 
+TEST_F(WindowTest, ReopenedInTheLastFrameOfClosingItIsNotToldThatItHid) {
+  engine::Node& window = OpenProbe();
+  NotedAfter(1);
+  Close<ProbeRequest>();
+  window.Get<ProbeWindow>()->Invoke(0.095f, [this] { core::Open(ProbeRequest{this}); });
+  EXPECT_EQ(NotedAfter(1), "beforeHide data refresh showed");
+}
+
 TEST_F(WindowTest, TheShadeClosesItButThePanelDoesNotAndWhileClosingItTakesNoInput) {
   engine::Node& window = OpenProbe();
   game.Run(1);
@@ -106,6 +115,23 @@ TEST_F(WindowTest, TheBackKeyClosesTopFirstThenOffersToQuitUnlessLockedOrBlocked
   NotedAfter(1);
   BackKey::CloseAllWindows();
   EXPECT_EQ(Noted(), "quit");
+}
+
+TEST_F(WindowTest, ASubPanelShownAgainWhileClosingEndsAtItsOwnScaleAndTheBackKeyClosesIt) {
+  engine::Node& node =
+      Make(R"(<CanvasGroup with="PanelAnimCtr" active="false"><Node name="Panel" scale="2"/></CanvasGroup>)");
+  PanelAnimCtr& panel = *node.Get<PanelAnimCtr>();
+  panel.ShowWindow(false);
+  game.Run(1);
+  panel.CloseWindow();
+  game.Run(0.05);
+  panel.ShowWindow(true, Noting("open"));
+  EXPECT_EQ(NotedAfter(1), "open");
+  EXPECT_TRUE(node.IsActive() && node.Find("Panel").Scale().x == 2);
+
+  BackKey::CloseAllWindows();
+  EXPECT_EQ(NotedAfter(1), "");
+  EXPECT_FALSE(node.IsActive());
 }
 
 TEST_F(WindowTest, AChangeOfLanguageRedrawsWhatIsOpen) {

@@ -3,19 +3,9 @@
 #include "engine/view/view_state.h"
 
 namespace ladle::engine {
-namespace {
-
-// A world node below one with scale="px" already measures in pixels, and is known by its tiny scale. A thing
-// in world units that has shrunk this far is too small to see either way.
-bool MeasuresInPixels(const ViewState& view) {
-  constexpr float kLargestPixelScale = 5 / kPixelsPerUnit;
-  return view.IsUi() || std::max(Length(view.toWorld.xAxis), Length(view.toWorld.yAxis)) < kLargestPixelScale;
-}
-
-}  // namespace
 
 void Artwork::Shape(ViewState& view) {
-  const float pixel = MeasuresInPixels(view) ? 1 : 1 / kPixelsPerUnit;
+  const float pixel = view.inPixels ? 1 : 1 / kPixelsPerUnit;
   toNode_ = {flipped_ ? -pixel : pixel, pixel};
   ViewState own = view;
   own.toWorld = view.toWorld * Affine::From({}, 0, toNode_);

@@ -70,7 +70,10 @@ void Scheduler::ResumeWaiting() {
 void Scheduler::ResumeAtEndOfFrame() {
   ResumeEach([](const TaskState& task) { return task.wait == Wait::Kind::EndOfFrame; });
 
-  // Ended routines are freed only here, where none of them can be on the stack.
+  FreeEnded();
+}
+
+void Scheduler::FreeEnded() {
   std::vector<Routine> ended;
   std::erase_if(tasks_, [&](const auto& task) {
     if (task->IsRunning()) return false;
@@ -84,7 +87,8 @@ Timer Scheduler::Schedule(Host& host, ClockKind clock, float delay, float period
                           std::function<void()> call) {
   const auto timer = std::make_shared<TimerState>(std::move(call), &host, period);
   auto& heap = TimersOn(clock);
-  heap.push_back({NowOn(clock) + delay, nextSerial_++, timer});
+  // One that was due in the past would stand in front of the older calls, and hold them up.
+  heap.push_back({NowOn(clock) + std::max(0.0f, delay), nextSerial_++, timer});
   std::push_heap(heap.begin(), heap.end());
   return Timer(timer);
 }

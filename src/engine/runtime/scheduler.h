@@ -50,6 +50,8 @@ class Scheduler {
   void FireTimers();
   void ResumeWaiting();
   void ResumeAtEndOfFrame();
+  // Destroys the locals of the routines that have ended. No routine may be on the stack.
+  void FreeEnded();
 
  private:
   struct Appointment {

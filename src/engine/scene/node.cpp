@@ -105,7 +105,7 @@ bool Node::IsWithin(const Node& ancestor) const {
 
 void Node::SetParent(Node& parent, bool keepWorldPosition) {
   if (&parent == parent_) return;
-  if (!IsAlive() || parent.IsWithin(*this)) {
+  if (!IsAlive() || !parent.IsAlive() || parent.IsWithin(*this)) {
     throw std::logic_error(fmt::format("{} cannot be moved under {}", Path(), parent.Path()));
   }
   const Vec2 position = keepWorldPosition ? Position() : Vec2{};
@@ -120,6 +120,7 @@ int Node::SiblingIndex() const {
 }
 
 void Node::SetSiblingIndex(int index) {
+  if (!IsAlive()) return;
   Node& parent = *parent_;
   std::unique_ptr<Node> self = Detach();
   parent_ = &parent;

@@ -79,7 +79,7 @@ class Node final : public Object {
   // Later siblings are drawn in front.
   int SiblingIndex() const;
   void SetSiblingIndex(int index);
-  void SetAsLastSibling() { SetSiblingIndex(parent_->ChildCount() - 1); }
+  void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
   // Each name in "Panel/btClose" is the nearest descendant so named, active or not; an empty path is
   // the node itself. With a T it gives that node's component. Find throws where TryFind gives none.
@@ -156,7 +156,10 @@ class Node final : public Object {
   float Rotation() const { return place_.rotation; }
   void SetRotation(float degrees) { place_.rotation = degrees; }
 
-  Affine ToParent() const { return Affine::From(LocalPosition(), place_.rotation, place_.scale); }
+  // Whether it is a world node whose rectangle and descendants measure in design pixels. That change of unit
+  // is part of ToParent and not of Scale, so it is scaled and animated like any other node.
+  bool BeginsPixelSpace() const { return place_.beginsPixelSpace; }
+  Affine ToParent() const;
   Affine ToWorld() const;
 
   // --- Rectangle ---
@@ -199,6 +202,7 @@ class Node final : public Object {
   struct Place {
     Vec2 offset;
     Vec2 scale{1, 1};
+    bool beginsPixelSpace = false;
     float rotation = 0;
     Vec2 pivot{0.5f, 0.5f};
     Rect anchors{{0.5f, 0.5f}, {0.5f, 0.5f}};

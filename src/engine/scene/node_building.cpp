@@ -1,7 +1,6 @@
 // How nodes are made from blueprints and from each other.
 #include <utility>
 
-#include "engine/math/screen.h"
 #include "engine/scene/node.h"
 
 namespace ladle::engine {
@@ -68,9 +67,9 @@ void Node::Build(const Blueprint& blueprint) {
 }
 
 void Node::LoadPlace(const Attributes& attributes) {
-  constexpr Vec2 kPixel{1 / kPixelsPerUnit, 1 / kPixelsPerUnit};
   place_.offset = attributes.Vector("pos");
-  place_.scale = attributes.Text("scale") == "px" ? kPixel : attributes.Vector("scale", {1, 1});
+  place_.beginsPixelSpace = attributes.Text("scale") == "px";
+  if (!place_.beginsPixelSpace) place_.scale = attributes.Vector("scale", {1, 1});
   place_.rotation = attributes.Float("rotation");
   place_.anchors = ReadAnchors(attributes);
   place_.pivot = attributes.Vector("pivot", place_.anchors.Center());

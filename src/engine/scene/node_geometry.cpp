@@ -1,4 +1,5 @@
 // Where a node is and how large: anchors, layouts and transforms.
+#include "engine/math/screen.h"
 #include "engine/scene/layout.h"
 #include "engine/scene/node.h"
 
@@ -35,6 +36,11 @@ Vec2 Node::Origin() const {
 
 Vec2 Node::LocalPosition() const { return Origin() + place_.offset; }
 void Node::SetLocalPosition(Vec2 position) { place_.offset = position - Origin(); }
+
+Affine Node::ToParent() const {
+  const float unit = place_.beginsPixelSpace ? 1 / kPixelsPerUnit : 1;
+  return Affine::From(LocalPosition(), place_.rotation, place_.scale * unit);
+}
 
 Affine Node::ToWorld() const { return parent_ ? parent_->ToWorld() * ToParent() : ToParent(); }
 

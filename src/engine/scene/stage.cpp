@@ -4,6 +4,7 @@
 
 #include "engine/runtime/frame_loop.h"
 #include "engine/runtime/guard.h"
+#include "engine/runtime/scheduler.h"
 #include "engine/runtime/service.h"
 
 namespace ladle::engine {
@@ -56,6 +57,8 @@ void Stage::EndFrame() {
     if (Node* node = doomed_[i].Get()) node->DestroyNow();
   }
   doomed_.clear();
+  // A routine's locals may point into its component, so they go first.
+  Service<Scheduler>().FreeEnded();
   std::erase_if(updating_, [](Component* component) {
     component->listed_ = component->running_ && (component->updates_ || component->lateUpdates_);
     return !component->listed_;

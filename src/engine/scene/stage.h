@@ -34,7 +34,7 @@ class Stage {
 
   Host host_;
   Node root_;
-  Node* persistent_ = nullptr;
+  Handle<Node> persistent_;
   std::vector<Handle<Component>> unstarted_;
   std::vector<Component*> updating_;
   std::vector<Handle<Node>> doomed_;

@@ -107,6 +107,8 @@ void DeliverEvent(const SDL_Event& event, const SdlScreen& screen) {
       return Input().ComposeText(event.edit.text);
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Input().PointerCancel();
+      // The game is watched for minutes without a touch, so the display stays awake while it shows.
+      screen.IsMinimised() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
       return;
   }
 }

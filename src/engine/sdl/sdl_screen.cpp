@@ -14,7 +14,6 @@ namespace {
 constexpr PixelSize kSmallestWindow{180, 320};
 constexpr PixelSize kFallbackWindow{540, 960};
 constexpr float kShareOfDisplay = 0.9f;
-constexpr int kUsualRefreshRate = 60;
 constexpr int kSoftwareTextureSide = 4096;
 constexpr SDL_Color kBarColor{0x2B, 0x17, 0x10, 0xFF};
 
@@ -23,7 +22,6 @@ SdlSubsystem StartVideo(bool offscreen) {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -133,12 +131,6 @@ Vec2 SdlScreen::ToWindow(Vec2 screenPoint) const {
 
 bool SdlScreen::IsMinimised() const {
   return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
-}
-
-int SdlScreen::RefreshRate() const {
-  SDL_DisplayMode mode{};
-  SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
-  return mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate;
 }
 
 void SdlScreen::SetIcon(Bitmap icon) {

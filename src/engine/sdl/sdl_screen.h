@@ -31,8 +31,6 @@ class SdlScreen final : public TextureStore {
   Vec2 ToScreenSpace(Vec2 windowPoint) const;
   Vec2 ToWindow(Vec2 screenPoint) const;
   bool IsMinimised() const;
-  // In frames a second.
-  int RefreshRate() const;
 
   void SetIcon(Bitmap icon);
   void Draw(const DrawList& frame);

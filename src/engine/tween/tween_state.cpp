@@ -1,6 +1,7 @@
 #include "engine/tween/tween_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <ranges>
 #include <utility>
@@ -38,9 +39,13 @@ void TweenState::Seek(float time) {
     const int loop = duration > 0 ? static_cast<int>(std::max(moment - delay, 0.0f) / duration) : 0;
     return loops == kForever ? loop : std::min(loop, loops - 1);
   };
+  // A sequence that holds an endless tween has one loop, of infinite duration.
+  const auto within = [&](int loop, float moment) {
+    return std::clamp(moment - delay - (loop == 0 ? 0 : loop * duration), 0.0f, duration);
+  };
   const auto show = [&](int loop, float into) {
     const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
-    const float before = std::clamp(previous - delay - loop * duration, 0.0f, duration);
+    const float before = within(loop, previous);
     backwards ? Show(duration - before, duration - into) : Show(before, into);
   };
 
@@ -51,7 +56,7 @@ void TweenState::Seek(float time) {
     if (loopType == LoopType::Restart) Rewind();
   }
   if (!IsActive()) return;
-  show(loop, atEnd ? duration : std::clamp(time - delay - loop * duration, 0.0f, duration));
+  show(loop, atEnd ? duration : within(loop, time));
   if (IsActive() && onUpdate) onUpdate();
   if (!atEnd || !IsActive()) return;
 
@@ -111,7 +116,7 @@ void TweenPlayer::Kill(const Object& target, bool complete) {
 
 void TweenPlayer::Kill(TweenState& tween, bool complete) {
   // Twice, as a speed-based tween knows its length only once it has begun.
-  for (int pass = 0; pass < 2 && complete && tween.loops != kForever; ++pass) {
+  for (int pass = 0; pass < 2 && complete && std::isfinite(tween.Length()); ++pass) {
     Guarded([&] { tween.Seek(tween.speedBased && !tween.begun ? tween.delay : tween.Length()); });
   }
   tween.ended = true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/view/view_state.h"
 
@@ -22,6 +23,10 @@ void ScrollView::Load(const Attributes& attributes) {
 void ScrollView::Bind() {
   const Node& node = GetNode();
   if (node.ChildCount() > 1 && node.Child(1).Name() == "thumb") thumb_ = node.Child(1);
+  // A finger laid on a gliding list stops it.
+  Keep(Input().pressed.Connect([this](const Node* hit) {
+    if (hit && hit->IsWithin(GetNode())) StopMovement();
+  }));
 }
 
 void ScrollView::Shape(ViewState& view) {

@@ -21,9 +21,14 @@ void Slider::CopyFrom(const Component& original, const CloneMap& clones) {
 void Slider::Bind() {
   fill_ = Find("fill");
   handle_ = GetNode().TryFind("handle");
-  // A mere progress bar must not take the taps of the button that it lies on.
-  SetHittable(IsInteractable());
+  SetInteractable(IsInteractable());
   ShowValue();
+}
+
+void Slider::SetInteractable(bool interactable) {
+  Button::SetInteractable(interactable);
+  // A mere progress bar must not take the taps of the button that it lies on.
+  SetHittable(interactable);
 }
 
 void Slider::SetValue(float value) {

@@ -14,6 +14,7 @@ class Slider : public Button, public DragTarget {
 
   float Value() const { return value_; }
   void SetValue(float value);
+  void SetInteractable(bool interactable) override;
 
   void OnPointerDown(const PointerEvent& event) override;
   bool WantsDrag(Vec2) const override { return IsInteractable(); }

@@ -27,6 +27,11 @@ void TextField::Load(const Attributes& attributes) {
   limit_ = attributes.Int("limit");
 }
 
+void TextField::CopyFrom(const Component& original, const CloneMap& clones) {
+  Button::CopyFrom(original, clones);
+  text_ = static_cast<const TextField&>(original).text_;
+}
+
 void TextField::Bind() {
   label_ = Find<Label>("text");
   label_->SetLiteral(true);

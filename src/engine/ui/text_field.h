@@ -31,6 +31,7 @@ class TextField : public Button, public KeyTarget {
 
  protected:
   void Load(const Attributes& attributes) override;
+  void CopyFrom(const Component& original, const CloneMap& clones) override;
   void Bind() override;
   void OnDisable() override;
 

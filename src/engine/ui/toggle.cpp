@@ -24,7 +24,7 @@ void Toggle::Set(bool on, bool notify) {
   ShowState();
   if (const auto* group = GetNode().GetInParents<ToggleGroup>(); group && on) {
     for (Toggle* other : group->GetNode().GetAll<Toggle>()) {
-      if (other != this) other->Set(false, notify);
+      if (other != this && other->GetNode().GetInParents<ToggleGroup>() == group) other->Set(false, notify);
     }
   }
   if (notify) onChanged.Raise(on);

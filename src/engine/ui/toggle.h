@@ -6,7 +6,8 @@
 
 namespace ladle::engine {
 
-// Of the toggles below it at most one is on, and a click cannot turn that one off.
+// Of the toggles below it, but for those of a nearer group, at most one is on, and a click cannot turn that
+// one off.
 class ToggleGroup : public Component {};
 
 // Shows its descendant "on" or "off", where it has them. Attribute: on.

@@ -18,6 +18,7 @@ void Canvas::Bind() { GetNode().SetSize(kScreenSize); }
 
 void Canvas::Shape(ViewState& view) {
   view.worldToScreen = {};
+  view.inPixels = true;
   view.BeginLayer({.isUi = true, .order = Order()});
 }
 

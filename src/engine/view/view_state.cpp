@@ -14,6 +14,7 @@ class ViewState::Collector {
  public:
   void Walk(const Node& node, ViewState view) {
     view.toWorld = view.toWorld * node.ToParent();
+    view.inPixels = view.inPixels || node.BeginsPixelSpace();
     for (const auto& component : node.Components()) {
       if (component->IsActiveAndEnabled()) component->Shape(view);
     }

@@ -33,6 +33,7 @@ struct ViewState {
 
   Affine toWorld;
   Affine worldToScreen;
+  bool inPixels = false;  // as against world units
   float alpha = 1;
   Rect clip = kScreenRect;
   bool takesInput = true;

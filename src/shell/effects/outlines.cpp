@@ -39,10 +39,18 @@ void ModifiedShadow::ModifyMesh(engine::Mesh& mesh) {
   mesh.insert(mesh.begin(), copies.begin(), copies.end());
 }
 
+void BoxOutline::SetHalfSampleCountX(int count) {
+  halfSampleCountX_ = std::clamp(count, 1, kMaxHalfSampleCount);
+}
+
+void BoxOutline::SetHalfSampleCountY(int count) {
+  halfSampleCountY_ = std::clamp(count, 1, kMaxHalfSampleCount);
+}
+
 void BoxOutline::Load(const engine::Attributes& attributes) {
   ModifiedShadow::Load(attributes);
-  halfSampleCountX_ = std::clamp(attributes.Int("halfSampleCountX", 1), 1, kMaxHalfSampleCount);
-  halfSampleCountY_ = std::clamp(attributes.Int("halfSampleCountY", 1), 1, kMaxHalfSampleCount);
+  SetHalfSampleCountX(attributes.Int("halfSampleCountX", 1));
+  SetHalfSampleCountY(attributes.Int("halfSampleCountY", 1));
 }
 
 std::vector<engine::Vec2> BoxOutline::Offsets() const {
@@ -53,9 +61,9 @@ std::vector<engine::Vec2> Outline8::Offsets() const { return GridOffsets(1, 1); 
 
 void CircleOutline::Load(const engine::Attributes& attributes) {
   ModifiedShadow::Load(attributes);
-  circleCount_ = std::max(attributes.Int("circleCount", circleCount_), 1);
-  firstSample_ = std::max(attributes.Int("firstSample", firstSample_), 2);
-  sampleIncrement_ = std::max(attributes.Int("sampleIncrement", sampleIncrement_), 1);
+  SetCircleCount(attributes.Int("circleCount", circleCount_));
+  SetFirstSample(attributes.Int("firstSample", firstSample_));
+  SetSampleIncrement(attributes.Int("sampleIncrement", sampleIncrement_));
 }
 
 std::vector<engine::Vec2> CircleOutline::Offsets() const {

@@ -1,6 +1,7 @@
 // Outlines made of shifted, recoloured copies of the image or label on their node.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/draw/mesh_effect.h"
@@ -26,6 +27,12 @@ class ModifiedShadow : public engine::MeshEffect {
 
 // Copies on a grid. Attributes: halfSampleCountX, halfSampleCountY, each from 1 to 20.
 class BoxOutline : public ModifiedShadow {
+ public:
+  int HalfSampleCountX() const { return halfSampleCountX_; }
+  int HalfSampleCountY() const { return halfSampleCountY_; }
+  void SetHalfSampleCountX(int count);
+  void SetHalfSampleCountY(int count);
+
  protected:
   std::vector<engine::Vec2> Offsets() const override;
   void Load(const engine::Attributes& attributes) override;
@@ -43,6 +50,14 @@ class Outline8 : public ModifiedShadow {
 
 // Copies on rings. Attributes: circleCount, firstSample, sampleIncrement.
 class CircleOutline : public ModifiedShadow {
+ public:
+  int CircleCount() const { return circleCount_; }
+  int FirstSample() const { return firstSample_; }
+  int SampleIncrement() const { return sampleIncrement_; }
+  void SetCircleCount(int count) { circleCount_ = std::max(count, 1); }
+  void SetFirstSample(int samples) { firstSample_ = std::max(samples, 2); }
+  void SetSampleIncrement(int samples) { sampleIncrement_ = std::max(samples, 1); }
+
  protected:
   std::vector<engine::Vec2> Offsets() const override;
   void Load(const engine::Attributes& attributes) override;

@@ -1,8 +1,21 @@
 #include "shell/effects/text_gradient.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ladle::shell {
+
+namespace {
+
+// Mixes in whole steps of a byte, rounding down.
+engine::Color MixBytes(engine::Color from, engine::Color to, float share) {
+  const auto mix = [share](float a, float b) {
+    return std::floor(std::lerp(std::round(a * 255), std::round(b * 255), share)) / 255;
+  };
+  return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
+}  // namespace
 
 void UICustomTextGradient::Load(const engine::Attributes& attributes) {
   topColor_ = attributes.Colour("topColor", topColor_);
@@ -22,9 +35,9 @@ void UICustomTextGradient::ModifyMesh(engine::Mesh& mesh) {
 engine::Color UICustomTextGradient::ColorAt(float height) const {
   if (center_ == 0) return bottomColor_;
   if (center_ == 1) return topColor_;
-  const engine::Color middle = Lerp(bottomColor_, topColor_, 0.5f);
-  return height < center_ ? Lerp(bottomColor_, middle, height / center_)
-                          : Lerp(middle, topColor_, (height - center_) / (1 - center_));
+  const engine::Color middle = MixBytes(bottomColor_, topColor_, 0.5f);
+  return height < center_ ? MixBytes(bottomColor_, middle, height / center_)
+                          : MixBytes(middle, topColor_, (height - center_) / (1 - center_));
 }
 
 }  // namespace ladle::shell

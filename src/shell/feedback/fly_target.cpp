@@ -1,6 +1,7 @@
 #include "shell/feedback/fly_target.h"
 
 #include <map>
+#include <ranges>
 #include <vector>
 
 #include <boost/describe/enum_from_string.hpp>
@@ -23,6 +24,9 @@ std::vector<engine::Handle<FlyTarget>>& LiveTargets(FlyPlace place) {
 
 engine::Handle<FlyTarget> FlyTarget::At(FlyPlace place) {
   const auto& targets = LiveTargets(place);
+  for (const auto& target : targets | std::views::reverse) {
+    if (target->IsActiveAndEnabled()) return target;
+  }
   return targets.empty() ? nullptr : targets.back();
 }
 

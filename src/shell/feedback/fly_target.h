@@ -13,7 +13,7 @@ BOOST_DEFINE_ENUM_CLASS(FlyPlace, Golds, Gems, MerchantGems, FurTicket, GoldKey,
 // <Image sprite="icons/coin" with="FlyTarget" flyPlace="Golds"/>
 class FlyTarget : public engine::Component {
  public:
-  // Of those loaded, the last; it may be absent.
+  // The last loaded of those that show, else of all; it may be absent.
   static engine::Handle<FlyTarget> At(FlyPlace place);
   static bool IsShown(FlyPlace place) { return At(place) && At(place)->IsActiveAndEnabled(); }
 

@@ -79,7 +79,7 @@ void MyButton::OnPointerClick(const engine::PointerEvent& event) {
 
 void MyButton::OnDisable() {
   if (!isPointerDown_) return;
-  engine::KillTweens(GetNode());
+  scaling_.Kill();
   GetNode().SetScale(scale_);
   EndPress();
 }
@@ -94,8 +94,9 @@ void MyButton::EndPress() {
 
 void MyButton::ScaleTo(float factor) {
   if (!useScaleAction_) return;
-  engine::KillTweens(GetNode());
-  engine::ScaleTo(GetNode(), scale_ * factor, kPressSeconds);
+  // Only its own tween: the button may be sliding in while it is pressed.
+  scaling_.Kill();
+  scaling_ = engine::ScaleTo(GetNode(), scale_ * factor, kPressSeconds);
 }
 
 engine::Routine MyButton::RepeatWhileHeld() {

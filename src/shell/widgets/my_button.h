@@ -4,6 +4,7 @@
 #include <functional>
 #include <utility>
 
+#include "engine/tween/tween.h"
 #include "engine/ui/button.h"
 
 namespace ladle::shell {
@@ -52,6 +53,7 @@ class MyButton : public engine::Button {
   bool isPointerDown_ = false;
   bool wasLongPress_ = false;
   engine::Vec2 scale_{1, 1};
+  engine::Tween scaling_;
   engine::Task repeating_;
   std::function<void()> touchUpCallBack_;
 };

@@ -14,6 +14,8 @@ constexpr float kPageDistance = 200;
 }  // namespace
 
 void NestedScrollRect::OnBeginDrag(const engine::PointerEvent& event) {
+  dragState_ = DragState::Undecided;
+  dragPos_ = {};
   ScrollView::OnBeginDrag(event);
   if (engine::ScrollView* outer = Outer()) outer->OnBeginDrag(event);
 }
@@ -38,8 +40,8 @@ void NestedScrollRect::OnEndDrag(const engine::PointerEvent& event) {
   ScrollView::OnEndDrag(event);
   if (engine::ScrollView* outer = Outer()) outer->OnEndDrag(event);
 
-  const float distance = std::exchange(dragPos_, {}).x;
-  if (std::exchange(dragState_, DragState::Undecided) != DragState::Sideways || !IsHorizontal()) return;
+  if (dragState_ != DragState::Sideways || !IsHorizontal()) return;
+  const float distance = dragPos_.x;
   if (std::abs(distance) <= kPageDistance) {
     onPageTurn.Raise(PageTurn::DragCurr);
   } else {

@@ -29,6 +29,11 @@ void StyledButton::Load(const engine::Attributes& attributes) {
                              style_);
 }
 
+void StyledButton::CopyFrom(const Component& original, const engine::CloneMap& clones) {
+  MyButton::CopyFrom(original, clones);
+  style_ = static_cast<const StyledButton&>(original).style_;
+}
+
 void StyledButton::SetStyle(ButtonStyle style) {
   if (std::exchange(style_, style) != style) ShowState();
 }

@@ -16,6 +16,7 @@ class StyledButton : public MyButton {
 
  protected:
   void Load(const engine::Attributes& attributes) override;
+  void CopyFrom(const Component& original, const engine::CloneMap& clones) override;
   void ShowState() override;
 
  private:

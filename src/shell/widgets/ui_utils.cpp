@@ -5,8 +5,8 @@
 
 #include "core/numbers/device_format.h"
 #include "core/numbers/number_text.h"
+#include "engine/draw/artwork.h"
 #include "engine/draw/image.h"
-#include "engine/draw/rig.h"
 #include "engine/runtime/device.h"
 #include "engine/tween/motions.h"
 #include "engine/view/view_state.h"
@@ -83,7 +83,7 @@ engine::Tween DoGroupedValueChange(engine::Label& label, std::int64_t startValue
 void SetButtonToGray(engine::Button& button, bool toGray) {
   button.SetInteractable(!toGray);
   for (engine::Image* image : button.GetNode().GetAll<engine::Image>()) image->SetGrey(toGray);
-  for (engine::Rig* figure : button.GetNode().GetAll<engine::Rig>()) figure->SetGrey(toGray);
+  for (engine::Artwork* art : button.GetNode().GetAll<engine::Artwork>()) art->SetGrey(toGray);
 }
 
 void ScrollRectNavigate(engine::ScrollView& scrollRect, const engine::Node& item, bool useAction) {

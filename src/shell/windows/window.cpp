@@ -84,7 +84,10 @@ void Window::CloseWindow() {
   if (useWindowAction_) {
     engine::KillTweens(*shade_);
     engine::FadeTo(*shade_, 0, kPopOutSeconds);
-    PopOut(*canvasGroup_, *panel_, [this] { CloseWindowCallBack(); });
+    PopOut(*canvasGroup_, *panel_, [this] {
+      // It may have been asked for again in this very frame.
+      if (!isWindowShowed_) CloseWindowCallBack();
+    });
   } else {
     CloseWindowCallBack();
   }

@@ -82,6 +82,31 @@ TEST_F(SchedulerTest, CallsFireByDueTimeEvenOnInactiveHostsButNotOnDeadOnes) {
   EXPECT_EQ(Noted(), "sooner later");
 }
 
+TEST_F(SchedulerTest, ACallThatKeepsSchedulingItselfInThePastStarvesNoOther) {
+  std::function<void()> again = [&] { host.Invoke(-1, again); };
+  again();
+  host.Invoke(0.05f, Noting("due"));
+  runtime.Run(0.1);
+  EXPECT_EQ(Noted(), "due");
+}
+
+TEST_F(SchedulerTest, ARoutinesLocalsGoBeforeItsComponentDoes) {
+  struct Witness : Component {
+    ~Witness() override { notes->Note("component"); }
+    Routine Work() {
+      const std::shared_ptr<Notes> local(notes, [](Notes* kept) { kept->Note("local"); });
+      co_await Seconds(9);
+    }
+    Notes* notes = nullptr;
+  };
+  Witness& witness = host.GetNode().Add<Witness>();
+  witness.notes = this;
+  witness.StartRoutine(witness.Work());
+  host.GetNode().Destroy();
+  runtime.Frame();
+  EXPECT_EQ(Noted(), "local component");
+}
+
 TEST_F(SchedulerTest, TheTimeScaleStretchesOnlyTheScaledClock) {
   host.InvokeRepeating(0.2f, 0.2f, Noting("scaled"));
   host.InvokeRepeatingReal(1, 1, Noting("real"));

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/draw/artwork.h"
 #include "engine/view/graphic.h"
 #include "engine/view/view_state.h"
 #include "support/engine_test.h"
@@ -114,6 +115,19 @@ TEST_F(NodeTest, ACloneKeepsItsStateAndRefersToItsOwnParts) {
   EXPECT_TRUE(inner.Get<Probe>()->assigned == &outside);
   EXPECT_EQ(inner.LocalPosition(), (Vec2{3, 4}));
   EXPECT_EQ(Noted(), "");
+}
+
+TEST_F(NodeTest, ArtworkKeepsItsUnitAtAnyScale) {
+  Templates().Register<Artwork>("Artwork");
+  Node& scene =
+      Make(R"(<Node><Artwork name="world"/><Node name="pixels" scale="px"><Artwork/></Node></Node>)");
+  for (const float scale : {0.01f, 1.0f, 8.0f}) {
+    scene.Find("world").SetScale(scale);
+    scene.Find("pixels").SetScale(scale);
+    const std::vector<DrawItem> items = CollectDrawItems();
+    ASSERT_EQ(items.size(), 2);
+    for (const DrawItem& item : items) EXPECT_NEAR(item.toScreen.xAxis.x, scale, 1e-4);
+  }
 }
 
 TEST_F(NodeTest, GroupsSortByOrderThenHeightAndTheUiIsInFront) {

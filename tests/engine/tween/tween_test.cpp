@@ -58,6 +58,14 @@ TEST_F(TweenTest, ASequenceRunsItsPartsInTurnOnEveryLoop) {
   EXPECT_EQ(Noted(), "grown there go grown there go");
 }
 
+TEST_F(TweenTest, ASequenceMayEndInAnEndlessTween) {
+  Sequence(node).Append(Slide(10, 1)).Append(Slide(20, 1).SetLoops(kForever, LoopType::Yoyo));
+  EXPECT_EQ(XAfter(0.5), 5);
+  EXPECT_EQ(XAfter(2), 15);
+  KillTweens(node, true);
+  EXPECT_EQ(XAfter(0.25), 15);
+}
+
 TEST_F(TweenTest, IsKilledByTargetWithOrWithoutCompletingAndWithItsTarget) {
   Slide(10, 1).OnComplete(Noting("first"));
   runtime.Run(0.5);

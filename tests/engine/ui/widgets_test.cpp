@@ -67,6 +67,7 @@ TEST_F(WidgetsTest, ClipsGroupsPolygonsAndHolesDecideWhatIsHit) {
 TEST_F(WidgetsTest, InAGroupTheOldToggleGoesOffBeforeTheNewGoesOn) {
   Node& ui = Make(R"(<Canvas with="ToggleGroup">
     <Toggle name="a" on="true" size="10" pos="50 0"/><Toggle name="b" size="10"><Node name="on"/></Toggle>
+    <ToggleGroup><Toggle name="ofAnotherGroup" on="true" pos="99 0"/></ToggleGroup>
   </Canvas>)");
   for (Toggle* toggle : ui.GetAll<Toggle>()) {
     toggle->Keep(
@@ -103,6 +104,12 @@ TEST_F(WidgetsTest, ADragGoesToTheScrollViewOfItsAxisGlidesAndIsNoClick) {
   runtime.Run(3);
   const float glidedTo = list.Content().AnchoredPosition().y;
   EXPECT_GT(glidedTo, 100);
+
+  Stroke({{0, 0}, {0, 30}, {0, 60}});
+  Stroke({{0, -190}});
+  const Vec2 stoppedAt = list.Content().AnchoredPosition();
+  runtime.Run(1);
+  EXPECT_EQ(list.Content().AnchoredPosition(), stoppedAt);
 
   Input().Wheel({}, 99);
   runtime.Frame();
