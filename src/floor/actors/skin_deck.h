@@ -1,4 +1,4 @@
-// Skins dealt like cards, so that nobody has a twin before every skin has been seen.
+// Skins dealt round and round in a random order, so that twins are as far apart as they can be.
 #pragma once
 
 #include <string>
@@ -13,14 +13,15 @@ namespace ladle::floor {
 class SkinDeck {
  public:
   SkinDeck() = default;
-  explicit SkinDeck(std::vector<std::string> skins) : skins_(std::move(skins)) {}
+  explicit SkinDeck(std::vector<std::string> skins) : skins_(std::move(skins)) {
+    core::Utils::Shuffle(skins_);
+  }
 
   bool IsEmpty() const { return skins_.empty(); }
 
   // An empty deck leaves the rig as it is.
   void Dress(engine::Rig& rig) {
     if (IsEmpty()) return;
-    if (next_ == 0) core::Utils::Shuffle(skins_);
     rig.SetSkin(skins_[next_]);
     next_ = (next_ + 1) % skins_.size();
   }

@@ -50,11 +50,13 @@ void PasserbyMgr::Load(const Attributes& attributes) {
 }
 
 void PasserbyMgr::OnStart() {
+  cars_.skins = MapMgr::Instance()->Spawner().CarSkins();
+  people_.skins = MapMgr::Instance()->Spawner().GuestSkins();
   StartRoutine(Run(cars_, &PasserbyMgr::SpawnCar));
   StartRoutine(Run(people_, &PasserbyMgr::SpawnPasserby));
 }
 
-Routine PasserbyMgr::Run(Stream stream, void (PasserbyMgr::*spawn)()) {
+Routine PasserbyMgr::Run(const Stream& stream, void (PasserbyMgr::*spawn)()) {
   while (stream.isOn) {
     co_await Seconds(engine::Rng().Range(stream.shortestGap, stream.longestGap));
     (this->*spawn)();
@@ -63,7 +65,7 @@ Routine PasserbyMgr::Run(Stream stream, void (PasserbyMgr::*spawn)()) {
 
 void PasserbyMgr::SpawnCar() {
   const bool isLeft = carDir_ == kLeftRouteOnly || (carDir_ != kRightRouteOnly && Chance(kEvenChance));
-  Spawn("PasserbyCar", MapMgr::Instance()->Spawner().CarSkins(), isLeft ? cars_.left : cars_.right);
+  Spawn("PasserbyCar", cars_.skins, isLeft ? cars_.left : cars_.right);
 }
 
 void PasserbyMgr::SpawnPasserby() {
@@ -72,7 +74,7 @@ void PasserbyMgr::SpawnPasserby() {
     core::Utils::Shuffle(randomPos_);
     route = {randomPos_[0], randomPos_[1]};
   }
-  Spawn("Pedestrian", MapMgr::Instance()->Spawner().GuestSkins(), route);
+  Spawn("Pedestrian", people_.skins, route);
 }
 
 void PasserbyMgr::Spawn(std::string_view templateName, SkinDeck& skins, PasserbyData route) {

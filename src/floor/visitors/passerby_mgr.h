@@ -41,9 +41,10 @@ class PasserbyMgr : public engine::Component {
     PasserbyData right;
     float shortestGap = 0;
     float longestGap = 0;
+    SkinDeck skins;
   };
 
-  Routine Run(Stream stream, void (PasserbyMgr::*spawn)());
+  Routine Run(const Stream& stream, void (PasserbyMgr::*spawn)());
   void SpawnCar();
   void SpawnPasserby();
   void Spawn(std::string_view templateName, SkinDeck& skins, PasserbyData route);
