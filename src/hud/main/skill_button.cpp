@@ -25,7 +25,9 @@ void SkillButton::Bind() {
 }
 
 void SkillButton::Refresh() {
-  const bool wasActive = std::exchange(isActivateSkill_, chapter_->IsActivateDish());
+  // A clock that is set back revives the time of a boost whose dish is already forgotten.
+  const bool isActive = chapter_->IsActivateDish() && chapter_->SelectActiveDishId() != kNoDish;
+  const bool wasActive = std::exchange(isActivateSkill_, isActive);
   if (wasActive && !isActivateSkill_) chapter_->SetSelectActiveDishId(kNoDish);
 
   SetShown("viewActivate", isActivateSkill_);
