@@ -82,18 +82,20 @@ def _install(site: Site, machine: Machine, stations: list[tuple[Point, Bay]]) ->
     element = site.add("MachineCtr", stations[0][0], groupId=machine.group, cookType=machine.cook.title(),
                        rig=f"machines/{machine.dish.machine}", isSelfMake=machine.self_making or None,
                        pillPos=_pill(stations))
-    for (x, y), bay in stations:
+    for index, ((x, y), bay) in enumerate(stations):
+        aside = -0.25 if index == 0 and len(stations) > 1 else 0.3  # clear of the level pill
         behind = _is_low(machine) and not bay.walled
         site.add("CookTableCtr", (x, y), element, scale=STATION_SCALE,
-                 cookingPos=(x, y + 0.92) if behind else (x + 0.3, y - 0.5))
+                 cookingPos=(x, y + 0.92) if behind else (x + aside, y - 0.5))
         site.block(machine.dish.id, Rect.standing((x, y), *_STATION_BASE))
         site.put("props/station_mat", (x, y), flat=True)
 
 
 def _pill(stations: list[tuple[Point, Bay]]) -> Point:
-    """Under the first station, which is the only one there at first."""
-    x, y = stations[0][0]
-    return x - 0.1, y
+    """The level pill touches the first station, which is the only one there at first."""
+    (x, y), bay = stations[0]
+    has_neighbour = len(stations) > 1 and stations[1][1] == bay
+    return (x + PITCH / 2 if has_neighbour else x - 0.1), y
 
 
 def counter(site: Site, left: float, right: float, y: float, *, kitchen_above: bool = True) -> None:

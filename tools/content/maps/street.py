@@ -97,13 +97,13 @@ def side_lane(site: Site, wall: float, window: float, bottom: float) -> None:
         site.cover(Rect(edge, bottom - _KERB, edge + 0.2, area.top), "props/beam:stone", "sliced")
     for edge in (area.left + 0.16, area.right - 0.2):
         site.cover(Rect(edge, bottom, edge + 0.045, area.top), "ground/dashes_down")
-    for y in (window - 3.4, window - 6, window + 4.5):
+    for y in (window - 3.6, window + 2.2, window + 6.5):
         site.put("props/lane_arrow", (x, y), flat=True)
     site.built.append(area.grown(0.3, 0))
-    on_top(site, "props/hatch", (wall + 0.2, window - 0.1), window - 0.2)
-    slots = [(x, window - 1.5 + index * _CAR_PITCH) for index in range(len(units(site, "car")))]
+    on_top(site, "props/hatch", (wall + 0.25, window - 0.35), window - 0.4)
+    slots = [(x, window - 2.25 + index * _CAR_PITCH) for index in range(len(units(site, "car")))]
     path = [(x, max(site.view.top, slots[-1][1]) + 1), (x, site.view.bottom - _CAR_PITCH)]
-    _drive_through(site, slots, path, (wall - 0.55, window), (wall + 0.2, window + 0.35), window - 0.2)
+    _drive_through(site, slots, path, (wall - 0.55, window), (wall + 0.25, window + 0.1), window - 0.4)
 
 
 def front_lane(site: Site, top: float, window: Point) -> None:

@@ -1,6 +1,6 @@
 """Restaurants with walls round them."""
 
-from content.maps import buildings, kitchen, seating, street
+from content.maps import buildings, garden, kitchen, seating, street
 from content.maps.buildings import BEAM
 from content.maps.geometry import Rect
 from content.maps.kitchen import Bay
@@ -41,28 +41,29 @@ def drive(site: Site) -> None:
     site.add("LnvestorCtr", (-3, -7.9), enterPos=(-site.wings, -7.9))
     site.add("RobotCtr", (3, -7.9))
     street.traffic(site, None, street.road(site, walk.bottom))
-    site.pave(site.across(-4.4, 0.2)._replace(left=-1.8), theme.yard)
-    site.entries += [(site.wings, -3.9), (site.wings, -0.9)]
+    site.pave(site.across(-4.4, -0.1)._replace(left=-1.8), theme.yard)
+    site.entries += [(site.wings, -4.1), (site.wings, -1.2)]
     street.front_lane(site, -4.4, (-3.4, -4.2))
 
-    inside, wing = Rect(-4.2, 0.1, 4.2, 6.5), Rect(-4.2, -4.2, -1.75, 0.2)
+    inside, wing = Rect(-4.2, -0.2, 4.2, 5.5), Rect(-4.2, -4.2, -1.75, 0.2)
     site.pave(inside, theme.kitchen)
     site.pave(wing, theme.dining)
     buildings.back_wall(site, inside.left, inside.right, inside.top)
     buildings.side_wall(site, inside.left - BEAM / 2, wing.bottom, inside.top + 0.2)
     buildings.side_wall(site, inside.right + BEAM / 2, inside.bottom, inside.top + 0.2)
-    buildings.side_wall(site, wing.right + BEAM / 2, wing.bottom, -1.1)
+    buildings.side_wall(site, wing.right + BEAM / 2, wing.bottom, -1.7)
     kitchen.worktop(site, Rect(wing.left, wing.bottom, wing.right, wing.bottom + kitchen.COUNTER_HEIGHT))
     kitchen.on_top(site, "props/till", (-2.3, -3.45), wing.bottom)
-    kitchen.equip(site, Bay(0, 5.6, 5, walled=True), Bay(0.4, 2.5, 3))
-    site.stand("props/produce", (-3.45, 2.5), 1.4, 0.7)
-    kitchen.counter(site, -1.2, inside.right, inside.bottom)
+    kitchen.equip(site, Bay(0, 4.65, 5, walled=True), Bay(0.75, 1.85, 3))
+    site.stand("props/produce", (-3.45, 1.85), 1.4, 0.7)
+    kitchen.counter(site, -0.6, inside.right, inside.bottom)
 
-    seating.tables(site, [(0.15, -3.1), (3.2, -3.1)], parasols=True)
-    site.staff(Rect(-3.6, -0.8, 3.6, -0.3), chefs=Rect(-3, 4, 3, 4.6))
+    seating.tables(site, [(0.1, -3.3), (3.1, -3.3)], parasols=True)
+    site.staff(Rect(-3.6, -1.2, 3.6, -0.7), chefs=Rect(-3, 3.1, 3, 3.7))
     site.stand(theme.pot, (-3.8, -1.9))
-    site.stand(theme.lamp, (5.2, -0.1), 0.3)
+    site.stand(theme.lamp, (5.2, -0.4), 0.3)
     street.menu_board(site, (-5.2, -4.2))
+    garden.skyline(site, 7.3)
 
 
 def diner(site: Site) -> None:
@@ -74,7 +75,7 @@ def diner(site: Site) -> None:
     x = inside.middle
     street.street(site, -6.1, crossing=x, visitors=3)
     if has_lane:
-        street.side_lane(site, inside.right, 1.5, -6.1 - street.PAVEMENT)
+        street.side_lane(site, inside.right, -0.6, -6.1 - street.PAVEMENT)
     site.pave(inside, theme.dining)
     site.cover(inside._replace(bottom=0.9), theme.kitchen)
     buildings.carpet(site, Rect(x - 0.62, -5.9, x + 0.62, 0.2))
@@ -103,7 +104,7 @@ def hall(site: Site) -> None:
     seating.annexes(site, [(x - 2.3, -14.8), (x + 2.3, -14.8)])
     site.stand(theme.lamp, (x, -14.3), 0.3)
     if has_lane:
-        street.side_lane(site, inside.right, -0.1, drive_by.top)
+        street.side_lane(site, inside.right, -2.25, drive_by.top)
     site.pave(inside, theme.dining)
     site.cover(inside._replace(bottom=-0.7), theme.kitchen)
     buildings.carpet(site, Rect(x - 1.1, -10.2, x + 1.1, -1.5))
