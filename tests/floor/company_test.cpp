@@ -68,6 +68,16 @@ TEST_F(Company, APetDeliversAtItsOwnRateAndNoTipDivertsIt) {
   RunUntil([] { return Gold() == "120"; }, 3);
 }
 
+TEST_F(Company, APetThatGainsALevelRaisesProfitsAtOnce) {
+  WearPet(EquipSlot::First, test::kTipPet);
+  Load();
+  const core::EquipItem pet = DataMgr::beanEquip().GetEquipPet1();
+  const int before = MapMgr::ActivePetBonus().petProfit;
+  ++pet->lv;
+  EXPECT_GT(MapMgr::ActivePetBonus().petProfit, before);
+  EXPECT_EQ(MapMgr::ActivePetBonus().petProfit, core::BeanEquip::GetPetProfit(pet.get(), 0));
+}
+
 TEST_F(Company, EmptyingEitherSlotDeliversTheDishInTransit) {
   Open();
   for (const int slot : {0, 1}) {

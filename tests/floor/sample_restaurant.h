@@ -107,8 +107,10 @@ inline TableFiles SampleTables() {
     const char* skin = std::array{"cap", "apron", "whisk"}[id % 3];
     equips += fmt::format(" / {} {} {} {} 1,0;5,20;4,20;13,20;14,5;17,30", id, id % 3, (id - 1) / 3, skin);
   }
-  files["Equip/PetProfit"] = TableFile("lv commonProfit / 0 0");
+  files["Equip/PetProfit"] = TableFile("lv commonProfit / 0 0 / 1 40");
   files["Worker/Worker"] = TableFile("lv skillsId addWorkerNum / 0 2,10 0 / 1 4,100 1 / 2 5,100 1");
+  files["Task/DailyTask"] =
+      TableFile("Group TaskType TaskValue / 0 -1 5 / 1 1 99 / 2 4 99 / 3 8 99 / 4 12 99 / 5 13 99");
   files["Equip/Equip"] = TableFile(equips);
   return files;
 }

@@ -11,6 +11,7 @@
 #include "floor/kitchen/food_table_ctr.h"
 #include "floor/kitchen/food_table_mgr.h"
 #include "floor/kitchen/need_food_ctr.h"
+#include "floor/rules/staff_skills.h"
 #include "floor/seats/seat_ctr.h"
 #include "floor/seats/seat_mgr.h"
 #include "floor/seats/tip_ctr.h"
@@ -218,6 +219,52 @@ TEST_F(Service, APortalsPartyVanishesTogetherAndOdinOrdersAFeast) {
   RunUntil([] { return !All<OdinCtr>().empty() && All<OdinCtr>().front()->IsOrderDone(); });
   EXPECT_THAT(All<OdinCtr>().front()->needFoods().front()->foodNum(),
               testing::AllOf(testing::Ge(10), testing::Le(15)));
+}
+
+TEST_F(Service, APartyThatLacksASeatIsStillFollowedByTheNext) {
+  OpenDesks(kCircle, 2);
+  BuyMachines(1);
+  Open();
+  for (int party = 0; party < 2; ++party) {
+    RunUntil([] { return All<GuestCtr>().size() == 2; }, 5);
+    RunUntil([] { return All<GuestCtr>().empty(); });
+  }
+}
+
+TEST_F(Service, NewDishesAreOrderedFirstAndAnOverAskedOneIsAvoided) {
+  OpenDesks(kTable, 2);
+  BuyMachines(1);
+  SetGold(10);
+  Open();
+  OrderBook& orders = Map().Orders();
+  for (const int group : {1, 2}) Map().GetMachine(group)->ClickUnlock();
+  EXPECT_EQ(orders.GetRandomMachineId(), 1);
+
+  // Still in its box, the last machine never fills this order, which is half of what two seats can ask.
+  RunUntil([&] { return !orders.OpenOrders().empty(); });
+  EXPECT_EQ(orders.OpenOrders().front()->machineId(), 2);
+  for (int i = 0; i < 30; ++i) EXPECT_NE(orders.GetRandomMachineId(), 2);
+}
+
+TEST_F(Service, AGuestOrdersAgainOnceAndWithoutAWaiter) {
+  OpenDesks(kTable);
+  BuyMachines(1);
+  // Four times a chance of 30 percent.
+  for (const int id : {1, 2, 3, 5}) {
+    DataMgr::beanEquip().AddNewEquip({.id = id,
+                                      .type = static_cast<core::EquipType>(id % 3),
+                                      .isEquip = id == 5 ? core::EquipSlot::Second : core::EquipSlot::First});
+  }
+  ASSERT_GE(GetEquipGuestAgainOrderPercent(), 100);
+  Open();
+  RunUntil([] { return !All<GuestBase>().empty() && All<GuestBase>().front()->IsOrderDone(); });
+
+  const GuestBase& guest = *All<GuestBase>().front();
+  int payments = 0;
+  const auto till = ChangeNotify::Subscribe(ChangeNotifys::GoldChange, [&] { ++payments; });
+  RunUntil([&] { return guest.state() != GuestState::WaitFood; });
+  EXPECT_EQ(guest.state(), GuestState::Leave);
+  EXPECT_EQ(payments, 2);
 }
 
 TEST_F(Service, StopLogicEndsAllWork) {

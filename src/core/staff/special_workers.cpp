@@ -54,9 +54,10 @@ void SpecialWorkers::CheckTime() {
 }
 
 float SpecialWorkers::ShareLeft() {
-  // The length of a period that began in an earlier run is not stored. It was most likely a paid one.
+  // The length of a period that began in an earlier run is not stored. Only a paid one was counted.
   const float started = engine::Service<WorkingPeriod>().seconds;
-  const double length = started > 0 ? started : GetSpecialWorkerActiavteTime(false);
+  const bool wasFree = CurrDayInviteNpcCount.Get() == 0;
+  const double length = started > 0 ? started : GetSpecialWorkerActiavteTime(wasFree);
   const double left = (dtWorkEndTime() - NativeBridge::Now()).TotalSeconds();
   return length > 0 ? static_cast<float>(std::clamp(left / length, 0.0, 1.0)) : 0;
 }

@@ -156,6 +156,7 @@ Vec2 MachineCtr::BubblePos() const {
 
 void MachineCtr::SetBubbleOpen(bool isOpen) {
   isBubbleOpen_ = isOpen;
+  objLock_->Find("priceTag").SetActive(!isOpen);
   RefreshCanUpgradeMark();
 }
 

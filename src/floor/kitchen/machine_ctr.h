@@ -32,7 +32,7 @@ class MachineCtr : public engine::Component {
   void ClickShowUpgrade();
   // In the world: the point at which the bubble's tail ends.
   Vec2 BubblePos() const;
-  // The mark that says "affordable" is hidden while the bubble is open.
+  // The price tag and the mark that says "affordable" are hidden while the bubble is open.
   void SetBubbleOpen(bool isOpen);
 
   // A purchase that the rules refuse changes nothing.

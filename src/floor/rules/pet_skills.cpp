@@ -34,7 +34,6 @@ PetSkills PetSkills::Of(const core::EquipAttr& pet, int employeeCount) {
     if (key == PetMythicProfit) bonus.plusMythicFoodProfit = value;
     if (key == PetStaffProfit) bonus.petProfit = value * employeeCount;
   }
-  bonus.petProfit += core::BeanEquip::GetPetProfit(&pet, 0);
   return skills;
 }
 

@@ -46,6 +46,13 @@ void PetCtr::InitSkill() {
   getTipTimer_ = 0;
 }
 
+// Its level is read each time, as nothing announces that a pet has been fed.
+PetBonus PetCtr::Bonus() const {
+  PetBonus bonus = skills_.bonus;
+  bonus.petProfit += core::BeanEquip::GetPetProfit(beanPet_.get(), 0);
+  return bonus;
+}
+
 void PetCtr::ResetPetPos() {
   SetPosition(FollowPoint());
   SetState(GetFoodItem() ? PetState::GoGiveFood : PetState::Idle);

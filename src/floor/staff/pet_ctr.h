@@ -17,7 +17,7 @@ class PetCtr : public Carrier {
   void InitSkill();
   void ResetPetPos();
 
-  const PetSkills& Skills() const { return skills_; }
+  PetBonus Bonus() const;
   PetState petState() const { return petState_; }
 
   // Whether it cannot take a dish now.

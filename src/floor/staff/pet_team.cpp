@@ -33,7 +33,7 @@ void PetTeam::InitPet() {
 
 PetBonus PetTeam::Bonus() const {
   PetBonus bonus;
-  for (const PetCtr* pet : OnTheFloor()) bonus += pet->Skills().bonus;
+  for (const PetCtr* pet : OnTheFloor()) bonus += pet->Bonus();
   return bonus;
 }
 

@@ -130,12 +130,13 @@ Routine PlayerCtr::Cooking(CookTableCtr& table) {
   ShowProgress(machine.FoodIcon());
   table.StartWork();
 
-  const float pace = machine.isSelfMake() ? 1 : GetEquipCookingFasterPercent(GetCharacterType());
+  // A self-making station is emptied at the pace of the last dish that was really cooked.
+  if (!machine.isSelfMake()) cookingPace_ = GetEquipCookingFasterPercent(GetCharacterType());
   // An upgrade may shorten the time while the dish cooks.
   for (float seconds = 0, share = 0; share < 1; share = seconds / machine.GetCookingTime(false)) {
     SetProgress(share);
     co_await NextFrame();
-    seconds += engine::Time().Delta() * pace;
+    seconds += engine::Time().Delta() * cookingPace_;
   }
   progress_->Hide();
 }

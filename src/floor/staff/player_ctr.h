@@ -18,7 +18,6 @@ class Shift;
 
 class PlayerCtr : public Carrier {
  public:
-  PlayerType GetPlayerType() const { return playerType_; }
   void SetPlayerType(PlayerType type) { playerType_ = type; }
   WaiterState state() const { return state_; }
 
@@ -58,6 +57,7 @@ class PlayerCtr : public Carrier {
   PlayerType playerType_ = PlayerType::Almighty;
   WaiterState state_ = WaiterState::WaitOrder;
   bool isLock_ = false;
+  float cookingPace_ = 1;
   float idleSeconds_ = 0;
   bool hasStrolled_ = false;
   Vec2 originalPos_;

@@ -14,7 +14,6 @@ class RobotCtr : public engine::Component {
   // From its offer until it leaves.
   bool isShow() const { return isShow_; }
   int showCount() const { return showCount_; }
-  bool IsSpeedingUp() const { return isSpeedingUp_; }
 
   // Once a second, after its first visit.
   void Check(bool canShow);

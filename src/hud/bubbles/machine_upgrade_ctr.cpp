@@ -7,6 +7,7 @@
 #include "core/tables/data_machine.h"
 #include "engine/tween/motions.h"
 #include "engine/view/groups.h"
+#include "hud/main/completion.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/feedback/fly_target.h"
 #include "shell/feedback/ui_fly_mgr.h"
@@ -48,6 +49,8 @@ void MachineUpgradeCtr::Show(floor::MachineCtr& machine) {
   SetShown("viewProfitBonus", false);
   SetShown("viewMachineBonus", false);
   RefreshLevel();
+  // The check at the last upgrade is skipped if a window was open just then.
+  if (DataMgr::beanChapter().IsMachineMaxLv(machine.groupId())) CheckEventTaskFinish();
 
   engine::Node& body = Find("body");
   engine::Sequence(body)

@@ -4,7 +4,7 @@
 
 #include "core/calendar/adventure_mgr.h"
 #include "engine/runtime/host.h"
-#include "event_play.h"
+#include "support/event_play.h"
 
 namespace ladle::core {
 namespace {

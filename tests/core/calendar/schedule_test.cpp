@@ -5,7 +5,7 @@
 #include "core/calendar/merchant_mgr.h"
 #include "core/settings/game_setting.h"
 #include "core/tasks/challenge_event_mgr.h"
-#include "event_play.h"
+#include "support/event_play.h"
 
 namespace ladle::core {
 namespace {

@@ -3,7 +3,7 @@
 #include "base/json_mapping.h"
 #include "core/summer/bean_summer_pass_mgr.h"
 #include "core/summer/bean_summer_task_mgr.h"
-#include "event_play.h"
+#include "support/event_play.h"
 
 namespace ladle::core {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "core/records/bean_chapter.h"
 #include "core/requests/box_requests.h"
-#include "event_play.h"
+#include "support/event_play.h"
 
 namespace ladle::core {
 namespace {

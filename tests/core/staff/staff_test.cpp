@@ -100,10 +100,15 @@ TEST(SpecialWorkersTest, FirstInvitationIsFreeAndPaidOnesRunOutForTheDay) {
   SpecialWorkers::ActivateWorker(true);
   EXPECT_EQ(stateAfter(75), WorkerState::Working);
   EXPECT_FLOAT_EQ(SpecialWorkers::ShareLeft(), 0.75f);
+  game.Restart();
+  EXPECT_FLOAT_EQ(SpecialWorkers::ShareLeft(), 0.75f);
   EXPECT_EQ(stateAfter(225), WorkerState::Idle);
   for (int paid = 1; paid <= 5; ++paid) {
     SpecialWorkers::ActivateWorker(false);
-    EXPECT_EQ(stateAfter(599), WorkerState::Working);
+    EXPECT_EQ(stateAfter(300), WorkerState::Working);
+    game.Restart();
+    EXPECT_FLOAT_EQ(SpecialWorkers::ShareLeft(), 0.5f);
+    EXPECT_EQ(stateAfter(299), WorkerState::Working);
     EXPECT_EQ(stateAfter(1), paid < 5 ? WorkerState::Idle : WorkerState::UsedUp);
   }
 
