@@ -101,6 +101,7 @@ void ItemBigMapSceneNewCtr::ShowMoveButton() {
   Find<engine::Button>("btRenovate").SetInteractable(canMove);
   Find<shell::MarkCtr>("goMark").Set(canMove);
   SetShown("guideArrow", canMove && isTaught);
+  SetShown("tNeedInfo", !canMove);
 }
 
 void ItemBigMapSceneNewCtr::Click_GetReward() {
