@@ -26,8 +26,8 @@ constexpr std::string_view kCoveringScenes[] = {"LoadingHUD", "ReloadingHud", "R
 
 // The buttons that lead on, the least committing first.
 constexpr std::string_view kWaysOn[] = {
-    "btAgree", "btSkip",     "btComic", "btDone",   "viewDownloadState/btConfirm",
-    "btOkay",  "btOpenShop", "btClose", "btCancel", "btLocal"};
+    "btAgree", "btSkip",   "btComic", "btDone",       "viewDownloadState/btConfirm", "btOkay", "btOpenShop",
+    "btClose", "btCancel", "btLocal", "btCloseLogin", "btCloseDeleteAccount"};
 
 bool IsCovered() {
   return std::ranges::any_of(kCoveringScenes, [](auto scene) { return engine::Scenes().Find(scene); });

@@ -12,6 +12,8 @@ namespace {
 constexpr std::array kButtonRamps{"leaf", "sky", "tomato", "butter", "plum", "carrot", "stone"};
 
 constexpr float kPressedDepth = 8;
+// A small button has a thinner lip, so the middle of its face is lower.
+constexpr float kSmallFaceDrop = 4;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ void StyledButton::ShowState() {
   const std::string shape = small_ ? "ui/button_small:" : sunk ? "ui/button_pressed:" : "ui/button:";
   const ButtonStyle style = IsInteractable() ? style_ : ButtonStyle::Unaffordable;
   Find<engine::Image>("").SetSprite(shape + kButtonRamps[static_cast<int>(style)]);
-  Find("face").SetAnchoredPosition({0, sunk ? -kPressedDepth : 0});
+  Find("face").SetAnchoredPosition({0, small_ ? -kSmallFaceDrop : sunk ? -kPressedDepth : 0});
 }
 
 }  // namespace ladle::shell
