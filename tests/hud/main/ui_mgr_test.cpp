@@ -4,6 +4,7 @@
 #include "core/requests/progression_requests.h"
 #include "core/requests/store_requests.h"
 #include "core/summer/summer_event_mgr.h"
+#include "hud/guide/event_trigger_listener.h"
 #include "hud/main/hud_test.h"
 #include "hud/offers/offers.h"
 #include "hud/window_mgr/shop_open_window.h"
@@ -125,6 +126,15 @@ TEST_F(UiMgrTest, GemsCountUpToTheLatestOfTwoChanges) {
   EXPECT_NE(TextOf("tGem"), "1,260");
   game.Run(3);
   EXPECT_EQ(TextOf("tGem"), "1,260");
+}
+
+TEST_F(UiMgrTest, ATutorialObjectHandsOnItsTaps) {
+  Arrive(2);
+  engine::Node& object = engine::InstantiateText(R"(<HitArea name="sign" size="200"/>)", scene->Find("UI"));
+  const auto listening = hud::EventTriggerListener::GetListener(object).onPointerClick.Connect(
+      [this](engine::Node& tapped) { opened.push_back(tapped.Name()); });
+  Tap("sign");
+  EXPECT_THAT(opened, ElementsAre("sign"));
 }
 
 }  // namespace
