@@ -42,7 +42,8 @@ bool IsMapOnItsWay() {
 }
 
 void WelcomeToClosedShop() {
-  const bool isNewCity = std::exchange(core::Flags().isShowNewCity, false) && core::Open(core::NewCityRequest{});
+  const bool isNewCity =
+      std::exchange(core::Flags().isShowNewCity, false) && core::Open(core::NewCityRequest{});
   core::Open(ShopOpenRequest{});
   // The city is met before its first restaurant.
   if (const auto city = shell::WindowFor<core::NewCityRequest>(); city && isNewCity) {
@@ -82,7 +83,8 @@ void UiMgr::OnCreate() {
   }
   Keep(core::HandleRequest<core::AutoShowPackRequest>([](const auto&) { AutoShowPack(); }));
   Keep(core::HandleRequest<core::ConfettiRequest>([this](const auto&) { ShowSahuaEff(); }));
-  Keep(core::HandleRequest<core::UiMaskRequest>([this](const auto& mask) { SetShown("uiMask", mask.isShow); }));
+  Keep(core::HandleRequest<core::UiMaskRequest>(
+      [this](const auto& mask) { SetShown("uiMask", mask.isShow); }));
 }
 
 engine::Routine UiMgr::Arrive() {
@@ -114,18 +116,21 @@ void UiMgr::ActivateWindows() const {
 
 // Not before the last time away has been offered, which a new leave time would wipe out.
 void UiMgr::FollowThePlayer() {
-  Keep(engine::Events().focusChanged.Connect([](bool hasFocus) {
+  Keep(engine::Events().focusChanged.Connect([this](bool hasFocus) {
+    isPlayerAway_ = !hasFocus;
     if (hasFocus) {
       LogicOfflineEarning(/*isOnFocus=*/true);
     } else {
       progression::SaveOfflineTime();
     }
   }));
-  Keep(engine::Events().quitting.Connect([] {
-    progression::SaveOfflineTime();
+  Keep(engine::Events().quitting.Connect([this] {
+    // A game that is closed while minimised has stood still since the player left it.
+    if (!isPlayerAway_) progression::SaveOfflineTime();
     engine::Prefs().Flush();
   }));
-  Keep(core::HandleRequest<core::SaveOfflineTimeRequest>([](const auto&) { progression::SaveOfflineTime(); }));
+  Keep(
+      core::HandleRequest<core::SaveOfflineTimeRequest>([](const auto&) { progression::SaveOfflineTime(); }));
 }
 
 void UiMgr::ShowSahuaEff() const {

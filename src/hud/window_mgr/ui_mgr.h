@@ -26,6 +26,7 @@ class UiMgr : public shell::View, public engine::Singleton<UiMgr> {
   void ShowSahuaEff() const;
 
   std::vector<engine::Handle<shell::Window>> windowList_;
+  bool isPlayerAway_ = false;
 };
 
 }  // namespace ladle::hud
