@@ -69,7 +69,7 @@ void BeginVisit() {
   if (core::BeanChapter& chapter = DataMgr::beanChapter(); !chapter.IsActivateDish()) {
     chapter.SetSelectActiveDishId(core::kNoDish);
   }
-  if (DataMgr::gameMode() == core::GameMode::Endless && core::EndlessMgr::EndlessStart.Get() == 0) {
+  if (DataMgr::gameMode() == core::GameMode::Endless) {
     core::EndlessMgr::EndlessStart.Set(1);
     core::Club().UpdatePlayerInfo();
   }

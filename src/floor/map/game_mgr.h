@@ -22,7 +22,6 @@ class GameMgr : public engine::Component, public engine::Singleton<GameMgr> {
   // Absent until the map is on screen, a few frames after the start; and for good if `HasFailed`.
   const Handle<MapMgr>& mapMgr() const { return mapMgr_; }
   bool HasFailed() const { return hasFailed_; }
-  engine::TouchCamera& gameCamera() const { return *gameCamera_; }
 
  protected:
   void Bind() override;

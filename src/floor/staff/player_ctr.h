@@ -23,7 +23,6 @@ class PlayerCtr : public Carrier {
 
   // A new hire does nothing until tapped.
   void SetNew();
-  bool isLock() const { return isLock_; }
   void ClickUnlockWaiter();
 
   void SetProgress(float fill);
