@@ -1,0 +1,58 @@
+// What is only there to be seen: outfits, the areas that turn and sort people, and passers-by.
+#include "core/guide/guide_flags.h"
+#include "core/records/bean_player.h"
+#include "engine/draw/rig.h"
+#include "engine/view/groups.h"
+#include "floor/guests/guest_ctr.h"
+#include "floor/staff/player_ctr.h"
+#include "floor/visitors/passerby_mgr.h"
+#include "sample_restaurant.h"
+
+namespace ladle::floor {
+namespace {
+
+using Looks = test::SampleRestaurant;
+using testing::UnorderedElementsAre;
+
+TEST_F(Looks, TheAvatarShowsItsEquipmentOnlyOnceTheTutorialHasBegun) {
+  DataMgr::beanEquip().AddNewEquip(
+      {.id = 2, .type = core::EquipType::EquipHand, .isEquip = core::EquipSlot::First});
+  Load();
+  const engine::Rig& avatar = Map().Staff().myPlayer().skeletonAnim();
+  DataMgr::beanPlayer().SetPlayerSex(0);
+  Raise(ChangeNotifys::ChangeSex);
+  EXPECT_THAT(avatar.Skins(), UnorderedElementsAre("nannv/nan", "clothing/moren", "hat/hat_0_0"));
+
+  core::guide::GuideEquip.Set(1);
+  Raise(ChangeNotifys::EquipChange);
+  EXPECT_THAT(avatar.Skins(), UnorderedElementsAre("nannv/nan", "clothing/moren", "hat/cap", "hand/whisk"));
+}
+
+TEST_F(Looks, AreasSortTheGuestsWhoEnterAndTurnTheStaffWhoCarry) {
+  PutMap(base::ReplaceAll(*engine::Assets().Read("packs/installpack/Map_0_2.xml"), "</MapMgr>", R"(
+    <RegionSetPlayerSortCtr area="-5 -6 5 -5" sorting="-2"/>
+    <RegionSetPlayerDirCtr area="-5 -8 5 8" dir="-1"/></MapMgr>)"));
+  OpenDesks(test::kTable);
+  BuyMachines(1);
+  Open();
+  const PlayerCtr& waiter = Map().Staff().myPlayer();
+  RunUntil([&] { return waiter.state() == WaiterState::GoCook && waiter.navAgent().Velocity().x < -1; });
+  EXPECT_EQ(waiter.GetFacing().side, Side::Left);
+  EXPECT_EQ(All<GuestCtr>().front()->GetNode().Get<engine::SortingGroup>()->Order(), -2);
+
+  RunUntil([&] { return waiter.GetFoodItem() && waiter.navAgent().Velocity().x < -1; });
+  EXPECT_EQ(waiter.GetFacing().side, Side::Right);
+}
+
+TEST_F(Looks, PassersByCrossEvenAClosedRestaurantAndAreRemoved) {
+  Load();
+  EXPECT_THAT(RunUntil([] { return !All<PasserbyCtr>().empty(); }),
+              testing::AllOf(testing::Ge(3.9), testing::Le(10)));
+  const Handle<PasserbyCtr> first = All<PasserbyCtr>().front();
+  Vec2 last;
+  RunUntil([&] { return !first || (last = first->Position(), false); }, 30);
+  EXPECT_GT(last.x, 4);
+}
+
+}  // namespace
+}  // namespace ladle::floor
