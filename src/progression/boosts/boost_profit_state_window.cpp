@@ -3,6 +3,7 @@
 #include "base/format.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
+#include "core/numbers/device_format.h"
 #include "core/records/bean_player.h"
 #include "core/tables/data_shop.h"
 #include "core/utils/time_utils.h"
@@ -13,9 +14,9 @@ namespace ladle::progression {
 void BoostProfitStateWindow::OnShowSetData(const Request& /*request*/) {
   const float clubBonus = core::DataMgr::GetClubProfitMult();
   SetShown("itemAllProfit", core::DataMgr::IsPurchaseBuy(core::kDoubleProfitProduct));
-  SetText("tAdProfit", base::Format("x{0}", core::DataMgr::GetBoostMult()));
+  SetText("tAdProfit", core::InDeviceFormat(base::Format("x{0}", core::DataMgr::GetBoostMult())));
   SetShown("itemClubProfit", clubBonus > 1);
-  SetText("tClubProfit", base::Format("x{0}", clubBonus));
+  SetText("tClubProfit", core::InDeviceFormat(base::Format("x{0}", clubBonus)));
 
   tick_ = floor::GameMgr::refreshHandle().Connect([this] { RefreshTimers(); });
   RefreshTimers();
@@ -33,7 +34,7 @@ void BoostProfitStateWindow::RefreshTimers() const {
   showBoost("item5XProfit", "t5XProfitTime", boughtApply && player.IsActivatePur5XBoost(),
             player.Pur5XBoostTimeLeft());
   showBoost("itemAdsProfit", "tAdsProfitTime", player.IsActivateAdsBoost(), player.AdsBoostTimeLeft());
-  SetText("tTotalProfit", base::Format("x{0:0.##}", core::DataMgr::GetProfitMult()));
+  SetText("tTotalProfit", core::InDeviceFormat(base::Format("x{0:0.##}", core::DataMgr::GetProfitMult())));
 }
 
 }  // namespace ladle::progression

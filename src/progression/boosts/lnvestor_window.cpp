@@ -5,6 +5,7 @@
 #include "core/analytics/ork_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
+#include "core/numbers/device_format.h"
 #include "core/records/bean_vault.h"
 #include "floor/map/map_mgr.h"
 #include "floor/visitors/lnvestor_ctr.h"
@@ -35,7 +36,7 @@ void LnvestorWindow::OnShowSetData(const Request& request) {
 
   const float bonus = core::DataMgr::beanVault().GetVaultVal(core::VaultGroup::InvestorGold);
   SetShown("viewEarningAdd", bonus > 0);
-  SetText("tEarningAddValue", base::Format("x{0}", bonus));
+  SetText("tEarningAddValue", core::InDeviceFormat(base::Format("x{0}", bonus)));
   Find("viewEarning").SetAnchoredPosition({0, bonus > 0 ? kGoldYTop : kGoldYCenter});
 }
 

@@ -5,6 +5,7 @@
 #include "core/analytics/ork_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
+#include "core/numbers/device_format.h"
 #include "core/records/bean_vault.h"
 #include "engine/ui/slider.h"
 #include "shell/feedback/ui_fly_mgr.h"
@@ -37,13 +38,13 @@ void OfflineEarningWindow::RefreshHud() {
   const float limit = core::DataMgr::GetOfflineTimeLimit();
   Find<engine::Slider>("iOfflineTimeProgress")
       .SetValue(static_cast<float>(reward_.Time().TotalMinutes()) / limit);
-  SetText("tOfflineTime", TimeAwayText(reward_.Time(), limit));
+  SetText("tOfflineTime", core::InDeviceFormat(TimeAwayText(reward_.Time(), limit)));
   SetText("tEarning", reward_.Gold().ToDisplayString());
 
   const auto showBadge = [this](std::string_view badge, std::string_view label, core::VaultGroup skill) {
     const float value = core::DataMgr::beanVault().GetVaultVal(skill);
     SetShown(badge, value > 0);
-    SetText(label, base::Format("x{0:0.#}", value));
+    SetText(label, core::InDeviceFormat(base::Format("x{0:0.#}", value)));
   };
   showBadge("imgEarningMul", "tEarningVal", core::VaultGroup::OfflineEarning);
   showBadge("imgTimeMul", "tTimeVal", core::VaultGroup::OfflineTime);

@@ -1,4 +1,3 @@
-#include "floor/actors/a_star_agent.h"
 #include "floor/sample_restaurant.h"
 #include "floor/staff/player_ctr.h"
 #include "progression/upgrades/upgrade_tasks.h"
@@ -11,7 +10,8 @@ class UpgradesOnFloorTest : public test::SampleRestaurant {
   // One task of each type, whose group is that type. Every amount is 2.
   UpgradesOnFloorTest() {
     std::string tasks = "Group UpgradeType UpgradeCost UpgreadeNum UpgradeMachineGroup";
-    for (int type = 0; type <= 12; ++type) tasks += fmt::format(" / {0} {0} 1 2 {1}", type, type == 11 ? -1 : 0);
+    for (int type = 0; type <= 12; ++type)
+      tasks += fmt::format(" / {0} {0} 1 2 {1}", type, type == 11 ? -1 : 0);
     engine::Assets().Put("Datas/DataChapter_0_2/UpgradeTask.json.gz", test::TableFile(tasks));
     LoadChapter();
     BuyMachines(1);
@@ -32,8 +32,8 @@ class UpgradesOnFloorTest : public test::SampleRestaurant {
     return figure() / before;
   }
 
-  static std::function<double()> SpeedOf(engine::Component& actor) {
-    return [&actor] { return actor.Find<floor::AStarAgent>("").GetSpeed(); };
+  static std::function<double()> SpeedOf(const floor::PlayerBase& actor) {
+    return [&actor] { return actor.navAgent().GetSpeed(); };
   }
 };
 
