@@ -6,7 +6,8 @@
 
 namespace ladle::floor {
 
-// Attribute: layer. Things sort by their feet; the ground keeps the order of the map.
+// Attributes: layer, sway (how far it leans in the breeze, as a share of its height).
+// Things sort by their feet; the ground keeps the order of the map.
 class Scenery : public engine::Component {
  public:
   void Shape(engine::ViewState& view) override;
@@ -18,6 +19,7 @@ class Scenery : public engine::Component {
 
  private:
   Layer layer_ = Layer::Things;
+  float sway_ = 0;
 };
 
 // A rectangle of ground. Attribute: area.

@@ -1,9 +1,13 @@
 """Fills what the plan leaves open with the city's houses and plants."""
 
+from collections.abc import Iterator
+
 from content.maps.geometry import Point, Rect
 from content.maps.site import Site
 
 _TRIES_PER_SQUARE_UNIT = 4
+_BELOW_TOP_BAR = 0.72
+_ANIMAL_SCALE = 0.5
 
 
 def skyline(site: Site, y: float) -> None:
@@ -32,24 +36,39 @@ def plant(site: Site) -> None:
     """Large things first, each wherever there is still room; then what lies flat between them."""
     theme = site.theme
     taken: list[Rect] = []
-    for sprites, room, most in ((theme.features, 0.1, 2), (theme.trees, 0.05, 40), (theme.shrubs, 0.14, 60)):
-        _scatter(site, sprites, taken, room, most, flat=False)
-    _scatter(site, theme.litter, taken, 0.2, 60, flat=True)
+    in_sight = site.view._replace(top=site.view.top * _BELOW_TOP_BAR)
+    for sprite, at in _sow(site, theme.features, in_sight.grown(-0.6, -1), taken, most=2):
+        site.put(sprite, at)
+    for side in (site.view.left - 0.2, site.view.right + 0.2):
+        edge = Rect(side - 0.3, in_sight.bottom, side + 0.3, in_sight.top)
+        for sprite, at in _sow(site, theme.houses, edge, taken, most=1 + int(edge.height > 25)):
+            site.put(sprite, at)
+    for sprite, at in _sow(site, theme.animals, in_sight.grown(-0.4, -1), taken, most=len(theme.animals),
+                           scale=_ANIMAL_SCALE):
+        site.put(sprite, at, scale=_ANIMAL_SCALE, flip=at[0] < 0, sway=0.12)
+    everywhere = site.view.grown(0.1, 0.3)
+    for sprite, at in _sow(site, theme.trees, everywhere, taken, most=16, gap=0.25):
+        site.put(sprite, at, sway=0.02)
+    for sprite, at in _sow(site, theme.shrubs, everywhere, taken, most=40):
+        site.put(sprite, at)
+    for sprite, at in _sow(site, theme.litter, everywhere, taken, most=50):
+        site.put(sprite, at, flat=True)
 
 
-def _scatter(site: Site, sprites: list[str], taken: list[Rect], room: float, most: int, *, flat: bool) -> None:
-    field = site.view.grown(0.1, 0.3)
-    planted = 0
+def _sow(site: Site, sprites: list[str], field: Rect, taken: list[Rect], *, most: int, gap: float = 0.12,
+         scale: float = 1) -> Iterator[tuple[str, Point]]:
+    """Free places for the sprites in turn, found by trying places at random."""
+    sown = 0
     for _ in range(int(field.width * field.height * _TRIES_PER_SQUARE_UNIT)):
-        sprite = sprites[(planted + site.restaurant.scene) % len(sprites)]
+        sprite = sprites[(len(taken) + site.restaurant.scene) % len(sprites)]
         at = site.random.uniform(field.left, field.right), site.random.uniform(field.bottom, field.top)
-        bounds = site.sprites.bounds(sprite).moved(*at)
+        bounds = Rect(*(side * scale for side in site.sprites.bounds(sprite))).moved(*at)
         # A crown may hide a little of what is behind it.
-        body = bounds.grown(-0.08 * bounds.width, 0)._replace(top=bounds.bottom + 0.75 * bounds.height)
-        if any(map(body.meets, site.built)) or any(map(body.grown(room, room).meets, taken)):
+        body = bounds.grown(-0.08 * bounds.width, 0)._replace(top=bounds.bottom + 0.8 * bounds.height)
+        if any(map(body.meets, site.built)) or any(map(body.grown(gap, gap).meets, taken)):
             continue
-        site.put(sprite, at, flat=flat)
         taken.append(body)
-        planted += 1
-        if planted == most:
+        yield sprite, at
+        sown += 1
+        if sown == most:
             return

@@ -48,7 +48,7 @@ def tables(site: Site, places: list[Point], *, parasols: bool = False) -> None:
 
 def standing_place(site: Site, unit: Unit, x: float, counter: Rect) -> None:
     """A spot in front of a counter, served across it."""
-    spot = x, counter.bottom - 0.85
+    spot = x, counter.bottom - 1.05
     group = _group(site, unit, spot, (x, counter.top - 0.35), counter.bottom)
     site.put(f"props/spot:{site.theme.trim}", spot, group, flat=True)
     _seat(site, group, unit[0], seatPos=spot, sits=False, standDir=LEFT if x > 0 else RIGHT,

@@ -101,10 +101,10 @@ class Site:
         self.built.append(area)
 
     def put(self, sprite: str, at: Point, parent: ET.Element | None = None, *, flip: bool = False,
-            scale: float | None = None, flat: bool = False) -> None:
+            scale: float | None = None, sway: float | None = None, flat: bool = False) -> None:
         """Adds a drawing that nobody bumps into."""
         self.sprites.bounds(sprite)
-        self.add("Scenery", at, parent, sprite=sprite, flip=flip or None, scale=scale,
+        self.add("Scenery", at, parent, sprite=sprite, flip=flip or None, scale=scale, sway=sway,
                  layer="ground" if flat else None)
 
     def stand(self, sprite: str, at: Point, width: float = 0.5, depth: float = 0.25) -> None:

@@ -1,6 +1,6 @@
 """The street that guests come along, and the lanes of those who drive."""
 
-from content.maps.geometry import Point, Rect
+from content.maps.geometry import Point, Rect, spread
 from content.maps.kitchen import on_top
 from content.maps.seating import Unit, units
 from content.maps.site import Site
@@ -30,21 +30,48 @@ def road(site: Site, top: float, crossing: float | None = None, height: float = 
     site.shade(area._replace(bottom=top - _KERB - 0.1))
     for y in (area.top - _KERB, area.bottom - _KERB):
         site.cover(site.across(y, y + _KERB), "ground/kerb")
+    if site.theme.road_markings:
+        _mark(site, area, crossing)
+    site.built.append(area.grown(0, _KERB))
+    return area
+
+
+def _mark(site: Site, area: Rect, crossing: float | None) -> None:
     middle = (area.bottom + area.top - _KERB) / 2
     gap = (0, 0) if crossing is None else (crossing - 1.4, crossing + 1.4)
     for left, right in ((area.left, gap[0]), (gap[1], area.right)):
         site.cover(Rect(left, middle - 0.05, right, middle + 0.05), "ground/dashes")
     if crossing is not None:
-        site.cover(Rect(crossing - 1.05, area.bottom + 0.1, crossing + 1.05, top - 0.45), "ground/zebra")
-        site.put("props/manhole", (crossing - 3, top - 0.85), flat=True)
-    site.built.append(area.grown(0, _KERB))
-    return area
+        site.cover(Rect(crossing - 1.05, area.bottom + 0.1, crossing + 1.05, area.top - 0.45), "ground/zebra")
+        site.put("props/manhole", (crossing - 3, area.top - 0.85), flat=True)
+
+
+def waterside(site: Site, top: float) -> None:
+    """The city's water, from `top` to the foot of the map, with boats on it."""
+    theme = site.theme
+    area = site.across(site.view.bottom - ROAD, top)
+    site.cover(area, theme.water)
+    site.cover(area._replace(bottom=top - site.sprites.bounds(theme.shore).height), theme.shore)
+    site.built.append(area)
+    for index, x in enumerate(spread(site.view.left, site.view.right, 3)):
+        boat = theme.boats[(index + site.restaurant.scene) % len(theme.boats)]
+        y = top - max(1.1, site.sprites.bounds(boat).top) - site.random.uniform(0, 0.4)
+        site.put(boat, (x + site.random.uniform(-0.6, 0.6), y), flip=index == 1, sway=0.06)
+
+
+def beyond(site: Site, top: float, crossing: float | None = None) -> Rect | None:
+    """What lies below the pavement: water if the city has any and no car needs a road. Returns the road."""
+    if site.theme.water and (crossing is None or not units(site, "car")):
+        waterside(site, top)
+        return None
+    return road(site, top, crossing)
 
 
 def traffic(site: Site, walk: Rect | None, drive: Rect | None) -> None:
     """Passers-by, if the recipe has them."""
     if not site.restaurant.passers_by:
         return
+
     def route(y: float, direction: int, wings: float) -> list[Point]:
         return [(-direction * wings, y), (direction * wings, y)]
 
@@ -59,9 +86,9 @@ def traffic(site: Site, walk: Rect | None, drive: Rect | None) -> None:
 
 
 def street(site: Site, top: float, crossing: float = 0, *, visitors: float = 3.2) -> None:
-    """A pavement with a road below it."""
+    """A pavement and what lies beyond it."""
     walk = pavement(site, top, visitors=visitors)
-    traffic(site, walk, road(site, walk.bottom, crossing))
+    traffic(site, walk, beyond(site, walk.bottom, crossing))
 
 
 def shop_front(site: Site, door: float, y: float, lamps: tuple[float, ...]) -> None:

@@ -14,6 +14,8 @@ from content.world import City
 
 THEME_FILE = "scenery.toml"
 _GUEST_SKINS = 8
+_DRY = {"water": "", "shore": "", "boats": []}
+_EMOJI = Rect(-0.7, -0.7, 0.7, 0.7)
 
 
 class Sprites:
@@ -25,6 +27,8 @@ class Sprites:
 
     def bounds(self, sprite: str) -> Rect:
         """Round the sprite's origin, in floor units."""
+        if sprite.startswith("emoji:"):
+            return _EMOJI
         if sprite not in self._bounds:
             x, y, width, height = (side / PIXELS_PER_UNIT for side in Drawing(self._library, sprite).box)
             self._bounds[sprite] = Rect(x, -y - height, x + width, -y)
@@ -39,6 +43,7 @@ class Theme:
     trim: str
     timber: str
     guests: list[str]
+    road_markings: bool
 
     land: str
     pavement: str
@@ -46,6 +51,9 @@ class Theme:
     yard: str
     kitchen: str
     dining: str
+    water: str  # Where there is none, it is empty, as are the next two.
+    shore: str
+    boats: list[str]
 
     wall: str
     roof: str
@@ -67,14 +75,16 @@ class Theme:
     trees: list[str]
     shrubs: list[str]
     litter: list[str]
+    animals: list[str]
 
 
 def load_theme(city: City, scene: int, sprites: Sprites) -> Theme:
     """The restaurants of a city take its colour schemes in turn."""
     path = city.source.with_name(THEME_FILE)
     require(path.exists(), path, city.id, "the city has no scenery")
-    pictures = set(Theme.__annotations__) - {"main", "trim", "timber", "guests"}
-    given = with_defaults(read_toml(path), path, pictures | {"schemes", "timber"}, {"guests": city.id})
+    pictures = set(Theme.__annotations__) - {"main", "trim", "timber", "guests", "road_markings"}
+    given = with_defaults(read_toml(path), path, pictures - set(_DRY) | {"schemes", "timber"},
+                          _DRY | {"guests": city.id, "road_markings": True})
     main, trim = given["schemes"][scene % len(given["schemes"])]
     colours = {"main": main, "trim": trim, "timber": given["timber"]}
 
@@ -83,10 +93,12 @@ def load_theme(city: City, scene: int, sprites: Sprites) -> Theme:
             return [painted(key, each) for each in value]
         sprite = Template(value).safe_substitute(colours)
         try:
-            sprites.bounds(sprite)
+            if sprite or key not in _DRY:
+                sprites.bounds(sprite)
         except ArtError as error:
             raise ContentError(path, key, str(error)) from error
         return sprite
 
     guests = [f"guest_{given['guests']}_{index}" for index in range(_GUEST_SKINS)]
-    return Theme(guests=guests, **colours, **{key: painted(key, given[key]) for key in sorted(pictures)})
+    return Theme(guests=guests, road_markings=given["road_markings"], **colours,
+                 **{key: painted(key, given[key]) for key in sorted(pictures)})

@@ -40,7 +40,7 @@ def drive(site: Site) -> None:
     site.built.append(walk)
     site.add("LnvestorCtr", (-3, -7.9), enterPos=(-site.wings, -7.9))
     site.add("RobotCtr", (3, -7.9))
-    street.traffic(site, None, street.road(site, walk.bottom))
+    street.traffic(site, None, street.beyond(site, walk.bottom))
     site.pave(site.across(-4.4, -0.1)._replace(left=-1.8), theme.yard)
     site.entries += [(site.wings, -4.1), (site.wings, -1.2)]
     street.front_lane(site, -4.4, (-3.4, -4.2))
@@ -93,18 +93,17 @@ def diner(site: Site) -> None:
 def hall(site: Site) -> None:
     """Three rows of machines, six tables round a place of honour, and a garden across the way."""
     theme = site.theme
-    site.frame(camera=11.6, bottom=-18.2)
+    site.frame(camera=11.6, bottom=-19)
     has_lane = bool(seating.units(site, "car"))
     inside = Rect(-4.95, -10.5, 4.1, 8.0) if has_lane else Rect(-4.7, -10.5, 4.7, 8.0)
     x = inside.middle
     walk = street.pavement(site, -10.4)
-    drive_by = street.road(site, -15.7, crossing=x)
-    street.traffic(site, walk, drive_by)
+    street.traffic(site, walk, street.beyond(site, -15.7, crossing=x))
     buildings.patio(site, Rect(x - 4.3, -15.3, x + 4.3, -12.15), theme.yard)
     seating.annexes(site, [(x - 2.3, -14.8), (x + 2.3, -14.8)])
     site.stand(theme.lamp, (x, -14.3), 0.3)
     if has_lane:
-        street.side_lane(site, inside.right, -2.25, drive_by.top)
+        street.side_lane(site, inside.right, -2.25, -15.7)
     site.pave(inside, theme.dining)
     site.cover(inside._replace(bottom=-0.7), theme.kitchen)
     buildings.carpet(site, Rect(x - 1.1, -10.2, x + 1.1, -1.5))

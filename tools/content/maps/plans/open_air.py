@@ -63,8 +63,7 @@ def depot(site: Site) -> None:
     for x in (inside.left - BEAM / 2, inside.right + BEAM / 2):
         buildings.side_wall(site, x, inside.bottom, inside.top)
         site.put(theme.gatepost, (x, inside.top - 0.2))
-    buildings.roof(site, inside.left - BEAM, inside.right + BEAM, -10.3, -10.3)
-    site.built.append(inside._replace(bottom=-10.4))
+    buildings.fence(site, inside.left - BEAM, inside.right + BEAM, inside.bottom - 0.3)
 
     for party, x in zip(parties, (-2.6, 2.6)):
         seating.long_table(site, party, (x, 2.0))

@@ -13,9 +13,10 @@ def cart(site: Site) -> None:
     street.street(site, -3.9, visitors=2.7)
     buildings.patio(site, Rect(-3.45, -3.8, 3.45, 1.9), theme.yard)
     site.floors.append(Rect(-3, -4, 3, -3.7))
-    site.cover(Rect(-3.2, -1.2, 3.2, 1.7), f"props/carpet:{theme.trim}", "sliced")
+    site.cover(Rect(-3.35, -0.9, 3.35, 1.85), theme.kitchen)
+    buildings.fence(site, -3.35, 3.35, 1.75)
     buildings.canopy(site, -3.4, 3.4, 1.6, 1.75)
-    kitchen.equip(site, Bay(0, 0.95, 4, walled=True))
+    kitchen.equip(site, Bay(0, 1.0, 4, walled=True))
 
     counter = Rect(-2.45, -1.7, 2.45, -0.5)
     kitchen.worktop(site, counter)
