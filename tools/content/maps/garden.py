@@ -28,7 +28,7 @@ def skyline(site: Site, y: float) -> None:
 def _build(site: Site, sprite: str, at: Point) -> Rect:
     site.put(sprite, at)
     bounds = site.sprites.bounds(sprite).moved(*at)
-    site.built.append(bounds._replace(top=bounds.bottom + bounds.height * 0.6))
+    site.built.append(bounds)
     return bounds
 
 
@@ -37,8 +37,9 @@ def plant(site: Site) -> None:
     theme = site.theme
     taken: list[Rect] = []
     in_sight = site.view._replace(top=site.view.top * _BELOW_TOP_BAR)
-    for sprite, at in _sow(site, theme.features, in_sight.grown(-0.6, -1), taken, most=2):
-        site.put(sprite, at)
+    if not site.restaurant.places:  # Where features are for sale, none stands about for nothing.
+        for sprite, at in _sow(site, theme.features, in_sight.grown(-0.6, -1), taken, most=2):
+            site.put(sprite, at)
     for side in (site.view.left - 0.2, site.view.right + 0.2):
         edge = Rect(side - 0.3, in_sight.bottom, side + 0.3, in_sight.top)
         for sprite, at in _sow(site, theme.houses, edge, taken, most=1 + int(edge.height > 25)):

@@ -11,7 +11,7 @@ from content.step import require
 # What the HUD covers of the first screen at the default camera size.
 _TOP_BAR = 9.0
 _SHELF = -8.55
-_SIDE_BUTTONS = (Rect(-6, -10.5, -4.55, 10.5), Rect(4.55, 2.08, 6, 10.5))  # all on the left, four on the right
+_SIDE_BUTTONS = (Rect(-6, -10.5, -4.55, 10.5), Rect(4.55, 0.42, 6, 10.5))  # all on the left, five on the right
 
 # The points that people walk to, and how far from open floor each may lie.
 _STOPS = {"cookingPos": 0.3, "servicePos": 0.3, "orderServicePos": 0.3, "givePos": 0.3, "getPos": 0.3,
@@ -24,7 +24,7 @@ _SIGHTS = {"CookTableCtr": (1.4, 2.1), "SeatGroupCtr": (1.3, 1.3), "PlaceGroupCt
            "LnvestorCtr": (0.9, 2), "RobotCtr": (0.9, 2)}
 _SIGHTS_AT = {"seatPos": (1.15, 2.3), "itemPos": (0.6, 0.5), "waiterInitPos": (0.9, 1.4),
               "chefInitPos": (0.9, 1.4)}
-_CAR_AND_ORDERS = (1.2, 4.9)
+_CAR_AND_ORDERS = (1.8, 3.3)
 
 
 def check(site: Site) -> None:

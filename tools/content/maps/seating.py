@@ -34,6 +34,7 @@ def tables(site: Site, places: list[Point], *, parasols: bool = False) -> None:
     parties = units(site, "walk_in")
     for unit, (x, y) in zip(parties, places):
         group = _group(site, unit, (x, y), (x, y + 0.62), y)
+        site.put("props/table_mat", (x, y), flat=True)
         if parasols:
             site.put(f"props/parasol:{site.theme.main}", (x, y + 0.3), group)
         site.put(site.theme.table, (x, y), group)
@@ -91,7 +92,7 @@ def landing(site: Site, unit: Unit, at: Point) -> None:
     is_jeep = unit[0].kind == "jeep"
     site.set(balloon=unit[0].kind)
     group = _group(site, unit, at, (x - side * 1.1, y - 0.55), y - 0.6)
-    site.put(f"props/{'bay' if is_jeep else 'pad'}:{site.theme.main}", at, group, flat=True)
+    site.put(f"props/{'bay' if is_jeep else 'pad'}:{site.theme.main}", (x, y + 0.2 * is_jeep), group, flat=True)
     entry = (side * (site.wings + 1.2), y if is_jeep else y + 3)
     _seat(site, group, unit[0], seatPos=at, sits=False, standDir=LEFT, spawnIndex=_own_entry(site, entry),
           servicePos=(x - side * (1.75 if is_jeep else 1.2), y - 0.1), itemPos=(x, y + 0.8))
@@ -102,7 +103,7 @@ def throne(site: Site, unit: Unit, at: Point) -> None:
     """Odin rides his cloud straight up the screen to it."""
     x, y = at
     group = _group(site, unit, at, (x + 0.6, y - 0.5), y - 0.55)
-    site.put("props/throne", (x, y + 0.15), group)
+    site.put("props/throne", (x, y + 0.1), group, scale=1.2)
     _seat(site, group, unit[0], seatPos=at, sits=False, servicePos=(x - 0.7, y - 0.6), itemPos=(x, y + 0.9),
           spawnIndex=_own_entry(site, (x, site.view.bottom - 3)))
     site.block("throne", Rect.standing(at, 1.2, 0.6))

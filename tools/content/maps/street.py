@@ -128,7 +128,7 @@ def side_lane(site: Site, wall: float, window: float, bottom: float) -> None:
         site.put("props/lane_arrow", (x, y), flat=True)
     site.built.append(area.grown(0.3, 0))
     on_top(site, "props/hatch", (wall + 0.25, window - 0.35), window - 0.4)
-    slots = [(x, window - 2.25 + index * _CAR_PITCH) for index in range(len(units(site, "car")))]
+    slots = [(x, window - 2.3 + index * _CAR_PITCH) for index in range(len(units(site, "car")))]
     path = [(x, max(site.view.top, slots[-1][1]) + 1), (x, site.view.bottom - _CAR_PITCH)]
     _drive_through(site, slots, path, (wall - 0.55, window), (wall + 0.25, window + 0.1), window - 0.4)
 

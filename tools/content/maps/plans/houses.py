@@ -41,13 +41,14 @@ def drive(site: Site) -> None:
     site.add("LnvestorCtr", (-3, -7.9), enterPos=(-site.wings, -7.9))
     site.add("RobotCtr", (3, -7.9))
     street.traffic(site, None, street.beyond(site, walk.bottom))
-    site.pave(site.across(-4.4, -0.1)._replace(left=-1.8), theme.yard)
+    buildings.patio(site, site.across(-4.6, -0.2)._replace(left=-1.8), theme.yard)
     site.entries += [(site.wings, -4.1), (site.wings, -1.2)]
     street.front_lane(site, -4.4, (-3.4, -4.2))
 
-    inside, wing = Rect(-4.2, -0.2, 4.2, 5.5), Rect(-4.2, -4.2, -1.75, 0.2)
+    inside, wing = Rect(-4.2, -0.2, 4.2, 5.5), Rect(-4.2, -4.2, -1.75, -0.2)
     site.pave(inside, theme.kitchen)
     site.pave(wing, theme.dining)
+    site.cover(Rect(-3.9, -2.9, -2.05, -0.5), f"props/carpet:{theme.trim}", "sliced")
     buildings.back_wall(site, inside.left, inside.right, inside.top)
     buildings.side_wall(site, inside.left - BEAM / 2, wing.bottom, inside.top + 0.2)
     buildings.side_wall(site, inside.right + BEAM / 2, inside.bottom, inside.top + 0.2)
@@ -60,8 +61,8 @@ def drive(site: Site) -> None:
 
     seating.tables(site, [(0.1, -3.3), (3.1, -3.3)], parasols=True)
     site.staff(Rect(-3.6, -1.2, 3.6, -0.7), chefs=Rect(-3, 3.1, 3, 3.7))
-    site.stand(theme.pot, (-3.8, -1.9))
-    site.stand(theme.lamp, (5.2, -0.4), 0.3)
+    site.put(theme.gatepost, (wing.right + BEAM / 2, -1.9))
+    site.stand(theme.lamp, (5.2, -0.5), 0.3)
     street.menu_board(site, (-5.2, -4.2))
     garden.skyline(site, 7.3)
 
@@ -99,9 +100,10 @@ def hall(site: Site) -> None:
     x = inside.middle
     walk = street.pavement(site, -10.4)
     street.traffic(site, walk, street.beyond(site, -15.7, crossing=x))
-    buildings.patio(site, Rect(x - 4.3, -15.3, x + 4.3, -12.15), theme.yard)
-    seating.annexes(site, [(x - 2.3, -14.8), (x + 2.3, -14.8)])
-    site.stand(theme.lamp, (x, -14.3), 0.3)
+    buildings.patio(site, Rect(x - 4.3, -15.3, x + 4.3, -11.95), theme.yard)
+    seating.annexes(site, [(x - 2.5, -14.7), (x + 2.5, -14.7)])
+    site.stand(theme.lamp, (x, -13.9), 0.3)
+    site.stand(f"props/bench:{theme.timber}", (x, -14.9), 1.2)
     if has_lane:
         street.side_lane(site, inside.right, -2.25, -15.7)
     site.pave(inside, theme.dining)

@@ -14,6 +14,7 @@ def terrace(site: Site) -> None:
     street.street(site, -7.7, visitors=3.6)
     buildings.patio(site, Rect(-4.9, -7.6, 4.9, 2.4), theme.yard)
     site.floors.append(Rect(-4, -7.8, 4, -7.5))
+    site.cover(Rect(-4.7, -2.7, 4.7, 0.2), f"props/carpet:{theme.trim}", "sliced")
     cookhouse = Rect(-4.6, 2.3, 4.6, 7.9)
     site.pave(cookhouse, theme.kitchen)
     buildings.back_wall(site, cookhouse.left, cookhouse.right, cookhouse.top)
@@ -59,6 +60,7 @@ def depot(site: Site) -> None:
     inside = Rect(-4.75, -9.7, 4.75, walk.bottom)
     site.pave(inside, theme.dining)
     site.cover(inside._replace(top=-2.3), theme.kitchen)
+    site.cover(inside._replace(bottom=inside.top - 0.1, top=inside.top + 0.16), "ground/kerb")
     buildings.carpet(site, Rect(-0.5, -2.1, 0.5, 4.5))
     for x in (inside.left - BEAM / 2, inside.right + BEAM / 2):
         buildings.side_wall(site, x, inside.bottom, inside.top)

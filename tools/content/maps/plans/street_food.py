@@ -43,14 +43,16 @@ def stall(site: Site) -> None:
     buildings.patio(site, Rect(-3.9, -5.6, 3.9, 1.2), theme.yard)
     site.floors.append(Rect(-3.5, -5.8, 3.5, -5.5))
     buildings.patio(site, Rect(-4.55, 1.0, 4.55, 3.3), theme.kitchen)
-    site.cover(Rect(-1.6, -4.0, 1.6, 1.2), theme.kitchen)
+    site.cover(Rect(-1.6, -4.3, 1.6, 1.2), theme.kitchen)
+    buildings.carpet(site, Rect(-0.62, -4.0, 0.62, 0.7))
     buildings.back_wall(site, -4.5, 4.5, 3.3)
     kitchen.equip(site, Bay(0, 2.4, 6, walled=True))
 
     bars = Rect(-2.2, -4.5, -1.3, 1.15), Rect(1.3, -4.5, 2.2, 1.15)
     for bar in bars:
         kitchen.worktop(site, bar)
-        for y, sprite in ((-0.75, "props/condiments"), (-2.8, "props/plates")):
+        for y, sprite in ((0.35, "floor/plate"), (-0.85, "props/condiments"), (-1.7, "floor/plate"),
+                          (-2.75, "props/plates"), (-3.65, "floor/plate")):
             kitchen.on_top(site, sprite, (bar.middle, y), bar.bottom)
     places = [(y, bar) for y in (-0.3, -2.35, -4.4) for bar in bars]
     for unit, (y, bar) in zip(seating.units(site, "walk_in"), places):
