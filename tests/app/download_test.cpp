@@ -63,7 +63,9 @@ TEST_F(DownloadTest, WindowFollowsADownloadThatIsSilentSlowFailingAndCancelled) 
   EXPECT_EQ(layer->fetches, 2);
   engine::Device().networkReachable = true;
 
-  Play("tap viewNeedConnectNetWork/btConfirm\nwait 6\ntap viewConnectButton\nuntil gone DownloadWindow 1\nwait 20");
+  Play(
+      "tap viewNeedConnectNetWork/btConfirm\nwait 6\ntap viewConnectButton\nuntil gone DownloadWindow "
+      "1\nwait 20");
   EXPECT_EQ(layer->cancels, 2);
   EXPECT_EQ(core::PackMgr::onlineResState(), core::OnlineResState::NeedsDownload);
 

@@ -10,8 +10,9 @@ namespace ladle {
 namespace {
 
 using enum core::GameLanguage;
-constexpr core::GameLanguage kLanguages[] = {English, ChineseSimplified, ChineseTraditional, French, German, Spanish,
-                                             Portuguese, Italian, Russian, Japanese, Korean};
+constexpr core::GameLanguage kLanguages[] = {
+    English, ChineseSimplified, ChineseTraditional, French, German, Spanish, Portuguese,
+    Italian, Russian,           Japanese,           Korean};
 
 bool IsShownWithin(const engine::Node& node, const engine::Node& root) {
   return &node == &root || (node.IsActive() && IsShownWithin(*node.Parent(), root));

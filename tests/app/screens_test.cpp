@@ -41,7 +41,8 @@ class ScreensTest : public testing::Test, protected test::PlayedGame {
 TEST_F(ScreensTest, ConsentPanelOpensThePagesThatShip) {
   Play("until visible goPrivacyPanel");
   std::vector<std::string> urls;
-  const auto links = engine::Events().urlRequested.Connect([&](const std::string& url) { urls.push_back(url); });
+  const auto links =
+      engine::Events().urlRequested.Connect([&](const std::string& url) { urls.push_back(url); });
   Play("tap btPrivacy\ntap btService");
   using testing::MatchesRegex;
   EXPECT_THAT(urls, testing::ElementsAre(MatchesRegex("file:///.*/pages/privacy.html"),

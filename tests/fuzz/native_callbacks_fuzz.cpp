@@ -16,10 +16,31 @@
 namespace ladle::core {
 namespace {
 
-constexpr const char* kCallbacks[] = {
-    "GetRegion", "OnSyncTime", "OnLoginCallBack", "OnLoginOut", "OnSaveCallBack", "OnSyncCallback", "OnPurchasePrice", "OnPurchaseSuccess", "OnPurchaseFailed",
-    "PaySuccessCallBack", "PayFailCallBack", "OnPayRepairList", "OnPurchaseHistoryResponse", "InitAds", "OnAdPlatformName", "OnAdsShow", "OnAdsClick", "OnAdsComplete", "OnAdsltv", "OnRewardGet",
-    "OnResPath", "OnLocationResPath", "OnResState", "OnDownloading", "Unknown"};
+constexpr const char* kCallbacks[] = {"GetRegion",
+                                      "OnSyncTime",
+                                      "OnLoginCallBack",
+                                      "OnLoginOut",
+                                      "OnSaveCallBack",
+                                      "OnSyncCallback",
+                                      "OnPurchasePrice",
+                                      "OnPurchaseSuccess",
+                                      "OnPurchaseFailed",
+                                      "PaySuccessCallBack",
+                                      "PayFailCallBack",
+                                      "OnPayRepairList",
+                                      "OnPurchaseHistoryResponse",
+                                      "InitAds",
+                                      "OnAdPlatformName",
+                                      "OnAdsShow",
+                                      "OnAdsClick",
+                                      "OnAdsComplete",
+                                      "OnAdsltv",
+                                      "OnRewardGet",
+                                      "OnResPath",
+                                      "OnLocationResPath",
+                                      "OnResState",
+                                      "OnDownloading",
+                                      "Unknown"};
 
 // Chance alone would never spell a whole copy, so this is the game's own with one value replaced.
 std::string CopyWith(std::size_t index, const std::string& value) {
@@ -48,9 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   base::SetLogLevel(base::LogLevel::Error);
   test::TestGame game;
   NativeBridge::Start();
-  const auto choice = HandleRequest<ChooseSaveRequest>([](const ChooseSaveRequest& offer) {
-    CloudCopy::Parse(offer.json).value().Apply();
-  });
+  const auto choice = HandleRequest<ChooseSaveRequest>(
+      [](const ChooseSaveRequest& offer) { CloudCopy::Parse(offer.json).value().Apply(); });
   for (const std::string& line : base::Split({reinterpret_cast<const char*>(data), size}, '\n')) {
     Feed(line);
     game.Runtime().Frame(1);

@@ -28,11 +28,14 @@ class NativeSpy {
     host_.Keep(core::ChangeNotify::Subscribe([this](core::ChangeNotifys kind) { ++notices[kind]; }));
     host_.Keep(core::HandleRequest<core::TipWindowRequest>([this](auto& tip) { tips.push_back(tip.text); }));
     host_.Keep(core::HandleRequest<core::ToastRequest>([this](auto& tip) { tips.push_back(tip.text); }));
-    host_.Keep(core::HandleRequest<core::ChooseSaveRequest>([this](auto& offer) { offers.push_back(offer.json); }));
+    host_.Keep(
+        core::HandleRequest<core::ChooseSaveRequest>([this](auto& offer) { offers.push_back(offer.json); }));
   }
 
   // The calls of one analytics method since the last look, each as its values between bars.
-  std::vector<std::string> Take(const std::string& method) { return std::exchange(analytics_->calls[method], {}); }
+  std::vector<std::string> Take(const std::string& method) {
+    return std::exchange(analytics_->calls[method], {});
+  }
   // The same for attribution milestones, each by its analytics name.
   std::vector<std::string> TakeMilestones() {
     std::vector<std::string> names = Take("OnAdjustEvent");

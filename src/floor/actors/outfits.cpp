@@ -26,7 +26,8 @@ struct Costume {
 
 constexpr Costume kEverydayCostume{"", "clothing/moren"};
 constexpr Costume kBeginnersCostume{"hat/hat_0_0", "clothing/moren"};
-constexpr std::array kEventCostumes = {Costume{"hat/hat_mori", "clothing/mori"}, Costume{"hat/hat_farm", "clothing/farm"},
+constexpr std::array kEventCostumes = {Costume{"hat/hat_mori", "clothing/mori"},
+                                       Costume{"hat/hat_farm", "clothing/farm"},
                                        Costume{"hat/hat_magic", "clothing/magic"}, kEverydayCostume};
 
 struct WornItems {
@@ -50,7 +51,8 @@ std::string SkinOf(const core::EquipAttr* item, std::string_view folder, std::st
 engine::Rig& RigOf(const engine::Component& outfit) { return *outfit.GetNode().GetAll<engine::Rig>().at(0); }
 
 void DressPerson(engine::Rig& rig, int sex, const WornItems& items, Costume costume) {
-  std::vector<std::string> skins{sex == 0 ? "nannv/nan" : "nannv/nv", SkinOf(items.clothing, "clothing/", costume.clothing),
+  std::vector<std::string> skins{sex == 0 ? "nannv/nan" : "nannv/nv",
+                                 SkinOf(items.clothing, "clothing/", costume.clothing),
                                  SkinOf(items.hat, "hat/", costume.hat), SkinOf(items.leftHand, "hand/"),
                                  SkinOf(items.rightHand, "hand_r/")};
   std::erase(skins, "");
@@ -68,17 +70,20 @@ void PlayerEquipCtr::OnCreate() {
 
 void PlayerEquipCtr::InitSkinData() {
   const int sex = DataMgr::beanPlayer().PlayerSex();
-  if (core::guide::GuideEquip.Get() == 0) return DressPerson(RigOf(*this), sex, {}, CostumeOfTheWeek(kBeginnersCostume));
+  if (core::guide::GuideEquip.Get() == 0)
+    return DressPerson(RigOf(*this), sex, {}, CostumeOfTheWeek(kBeginnersCostume));
 
   const core::BeanEquip& worn = DataMgr::beanEquip();
   DressPerson(RigOf(*this), sex,
-              {worn.GetEquipHat().get(), worn.GetEquipClothing().get(), worn.GetEquipLeftHand().get(), worn.GetEquipRightHand().get()},
+              {worn.GetEquipHat().get(), worn.GetEquipClothing().get(), worn.GetEquipLeftHand().get(),
+               worn.GetEquipRightHand().get()},
               CostumeOfTheWeek(kEverydayCostume));
 }
 
 void HelperEquipCtr::SetSkin(const core::BeanHelper& helper) {
   const auto item = [](const std::optional<core::EquipAttr>& slot) { return slot ? &*slot : nullptr; };
-  DressPerson(RigOf(*this), helper.sex, {item(helper.hat), item(helper.clothing), item(helper.hand), item(helper.hand2)},
+  DressPerson(RigOf(*this), helper.sex,
+              {item(helper.hat), item(helper.clothing), item(helper.hand), item(helper.hand2)},
               CostumeOfTheWeek(kEverydayCostume));
 }
 

@@ -20,9 +20,10 @@ void RegionSetPlayerDirCtr::Load(const Attributes& attributes) {
 }
 
 void RegionSetPlayerDirCtr::OnCreate() {
-  WalkGrid::Instance()->Areas().Add({.bounds = area_, .tag = "Player", .onStay = [dir = dir_](PlayerBase& staff) {
-    if (staff.CurrentAnim() == PlayerAnimEnum::WorkWalk) staff.Turn({.side = dir});
-  }});
+  WalkGrid::Instance()->Areas().Add(
+      {.bounds = area_, .tag = "Player", .onStay = [dir = dir_](PlayerBase& staff) {
+         if (staff.CurrentAnim() == PlayerAnimEnum::WorkWalk) staff.Turn({.side = dir});
+       }});
 }
 
 void RegionSetPlayerSortCtr::Load(const Attributes& attributes) {
@@ -31,9 +32,10 @@ void RegionSetPlayerSortCtr::Load(const Attributes& attributes) {
 }
 
 void RegionSetPlayerSortCtr::OnCreate() {
-  WalkGrid::Instance()->Areas().Add({.bounds = area_, .tag = "Guest", .onEnter = [sorting = sorting_](PlayerBase& guest) {
-    guest.GetNode().Get<engine::SortingGroup>()->SetOrder(sorting);
-  }});
+  WalkGrid::Instance()->Areas().Add(
+      {.bounds = area_, .tag = "Guest", .onEnter = [sorting = sorting_](PlayerBase& guest) {
+         guest.GetNode().Get<engine::SortingGroup>()->SetOrder(sorting);
+       }});
 }
 
 }  // namespace ladle::floor

@@ -70,11 +70,13 @@ void FloorEffects::ShowEffInstant(Vec2 pos) {
 }
 
 void FloorEffects::ShowEffPerfect(Vec2 pos) {
-  Announce(Place("EffSpecialDish", pos), "k_floorPerfect", core::Settings().cPerfectFood, SoundName::PerfectFood);
+  Announce(Place("EffSpecialDish", pos), "k_floorPerfect", core::Settings().cPerfectFood,
+           SoundName::PerfectFood);
 }
 
 void FloorEffects::ShowEffMythic(Vec2 pos) {
-  Announce(Place("EffSpecialDish", pos), "k_floorMythic", core::Settings().cMythicFood, SoundName::PerfectFood);
+  Announce(Place("EffSpecialDish", pos), "k_floorMythic", core::Settings().cMythicFood,
+           SoundName::PerfectFood);
 }
 
 void FloorEffects::ShowEffDouble(Vec2 pos) {

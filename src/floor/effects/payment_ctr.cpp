@@ -23,7 +23,8 @@ void PaymentCtr::SetData(std::string_view text, engine::Color color) {
   Node& node = GetNode();
   PopIn(label.GetNode(), kWordsPopSeconds);
   engine::AnchoredMoveTo(node, node.AnchoredPosition() + kWordsRise, kWordsLifetime);
-  engine::FadeTo(*node.Get<engine::CanvasGroup>(), 0, kWordsFadeSeconds).SetDelay(kWordsLifetime - kWordsFadeSeconds);
+  engine::FadeTo(*node.Get<engine::CanvasGroup>(), 0, kWordsFadeSeconds)
+      .SetDelay(kWordsLifetime - kWordsFadeSeconds);
   Invoke(kWordsLifetime, [&node] { node.Destroy(); });
 }
 

@@ -20,7 +20,8 @@ class JeepCtr : public BalloonCtr {
   void Turn(Facing facing) override {
     const bool showsSide = Seat().GetStandDir() == Side::Left;
     // Parked, it keeps pointing the way that it drove.
-    BalloonCtr::Turn({navAgent().ReachedEndOfPath() ? Side::Keep : facing.side, showsSide ? Face::Away : Face::Viewer});
+    BalloonCtr::Turn(
+        {navAgent().ReachedEndOfPath() ? Side::Keep : facing.side, showsSide ? Face::Away : Face::Viewer});
   }
 };
 

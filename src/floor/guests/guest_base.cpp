@@ -84,7 +84,8 @@ void GuestBase::GiveFood(CharacterType waiterType, int machineId) {
   if (order.CanGiveFood()) return;
 
   MapMgr::Instance()->Orders().RemoveTempOrderNeedFood(order);
-  if (const auto tip = RollTip(waiterType, TakeFirstTip(), MapMgr::ActivePetBonus())) GetSeatTable().AddTip(*tip);
+  if (const auto tip = RollTip(waiterType, TakeFirstTip(), MapMgr::ActivePetBonus()))
+    GetSeatTable().AddTip(*tip);
   DataMgr::UpdateTaskProgress(core::TaskType::CompleteOrder, 1);
 }
 

@@ -33,7 +33,8 @@ float PartySpawner::CurrentSpeed() const { return GetCarBaseSpeed(); }
 Routine PartySpawner::WaitForTable() {
   const core::BeanChapter& chapter = DataMgr::beanChapter();
   const SeatCtr* seat = SeatMgr::Instance()->GetSeat(groupId_);
-  while (!chapter.GetShopOpen() || !(seat ? seat->IsOpen() : chapter.GetDeskUnlock(groupId_))) co_await NextFrame();
+  while (!chapter.GetShopOpen() || !(seat ? seat->IsOpen() : chapter.GetDeskUnlock(groupId_)))
+    co_await NextFrame();
 }
 
 GuestCtr* PartySpawner::SpawnGuest(Vec2 point, CharacterType type) {

@@ -28,7 +28,9 @@ Routine SeatedGuest::Behave() {
   DestroyGuest();
 }
 
-Routine SeatedGuest::Leave() { co_await WalkTo(MapMgr::Instance()->Spawner().GetLeavePos(seat_->spawnIndex())); }
+Routine SeatedGuest::Leave() {
+  co_await WalkTo(MapMgr::Instance()->Spawner().GetLeavePos(seat_->spawnIndex()));
+}
 
 SeatBase& SeatedGuest::GetSeatTable() const { return *seat_; }
 

@@ -27,7 +27,8 @@ constexpr float kGrowTimeOfTheClip = 5;
 
 void CookTableCtr::Load(const Attributes& attributes) {
   cookingPos_ = attributes.Vector("cookingPos");
-  cookingFacing_ = Facing::Towards(cookingPos_, GetNode().Position()).OverriddenBy(attributes, "cookingDir", "cookingFaceDir");
+  cookingFacing_ = Facing::Towards(cookingPos_, GetNode().Position())
+                       .OverriddenBy(attributes, "cookingDir", "cookingFaceDir");
 }
 
 void CookTableCtr::Bind() {

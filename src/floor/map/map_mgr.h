@@ -1,7 +1,6 @@
 // The root of the restaurant that is being played, and the way to its parts. docs/maps.md describes a map.
 #pragma once
 
-
 #include "engine/math/rect.h"
 #include "engine/scene/singleton.h"
 #include "floor/guests/guest_spawner.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/data/data_mgr.h"
 #include "core/calendar/game_event_mgr.h"
+#include "core/data/data_mgr.h"
 #include "core/records/bean_chapter.h"
 #include "core/settings/game_setting.h"
 #include "core/utils/random_utils.h"
@@ -22,7 +22,8 @@ constexpr int kGreedyOdinExtra = 5;
 
 std::vector<int> Menu() {
   std::vector<int> menu;
-  for (const core::MachineAttr* machine : DataMgr::beanChapter().GetUnlockMachines()) menu.push_back(machine->groupId);
+  for (const core::MachineAttr* machine : DataMgr::beanChapter().GetUnlockMachines())
+    menu.push_back(machine->groupId);
   return menu;
 }
 

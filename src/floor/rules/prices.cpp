@@ -71,7 +71,8 @@ Long3 PiledTip(const Long3& tip) {
 
 Long3 GetInvestorProfit(const PetBonus& pets) {
   const core::GameDatas::Advert* advert = DataMgr::dataAdvert().GetAdvertData(0);
-  return IncomeShare(VaultGroup::InvestorGold, CharacterType::Player, pets) * (advert ? advert->RewardRatio : 1);
+  return IncomeShare(VaultGroup::InvestorGold, CharacterType::Player, pets) *
+         (advert ? advert->RewardRatio : 1);
 }
 
 }  // namespace ladle::floor

@@ -21,10 +21,12 @@ struct DishResult {
 DishResult RollDish(core::CharacterType cook);
 
 // This and the payment are each rounded below a thousand, halves to even.
-core::Long3 DishPrice(const core::Long3& foodPrice, core::CharacterType cook, DishResult result, const PetBonus& pets);
+core::Long3 DishPrice(const core::Long3& foodPrice, core::CharacterType cook, DishResult result,
+                      const PetBonus& pets);
 core::Long3 Payment(const core::Long3& dishPrice, float serverFactor, bool isGoldGuest);
 
-// What a guest leaves for a completed order, if anything. One who is `sureToTip` still needs the vault's skill.
+// What a guest leaves for a completed order, if anything. One who is `sureToTip` still needs the vault's
+// skill.
 std::optional<core::Long3> RollTip(core::CharacterType server, bool sureToTip, const PetBonus& pets);
 // What a tip adds to a pile: its whole part, raised by the tip skills.
 core::Long3 PiledTip(const core::Long3& tip);

@@ -53,7 +53,8 @@ float GetAdsSpeedUpPercent() { return DataMgr::beanPlayer().ActivateSpeedUp() ? 
 
 float GetEquipAllProfitMult(CharacterType type, int petProfit) {
   const float own = type == CharacterType::SpecialWorker ? SpecialWorkerSkill(EquipSkill::Profit) : 0;
-  return FactorOf(SharedSkill(EquipSkill::Profit, CharacterType::Player) + static_cast<float>(petProfit) + own);
+  return FactorOf(SharedSkill(EquipSkill::Profit, CharacterType::Player) + static_cast<float>(petProfit) +
+                  own);
 }
 
 float GetEquipInstantCookingPercent(CharacterType type) {

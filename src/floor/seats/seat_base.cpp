@@ -12,7 +12,8 @@ void SeatBase::LoadService(const Attributes& attributes, Vec2 guestPos) {
   servicePos_ = attributes.Vector("servicePos");
   orderServicePos_ = attributes.Vector("orderServicePos", servicePos_);
   itemPos_ = attributes.Vector("itemPos", guestPos);
-  serviceFacing_ = Facing::Towards(orderServicePos_, guestPos).OverriddenBy(attributes, "serviceDir", "serviceFaceDir");
+  serviceFacing_ =
+      Facing::Towards(orderServicePos_, guestPos).OverriddenBy(attributes, "serviceDir", "serviceFaceDir");
   tipName_ = attributes.Text("tip");
 }
 

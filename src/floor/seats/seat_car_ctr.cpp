@@ -30,9 +30,9 @@ void SeatCarCtr::Load(const Attributes& attributes) {
 }
 
 int SeatCarCtr::GetUnlockSeatNum() const {
-  const auto desks = std::ranges::count_if(DataMgr::beanChapter().GetAllDesks(), [](const core::DeskAttr& desk) {
-    return desk.type == core::DeskType::Car && desk.isUnlock == 1;
-  });
+  const auto desks = std::ranges::count_if(
+      DataMgr::beanChapter().GetAllDesks(),
+      [](const core::DeskAttr& desk) { return desk.type == core::DeskType::Car && desk.isUnlock == 1; });
   return static_cast<int>(std::min(desks, std::ssize(waitPos_)));
 }
 

@@ -27,7 +27,8 @@ void SeatMgr::AddTipPet(const SeatBase& seat) {
 }
 
 SeatCtr* SeatMgr::GetCanUseSeat(core::DeskType type) const {
-  const auto found = std::ranges::find_if(seatCtrs_, [type](const SeatCtr* seat) { return seat->CanGet(type); });
+  const auto found =
+      std::ranges::find_if(seatCtrs_, [type](const SeatCtr* seat) { return seat->CanGet(type); });
   return found == seatCtrs_.end() ? nullptr : *found;
 }
 
@@ -46,7 +47,8 @@ int SeatMgr::GetUnlockSeatNum() const {
 
 std::vector<TipPet> SeatMgr::GetTipPetList() const {
   std::vector<TipPet> piles;
-  std::ranges::copy_if(allPetTips_, std::back_inserter(piles), [](const TipPet& pile) { return pile.tipCtr->IsTipShow(); });
+  std::ranges::copy_if(allPetTips_, std::back_inserter(piles),
+                       [](const TipPet& pile) { return pile.tipCtr->IsTipShow(); });
   return piles;
 }
 

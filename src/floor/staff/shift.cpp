@@ -45,17 +45,21 @@ void HelperStateCtr::Rest() {
 }
 
 float HelperStateCtr::ShareLeft() const {
-  return static_cast<float>(DataMgr::helperMgr().TimeLeft().TotalSeconds() / core::Settings().helperActivateTime);
+  return static_cast<float>(DataMgr::helperMgr().TimeLeft().TotalSeconds() /
+                            core::Settings().helperActivateTime);
 }
 
 void HelperStateCtr::ClickShowHire() { core::Open(core::HelperRequest{}); }
 
 bool AreSpecialWorkersDue() {
   const WorkerState state = SpecialWorkers::SpecialWorkerState();
-  return state == WorkerState::Working || (state != WorkerState::UsedUp && core::CanOpen<core::SpecialWorkerRequest>());
+  return state == WorkerState::Working ||
+         (state != WorkerState::UsedUp && core::CanOpen<core::SpecialWorkerRequest>());
 }
 
-bool SpWorkerStateCtr::IsOnDuty() const { return SpecialWorkers::SpecialWorkerState() == WorkerState::Working; }
+bool SpWorkerStateCtr::IsOnDuty() const {
+  return SpecialWorkers::SpecialWorkerState() == WorkerState::Working;
+}
 
 bool SpWorkerStateCtr::IsForHire() const { return offersInvite_ && AreSpecialWorkersDue(); }
 

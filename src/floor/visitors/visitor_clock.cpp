@@ -22,12 +22,14 @@ T* FirstOrNull(const Node& map) {
 // A new player's first two restaurants are left in peace, and so is an adventure.
 bool AreVisitorsWelcome() {
   if (DataMgr::gameMode() == core::GameMode::Adventure) return false;
-  return DataMgr::gameMode() == core::GameMode::Endless || DataMgr::CurrCity() != 0 || DataMgr::CurrScene() > 1;
+  return DataMgr::gameMode() == core::GameMode::Endless || DataMgr::CurrCity() != 0 ||
+         DataMgr::CurrScene() > 1;
 }
 
 bool IsRobotAllowed() {
   return DataMgr::beanPlayer().TodaySpeedUpWatchCount() > 0 &&
-         MapMgr::EmployeeCount() >= core::Settings().speedRobotLimitCount && core::CanOpen<core::SpeedUpRequest>();
+         MapMgr::EmployeeCount() >= core::Settings().speedRobotLimitCount &&
+         core::CanOpen<core::SpeedUpRequest>();
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ bool IsBoxButtonShown() {
 }
 
 void ReportFreeBoxImpression() {
-  if (IsFreeBoxOffered() && !IsFreeBoxAGift()) core::NativeBridge::EventShowAdsButton(core::AdsPage::free_box);
+  if (IsFreeBoxOffered() && !IsFreeBoxAGift())
+    core::NativeBridge::EventShowAdsButton(core::AdsPage::free_box);
 }
 
 void DressBoxButton(engine::Node& button) {

@@ -45,7 +45,8 @@ bool IsWeeklyEventShown() {
 }
 
 bool IsWeeklyEventFinished() {
-  return HasWeeklyEvent() && GameEventMgr::EventState() == EventPhase::Finished && !GameEventMgr::InEvent.Get();
+  return HasWeeklyEvent() && GameEventMgr::EventState() == EventPhase::Finished &&
+         !GameEventMgr::InEvent.Get();
 }
 
 base::TimeSpan WeeklyEventTime() {
@@ -58,7 +59,8 @@ bool IsSummerEventShown() {
 }
 
 base::TimeSpan SummerEventTime() {
-  return Until(SummerEventMgr::IsSummerEventOpen() ? SummerEventMgr::dtEndTime() : SummerEventMgr::dtStartTime());
+  return Until(SummerEventMgr::IsSummerEventOpen() ? SummerEventMgr::dtEndTime()
+                                                   : SummerEventMgr::dtStartTime());
 }
 
 bool IsAdventureShown() {

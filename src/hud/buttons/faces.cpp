@@ -37,7 +37,8 @@ constexpr double kStarterPackUrgentHours = 4;
 std::string PlaceText() {
   if (InMode(GameMode::Summer)) return base::Format("{0}", DataMgr::SceneId() + 1);
   if (InMode(GameMode::Endless)) {
-    return base::Format("{0}-{1}", core::EndlessMgr::EndlessCount.Get(), core::EndlessMgr::EndlessScene.Get() + 1);
+    return base::Format("{0}-{1}", core::EndlessMgr::EndlessCount.Get(),
+                        core::EndlessMgr::EndlessScene.Get() + 1);
   }
   return base::Format("{0}-{1}", DataMgr::CurrCity() + 1, DataMgr::CurrScene() + 1);
 }
@@ -123,7 +124,8 @@ Dresser EventOfferFace(std::string_view rig, std::string_view suffix) {
 void DressStarterPack(Node& button) {
   DiscountFace("tNoobDiscount", kStarterPack)(button);
   const bool isUrgent = Until(DataMgr::dtNoobPackEndTime()).TotalHours() < kStarterPackUrgentHours;
-  button.Find<Label>("tNoobTime").SetColor(isUrgent ? core::Settings().cResNotEnough : core::Settings().cResEnough);
+  button.Find<Label>("tNoobTime")
+      .SetColor(isUrgent ? core::Settings().cResNotEnough : core::Settings().cResEnough);
 }
 
 }  // namespace ladle::hud

@@ -46,10 +46,13 @@ bool IsRenovateGuided() {
 
 bool IsSignInShown() {
   const core::BeanPlayer& player = DataMgr::beanPlayer();
-  return CanShowButton(ButtonName::BtSignIn) && !player.IsSignInToDay() && player.SignInDay() <= kLastSignInDay;
+  return CanShowButton(ButtonName::BtSignIn) && !player.IsSignInToDay() &&
+         player.SignInDay() <= kLastSignInDay;
 }
 
-bool IsPassShown() { return InMode(GameMode::Normal) && (FromLevel(4) || (FromLevel(3) && MachineLv(0) >= 10)); }
+bool IsPassShown() {
+  return InMode(GameMode::Normal) && (FromLevel(4) || (FromLevel(3) && MachineLv(0) >= 10));
+}
 
 bool IsAdsRewardShown() {
   return core::NativeBridge::IsLimitRegion() && CanShowButton(ButtonName::BtAdsReward) &&

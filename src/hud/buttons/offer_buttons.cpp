@@ -57,7 +57,10 @@ std::vector<HudButton> OfferButtons() {
       ShopButton("btShop", core::ShopEntrance::MainButton),
       ShopButton("btShopGold", core::ShopEntrance::Golds),
       ShopButton("btShopGem", core::ShopEntrance::Gems),
-      {.name = "btPig", .leadsTo = To<core::PiggyBankRequest>(), .shown = IsPiggyBankFull, .dress = DressPiggyBank},
+      {.name = "btPig",
+       .leadsTo = To<core::PiggyBankRequest>(),
+       .shown = IsPiggyBankFull,
+       .dress = DressPiggyBank},
       {.name = "btNoads",
        .leadsTo = To<core::NoadsPackageRequest>(),
        .shown = [] { return FromLevel(2) && !DataMgr::beanPlayer().IsNoAds(); }},
@@ -90,7 +93,10 @@ std::vector<HudButton> OfferButtons() {
        .dress = EventOfferFace("skeletonEventBigOfferIcon", "_da")},
 
       // These two offers are not advertised on the HUD at present.
-      {.name = "btDailyDeal", .leadsTo = To<core::DailyOfferRequest>(), .shown = Never, .countdown = DailyDealTime},
+      {.name = "btDailyDeal",
+       .leadsTo = To<core::DailyOfferRequest>(),
+       .shown = Never,
+       .countdown = DailyDealTime},
       {.name = "btEventPackOffer",
        .leadsTo = To<core::EventBundlesRequest>(),
        .shown = Never,

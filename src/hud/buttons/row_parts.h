@@ -19,7 +19,8 @@ Destination To(Request request = {}) {
 
 // Adds the scene `door`, which is the place itself or leads to it.
 inline Destination ToScene(shell::SceneName place, shell::SceneName door) {
-  return {[place] { return shell::LoadScene::CanLoad(place); }, [door] { shell::LoadScene::LoadSceneAdd(door); }};
+  return {[place] { return shell::LoadScene::CanLoad(place); },
+          [door] { shell::LoadScene::LoadSceneAdd(door); }};
 }
 
 inline Destination After(std::function<void()> first, Destination then) {

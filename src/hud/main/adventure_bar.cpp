@@ -15,7 +15,8 @@ void AdventureBar::OnCreate() {
   if (!InMode(GameMode::Adventure)) return;
   SetShown("viewAdventureStateButton", true);
   Keep(ChangeNotify::Subscribe(core::ChangeNotifys::MachineMax, [this] { CheckProgress(); }));
-  Keep(ChangeNotify::Subscribe(core::ChangeNotifys::StartAdventureTimer, [this] { StartRoutine(RunClock()); }));
+  Keep(ChangeNotify::Subscribe(core::ChangeNotifys::StartAdventureTimer,
+                               [this] { StartRoutine(RunClock()); }));
   CheckProgress();
 }
 
@@ -32,7 +33,8 @@ engine::Routine AdventureBar::RunClock() {
   core::AdventureMgr::SetStartAdventure();
   SetShown("iAdventureTimerBack", true);
   for (double elapsed = 0; !isDecided_; elapsed += engine::Time().Delta()) {
-    const base::TimeSpan left = core::AdventureMgr::SpAdventureChallengeTime() - base::TimeSpan::FromSeconds(elapsed);
+    const base::TimeSpan left =
+        core::AdventureMgr::SpAdventureChallengeTime() - base::TimeSpan::FromSeconds(elapsed);
     SetText("tAdventureTimer", core::Utils::GetFormatTime(left));
     if (left.TotalSeconds() <= 0) {
       isDecided_ = true;

@@ -21,7 +21,8 @@ void CheckEndlessTips() {
 void CheckEventTaskFinish() {
   constexpr int kBeyondAnyTarget = 1000;
   if (UiMgr::CheckOpenWindow() || !CanRenovate()) return;
-  core::GameEventMgr::UpdateEventTask(core::TaskType::Renovate, 0, kBeyondAnyTarget, /*isSave=*/true, /*isEqual=*/true);
+  core::GameEventMgr::UpdateEventTask(core::TaskType::Renovate, 0, kBeyondAnyTarget, /*isSave=*/true,
+                                      /*isEqual=*/true);
 }
 
 bool IsSummerEventWon() { return InMode(GameMode::Summer) && CanRenovate() && DataMgr::CanNextCity(); }

@@ -80,7 +80,8 @@ PackageIndex CheckPackageIndex() {
   if (!player.IsNoAds() && !DataMgr::IsPurchaseBuy(kNoAdsPack)) return PackageIndex::NoAds;
   if (!DataMgr::IsPurchaseBuy(kAdvancedPack)) return PackageIndex::Advanced;
   if (!DataMgr::IsPurchaseBuy(kSupremePack)) return PackageIndex::Supreme;
-  return player.BuyDailyDealState() == core::DailyDealState::Due ? PackageIndex::DailyOffer : PackageIndex::None;
+  return player.BuyDailyDealState() == core::DailyDealState::Due ? PackageIndex::DailyOffer
+                                                                 : PackageIndex::None;
 }
 
 EventOffer CurrentEventOffer() {

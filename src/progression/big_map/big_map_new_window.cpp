@@ -59,7 +59,8 @@ void BigMapNewWindow::RefreshHud() {
 }
 
 void BigMapNewWindow::LocationCurrMap() {
-  shell::Utils::ScrollRectNavigate(Find<engine::ScrollView>("scrollRect"), *items_.at(DataMgr::SceneId()), false);
+  shell::Utils::ScrollRectNavigate(Find<engine::ScrollView>("scrollRect"), *items_.at(DataMgr::SceneId()),
+                                   false);
 }
 
 void BigMapNewWindow::ShowPassBuy(std::function<void()> callBack) {

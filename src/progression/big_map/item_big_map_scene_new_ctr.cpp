@@ -97,7 +97,8 @@ void ItemBigMapSceneNewCtr::ShowMoveButton() {
   SetShown("btLockRenovate", !isDeadEnd);
 
   const bool canMove = sceneId_ == DataMgr::SceneId() && CanMoveOn();
-  const bool isTaught = core::guide::GuideGoRenovate.Get() == 0 || core::guide::GuideEndlessRenovate.Get() == 1;
+  const bool isTaught =
+      core::guide::GuideGoRenovate.Get() == 0 || core::guide::GuideEndlessRenovate.Get() == 1;
   Find<engine::Button>("btRenovate").SetInteractable(canMove);
   Find<shell::MarkCtr>("goMark").Set(canMove);
   SetShown("guideArrow", canMove && isTaught);

@@ -15,7 +15,9 @@ void EquipLockTipWindow::RefreshHud() {
     SetText("tInfo" + name, text);
   };
   // The settings count cities from 1.
-  const auto inCity = [](const char* key, int number) { return shell::Text(key, CityName(number - 1), number); };
+  const auto inCity = [](const char* key, int number) {
+    return shell::Text(key, CityName(number - 1), number);
+  };
 
   const core::GameSetting& settings = core::Settings();
   fill(LockedSlot::Pet1, "Pet1", inCity("k_lockPet1Info", settings.unlockPet1City));

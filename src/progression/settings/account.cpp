@@ -105,7 +105,8 @@ bool RestorePurchases(std::string_view history) {
     if (DataMgr::IsPurchaseBuy(product.purchaseId)) continue;
     DataMgr::SetPurchaseBuy(product.purchaseId);
     GrantRestored(*row);
-    for (const auto kind : {ChangeNotifys::GemChange, ChangeNotifys::BoxChange, ChangeNotifys::PurchaseSuccess})
+    for (const auto kind :
+         {ChangeNotifys::GemChange, ChangeNotifys::BoxChange, ChangeNotifys::PurchaseSuccess})
       core::ChangeNotify::OnDataChangeHandle(kind);
   }
   DataMgr::beanPlayer().Save();

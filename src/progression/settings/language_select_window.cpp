@@ -39,6 +39,8 @@ void LanguageSelectWindow::Initialized() {
   }
 }
 
-void LanguageSelectWindow::AllowScrolling(bool allow) { Find<engine::ScrollView>("list").SetAxes(false, allow); }
+void LanguageSelectWindow::AllowScrolling(bool allow) {
+  Find<engine::ScrollView>("list").SetAxes(false, allow);
+}
 
 }  // namespace ladle::progression

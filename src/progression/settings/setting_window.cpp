@@ -104,7 +104,8 @@ void SettingWindow::Click_Music() {
 
 void SettingWindow::WireName() {
   OnClick("btChangeName", [this] { Find<TextField>("inpName").BeginEditing(); });
-  Keep(Find<TextField>("inpName").onEndEdit.Connect([this](const std::string& text) { EnterPlayerName(text); }));
+  Keep(Find<TextField>("inpName").onEndEdit.Connect(
+      [this](const std::string& text) { EnterPlayerName(text); }));
 }
 
 void SettingWindow::EnterPlayerName(const std::string& text) {
@@ -121,7 +122,9 @@ void SettingWindow::WirePages() {
   OnClick("btWriteUs", [] { core::Open(core::SupportDeskRequest{}); });
 }
 
-void SettingWindow::CheckAIHelpMsgState() { Find<shell::MarkCtr>("mcAiMsgMark").Set(core::Flags().isUnreadMsg); }
+void SettingWindow::CheckAIHelpMsgState() {
+  Find<shell::MarkCtr>("mcAiMsgMark").Set(core::Flags().isUnreadMsg);
+}
 
 // The account.
 
@@ -136,7 +139,8 @@ void SettingWindow::WireAccount() {
   OnClick("btSave", &SettingWindow::Click_Save);
   OnClick("btRestore", &SettingWindow::Click_Restore);
   Keep(NativeBridge::onAccountAnswer().Connect([this] { Mask().Hide(); }));
-  Keep(NativeBridge::queryHistoryHandler().Connect([this](const std::string& text) { OnPurchaseHistory(text); }));
+  Keep(NativeBridge::queryHistoryHandler().Connect(
+      [this](const std::string& text) { OnPurchaseHistory(text); }));
 }
 
 void SettingWindow::Click_ShowLogin() { Find<PanelAnimCtr>("viewLoginChoose").ShowWindow(true); }

@@ -9,7 +9,6 @@ class SwitchBlock : public shell::View {
  public:
   void InitSwitchState(bool isOn);
   void SetSwitchState(bool isOn);
-
 };
 
 }  // namespace ladle::progression

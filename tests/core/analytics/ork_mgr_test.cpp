@@ -32,7 +32,9 @@ TEST_F(OrkMgrTest, EventsLeadWithWhereThePlayerIs) {
   GameEventMgr::InEvent.Set(true);
   OrkMgr::Event_gem_get(OrkGemType::purchase, 5, AdsPage::None, "pack");
 
-  EXPECT_THAT(spy.Take("Event_gem_get"), ElementsAre("-1|1|1|7|0|sign_in|5||", "1|5|1|7|0|ads_reward|5|free_reward|", "-1|-1|1|7|0|purchase|5||pack"));
+  EXPECT_THAT(spy.Take("Event_gem_get"),
+              ElementsAre("-1|1|1|7|0|sign_in|5||", "1|5|1|7|0|ads_reward|5|free_reward|",
+                          "-1|-1|1|7|0|purchase|5||pack"));
 }
 
 TEST_F(OrkMgrTest, StarUpsTimeThePlaySinceTheLastOne) {
@@ -59,10 +61,12 @@ TEST_F(OrkMgrTest, MilestonesKeepToTheirCountsAndWindows) {
   DataMgr::SetPlayerGems(2);
   DataMgr::SetPlayerGems(1);
   DataMgr::SetPlayerGems(0);
-  EXPECT_THAT(spy.TakeMilestones(), ElementsAre("fire_1_usegems_act", "fire_2_usegems_act", "fire_2_usegems_act"));
+  EXPECT_THAT(spy.TakeMilestones(),
+              ElementsAre("fire_1_usegems_act", "fire_2_usegems_act", "fire_2_usegems_act"));
 
   for (int ad = 0; ad < 5; ++ad) NativeBridge::Receive("OnAdsComplete", "network|");
-  EXPECT_THAT(spy.TakeMilestones(), ElementsAre("fire_1_adWatch_act", "fire_1_adWatch2_act", "fire_1_adWatch4_act"));
+  EXPECT_THAT(spy.TakeMilestones(),
+              ElementsAre("fire_1_adWatch_act", "fire_1_adWatch2_act", "fire_1_adWatch4_act"));
 
   engine::Clock().Skip(49 * kHourSeconds);
   OrkMgr::OnAttributionEvent48HNormalMode(Attribution::Event_1_48h_normal_invite);
@@ -86,7 +90,8 @@ TEST_F(OrkMgrTest, FourthRestaurantPairsStarsWithTheVaultAndTheTutorialEvent) {
   GameEventMgr::InEvent.Set(true);
   OrkMgr::SetEvent0Open();
   OrkMgr::OnAttributionUnlockEvent0();
-  EXPECT_THAT(spy.TakeMilestones(), ElementsAre("fire_1_gem_use1_4vault_unlock_1__starup1_4VegetableJuice1_1", "fire_1_levelup_1_1_1__starup1_4VegetableJuice1_1"));
+  EXPECT_THAT(spy.TakeMilestones(), ElementsAre("fire_1_gem_use1_4vault_unlock_1__starup1_4VegetableJuice1_1",
+                                                "fire_1_levelup_1_1_1__starup1_4VegetableJuice1_1"));
 }
 
 TEST_F(OrkMgrTest, FirstDayRevenueClimbsTheRegionsSteps) {
@@ -94,11 +99,13 @@ TEST_F(OrkMgrTest, FirstDayRevenueClimbsTheRegionsSteps) {
   NativeBridge::Start();
 
   NativeBridge::Receive("OnAdsltv", "0.3");
-  EXPECT_THAT(spy.TakeMilestones(), ElementsAre("fire_1_top30percent_iaa_ltv", "fire_1_top30percent_iaaiap_ltv"));
+  EXPECT_THAT(spy.TakeMilestones(),
+              ElementsAre("fire_1_top30percent_iaa_ltv", "fire_1_top30percent_iaaiap_ltv"));
   NativeBridge::Receive("PaySuccessCallBack", "bq_orvi012306001.100gems.199");
   EXPECT_THAT(spy.TakeMilestones(), ElementsAre("fire_1_top10percent_iaaiap_ltv"));
   NativeBridge::Receive("OnAdsltv", "0.7");
-  EXPECT_THAT(spy.TakeMilestones(), ElementsAre("fire_1_0095_iaa_ltv", "fire_1_0100_iaa_ltv", "fire_1_top15percent_iaa_ltv"));
+  EXPECT_THAT(spy.TakeMilestones(),
+              ElementsAre("fire_1_0095_iaa_ltv", "fire_1_0100_iaa_ltv", "fire_1_top15percent_iaa_ltv"));
 
   engine::Clock().Skip(25 * kHourSeconds);
   NativeBridge::Receive("OnAdsltv", "5");

@@ -26,7 +26,8 @@ class NativeBridgeTest : public testing::Test {
 };
 
 TEST_F(NativeBridgeTest, ServerTimeRunsOnWhateverTheDeviceClockAndTimeScaleDo) {
-  for (const char* failure : {"error", "", "2030", "20301399000000", "00010101000000"}) NativeBridge::Receive("OnSyncTime", failure);
+  for (const char* failure : {"error", "", "2030", "20301399000000", "00010101000000"})
+    NativeBridge::Receive("OnSyncTime", failure);
   EXPECT_FALSE(NativeBridge::IsSyncTime());
   EXPECT_EQ(NativeBridge::Now(), game.setup.now);
 
@@ -79,7 +80,8 @@ TEST_F(NativeBridgeTest, AccountAnswersShowTheirTips) {
   const auto subscription = NativeBridge::onAccountAnswer().Connect([&] { ++masksHidden; });
   for (const auto& [callback, text, tip] : cases) {
     NativeBridge::Receive(callback, text);
-    EXPECT_EQ(std::exchange(spy.tips, {}), tip ? std::vector<std::string>{tip} : std::vector<std::string>()) << callback << text;
+    EXPECT_EQ(std::exchange(spy.tips, {}), tip ? std::vector<std::string>{tip} : std::vector<std::string>())
+        << callback << text;
   }
   EXPECT_EQ(masksHidden, std::size(cases));
   EXPECT_EQ(spy.notices[ChangeNotifys::LoginSuccess], 1);
@@ -128,7 +130,8 @@ TEST_F(NativeBridgeTest, OnlyASuccessfulPurchaseMarksAPayingPlayer) {
   EXPECT_EQ(BillingManager::IsPurchaseUser.Get(), 0);
 
   NativeBridge::Receive("OnPurchaseSuccess", "0|" + kGemsSku + "|2.5|EUR|A7|1");
-  EXPECT_THAT(spy.Take("Event_purchase"), ElementsAre("-1|1|1|0|0|" + kGemsSku + "|success|2.5|EUR|A7|1.99|1"));
+  EXPECT_THAT(spy.Take("Event_purchase"),
+              ElementsAre("-1|1|1|0|0|" + kGemsSku + "|success|2.5|EUR|A7|1.99|1"));
   EXPECT_THAT(spy.Take("Event_UserAddD"), ElementsAre("total_iap_revenue|1.99"));
   EXPECT_THAT(spy.TakeMilestones(), ElementsAre("fire_1_100gem_iap_0.99"));
   EXPECT_EQ(BillingManager::IsPurchaseUser.Get(), 1);
@@ -141,7 +144,8 @@ TEST_F(NativeBridgeTest, PaidProductsWaitForTheRepairWindowAndComeOneByOne) {
   game.Run(5);
 
   std::vector<std::string> shown;
-  const auto window = HandleRequest<PurchaseRepairRequest>([&](auto& request) { shown.push_back(request.sku); });
+  const auto window =
+      HandleRequest<PurchaseRepairRequest>([&](auto& request) { shown.push_back(request.sku); });
   game.Run(2);
   NativeBridge::Receive("OnPayRepairList", skus[2]);
   game.Run(2);

@@ -44,7 +44,8 @@ TEST(GameSettingTest, FilterRemovesWordsInAnyCaseAndScript) {
 }
 
 TEST(GameSettingTest, WeeksTurnOnMondayAndSlotsOpenByCity) {
-  const std::pair<base::DateTime, int> weeks[] = {{{2023, 1, 1, 23}, 0}, {{2023, 1, 2}, 1}, {{2022, 12, 25}, 0}, {{2022, 12, 18}, 1}};
+  const std::pair<base::DateTime, int> weeks[] = {
+      {{2023, 1, 1, 23}, 0}, {{2023, 1, 2}, 1}, {{2022, 12, 25}, 0}, {{2022, 12, 18}, 1}};
   for (const auto& [day, week] : weeks) EXPECT_EQ(GameSetting::GetCurrWeekOfNum(day), week) << day.ToString();
 
   const test::TestGame game;
@@ -65,7 +66,8 @@ TEST(LanguageMgrTest, TextsFollowTheGameLanguage) {
     {"Key": "k_yes", "EnLanguage": "Again"},
     {"Key": "k_no", "EnLanguage": "No"}]})");
   std::string shown;
-  const auto subscription = LanguageMgr::refreshLanguage().Connect([&] { shown = LanguageMgr::GetText("k_yes"); });
+  const auto subscription =
+      LanguageMgr::refreshLanguage().Connect([&] { shown = LanguageMgr::GetText("k_yes"); });
   DataMgr::SetGameLanguage(GameLanguage::ChineseTraditional);
 
   EXPECT_EQ(shown, "對");

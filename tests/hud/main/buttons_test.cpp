@@ -74,8 +74,8 @@ TEST_F(ButtonsTest, AnEarnedButtonWaitsForItsWindow) {
   EXPECT_FALSE(Shows("btShop"));
 
   std::vector<core::ShopEntrance> entrances;
-  const auto shop =
-      core::HandleRequest<core::ShopRequest>([&](const auto& request) { entrances.push_back(request.entrance); });
+  const auto shop = core::HandleRequest<core::ShopRequest>(
+      [&](const auto& request) { entrances.push_back(request.entrance); });
   Tick();
   for (const char* button : {"btShop", "btShopGem", "btShopGold"}) Tap(button);
   using enum core::ShopEntrance;
@@ -87,7 +87,9 @@ TEST_F(ButtonsTest, AnOpenWindowHidesSignsAndTheSkillButton) {
   Answer<core::ActiveSkillRequest>("skill");
   hud::RememberButton(ButtonName::BtSkill);
   Arrive(5);
-  const auto shown = [&] { return std::array{Shows("mcSigninMark"), Shows("guideSignInArrow"), Shows("btSkill")}; };
+  const auto shown = [&] {
+    return std::array{Shows("mcSigninMark"), Shows("guideSignInArrow"), Shows("btSkill")};
+  };
   EXPECT_THAT(shown(), testing::Each(true));
 
   core::Open(core::TipWindowRequest{"Hello"});

@@ -32,7 +32,8 @@ TEST_F(BigMapWindowTest, CardsShowWhereThePlayerStandsAndAllCarryTheCurrentProgr
   EXPECT_FALSE(CanMove("item4"));
   EXPECT_NEAR(shell::Utils::ScreenCenterOf(window->Find("item4")).x, 0, 1);
   for (const std::string card : {"item0", "item4", "item6"})
-    EXPECT_EQ(window->Find<engine::Slider>(card + "/iProgress").Value(), DataMgr::beanChapter().GetCurrMapProgress());
+    EXPECT_EQ(window->Find<engine::Slider>(card + "/iProgress").Value(),
+              DataMgr::beanChapter().GetCurrMapProgress());
 }
 
 TEST_F(BigMapWindowTest, UnclaimedPassRewardsOpenThePassInPlaceOfTheFlight) {

@@ -31,7 +31,8 @@ TEST_F(NoticesTest, ALockedSlotNamesItsOwnCityCountedFromOne) {
   core::Open(core::EquipLockTipRequest{core::LockedSlot::Ring});
   Settle();
   EXPECT_TRUE(Shows("panelLockRing"));
-  EXPECT_FALSE(Shows("panelLockPet1") || Shows("panelLockPet2") || Shows("panelLockHand2") || Shows("panelLockNecklace"));
+  EXPECT_FALSE(Shows("panelLockPet1") || Shows("panelLockPet2") || Shows("panelLockHand2") ||
+               Shows("panelLockNecklace"));
   EXPECT_EQ(TextOf("tInfoRing"), "Rings unlock in " + DataMgr::dataCity().GetCityName(4) + ", city 5.");
 }
 

@@ -37,7 +37,8 @@ test::GameSetup WithPacks() {
 TEST(RestorePurchasesTest, GrantsOneTimeProductsOnceAndKeepsThemThroughACrash) {
   test::TestGame game(WithPacks());
   const auto items = DataMgr::beanEquip().GetAllEquipBeans().size();
-  const std::string history = History({"100gems.199", "doubleprofit.599", "starterpack.099", "noadspack.1999"});
+  const std::string history =
+      History({"100gems.199", "doubleprofit.599", "starterpack.099", "noadspack.1999"});
   EXPECT_FALSE(RestorePurchases("fail"));
   EXPECT_TRUE(RestorePurchases(history));
   EXPECT_TRUE(RestorePurchases(history));
