@@ -1,6 +1,7 @@
 // A TLS server that nobody vouches for: its certificate names 127.0.0.1, but it signed that itself.
 #pragma once
 
+#include <csignal>
 #include <memory>
 
 #include <openssl/ssl.h>
@@ -29,6 +30,8 @@ class Impostor {
 
   // Whether the client at the far end goes through the handshake and then says anything.
   bool IsTrustedBy(const RawSocket& peer) const {
+    // A client that refuses us may hang up while we still write: that must fail the write, not the test.
+    std::signal(SIGPIPE, SIG_IGN);
     const std::shared_ptr<SSL> session(SSL_new(context_.get()), SSL_free);
     SSL_set_fd(session.get(), peer.Descriptor());
     char first = 0;
