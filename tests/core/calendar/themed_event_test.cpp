@@ -6,6 +6,8 @@
 
 #include "core/records/bean_chapter.h"
 #include "core/requests/box_requests.h"
+#include "core/settings/game_setting.h"
+#include "core/tasks/challenge_event_mgr.h"
 #include "support/event_play.h"
 
 namespace ladle::core {
@@ -120,7 +122,10 @@ TEST(EventBoxes, AreCountedByEventAndOpenOnlyWithAWindow) {
 // A player who comes and goes at random, and keeps their own book of what they earned and were paid.
 class Wanderer {
  public:
-  explicit Wanderer(std::uint64_t seed) : random_(seed) {}
+  explicit Wanderer(std::uint64_t seed) : random_(seed) {
+    DataMgr::SetCurrScene(3);  // where the challenge begins
+    game_.Restart();
+  }
 
   void SpendHour(base::DateTime now) {
     if (Chance(8)) {
@@ -138,6 +143,8 @@ class Wanderer {
     }
     if (Chance(10)) Upgrade(random_.Range(0, 2));
     if (Chance(10)) Collect();
+    if (Chance(10)) DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 5);
+    if (Chance(10) && GameEventMgr::LittleEventState.Get()) ClaimChallenge();
     for (const auto& [week, medal] : medals_)
       ASSERT_EQ(MedalOfWeek(week), medal) << "week " << week << " at " << now.ToString();
   }
@@ -146,6 +153,7 @@ class Wanderer {
     while (GameEventMgr::NextReward()) Collect();
     EXPECT_TRUE(owed_.empty());
     EXPECT_GE(medals_.size(), 7);
+    EXPECT_GE(challenges_.size(), 5);
   }
 
  private:
@@ -171,11 +179,22 @@ class Wanderer {
     medals_[week] = std::max(medals_[week], Medal{reward->task->RewardMedal});
   }
 
+  void ClaimChallenge() {
+    for (BeanTask& task : ChallengeEventMgr::challengeTaskBeans()) {
+      if (task.status != TaskStatus::Completed) continue;
+      task.status = TaskStatus::Claimed;
+      const std::pair claim(GameSetting::GetCurrWeekOfNum(), task.id);
+      EXPECT_TRUE(challenges_.insert(claim).second) << "challenge claimed twice in week " << claim.first;
+    }
+    ChallengeEventMgr::SaveTaskBean();
+  }
+
   base::Random random_;
   EventPlay game_{January(1, 0)};
   std::set<std::pair<int, int>> earned_;
   std::vector<std::pair<int, int>> owed_;
   std::map<int, Medal> medals_;
+  std::set<std::pair<int, int>> challenges_;
 };
 
 TEST(ThemedEvents, TenWeeksOfRestartsAndAClockThatGoesBackLoseNoMedalAndPayNothingTwice) {
