@@ -96,11 +96,11 @@ void HandOver(const BeanMerchant& goods) {
     }
     case MerchantGoods::Equip1:
     case MerchantGoods::Equip2:
-    case MerchantGoods::Equip3:
-      if (const GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(goods.num))
-        DataMgr::beanEquip().AddNewEquip(
-            EquipAttr{.id = row->Group, .quality = row->Quality, .type = row->Type});
+    case MerchantGoods::Equip3: {
+      const GameDatas::Equip& row = *DataMgr::dataEquip().GetEquip(goods.num);
+      DataMgr::beanEquip().AddNewEquip(EquipAttr{.id = row.Group, .quality = row.Quality, .type = row.Type});
       break;
+    }
     case MerchantGoods::FurnitureTickets:
       DataMgr::SetPlayerFurnitureTicket(DataMgr::PlayerFurnitureTicket() + goods.num);
       DataMgr::beanPlayer().Save();
@@ -151,7 +151,9 @@ const GameDatas::EventMerchant* MerchantMgr::GetMerchantData(int group) {
 }
 
 bool MerchantMgr::Buy(BeanMerchant& goods) {
-  if (goods.isBuy || DataMgr::PlayerMerchantGems() < goods.price) return false;
+  // A stock kept from before the tables changed may name equipment that is no more.
+  const bool gone = goods.IsEquip() && !DataMgr::dataEquip().GetEquip(goods.num);
+  if (goods.isBuy || gone || DataMgr::PlayerMerchantGems() < goods.price) return false;
   SetTodayAutoOpenGetGreenGemState(FreeGemsPopUp::DoneForToday);
   DataMgr::SetPlayerMerchantGems(DataMgr::PlayerMerchantGems() - goods.price);
   goods.isBuy = 1;

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,9 @@ TEST(Merchant, SellsEachEntryOnceAndOpensABoughtBoxAtOnce) {
   EXPECT_EQ(DataMgr::PlayerMerchantGems(), 40 - 6 - 5 - 10 - 4 - 6 - 1);
   EXPECT_FALSE(MerchantMgr::Buy(stock[3])) << "it costs 30";
   DataMgr::SetPlayerMerchantGems(30);
+  const int piece = std::exchange(stock[3].num, 99);
+  EXPECT_FALSE(MerchantMgr::Buy(stock[3])) << "no such equipment";
+  stock[3].num = piece;
   EXPECT_TRUE(MerchantMgr::Buy(stock[3]));
   EXPECT_EQ(DataMgr::PlayerMerchantGems(), 0);
 
