@@ -115,12 +115,13 @@ void GameEventMgr::CheckTime(bool isInit) {
   const Weekday today = NativeBridge::Now().DayOfWeek();
   CheckThemedEvent(today, isInit);
 
+  // Each begins once a week, also when no check ran on the days between, as in a game left open for a week.
   const bool merchantDay = today == Weekday::Monday || today == Weekday::Tuesday;
-  if (merchantDay && !MerchantEventState.Get()) InitMerchantEventState();
+  if (merchantDay) InitMerchantEventState();
   MerchantEventState.Set(merchantDay);
 
   const bool challengeDay = today == Weekday::Wednesday || today == Weekday::Thursday;
-  if (challengeDay && !LittleEventState.Get()) InitLittleEventState();
+  if (challengeDay) InitLittleEventState();
   LittleEventState.Set(challengeDay);
 }
 
@@ -185,9 +186,11 @@ void GameEventMgr::InitMerchantEventState() {
   MerchantMgr::Restock();
 }
 
+// Once a week, so that a clock that goes back and forth again brings no claimed task back.
 void GameEventMgr::InitLittleEventState() {
   InitTime();
-  if (ChallengeInitTime.Get() < dtLittleEventStartTime()) ChallengeInitTime.Set(NativeBridge::Now());
+  if (ChallengeInitTime.Get() >= dtLittleEventStartTime()) return;
+  ChallengeInitTime.Set(NativeBridge::Now());
   ChallengeEventMgr::InitChallengeTaskBean();
 }
 

@@ -5,9 +5,14 @@
 #include <fmt/core.h>
 
 #include "core/analytics/ork_mgr.h"
+#include "core/codes/box_type.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
+#include "core/records/bean_equip.h"
+#include "core/records/bean_player.h"
 #include "core/records/beans.h"
+#include "core/requests/box_requests.h"
+#include "core/requests/requests.h"
 #include "core/tables/data_equip.h"
 #include "core/tables/table_loader.h"
 #include "core/tasks/stored_list.h"
@@ -49,6 +54,65 @@ std::optional<BeanMerchant> DrawGoods(const GameDatas::EventMerchant& row) {
   return goods;
 }
 
+OrkGemType SpendingOn(MerchantGoods goods) {
+  switch (goods) {
+    case MerchantGoods::Gems:
+      return OrkGemType::merchant_get_gem;
+    case MerchantGoods::SmallBoxes:
+    case MerchantGoods::BigBoxes:
+      return OrkGemType::merchant_get_box;
+    case MerchantGoods::FurnitureTickets:
+      return OrkGemType::merchant_get_ticket;
+    case MerchantGoods::PetFood:
+      return OrkGemType::merchant_get_petfood;
+    default:
+      return OrkGemType::merchant_get_prop;
+  }
+}
+
+// A big box before a small one. It stays held while no window can show it.
+void OpenHeldBox() {
+  for (const BoxType box : {BoxType::BigBox, BoxType::SmallBox}) {
+    if (DataMgr::BoxNum(box) == 0) continue;
+    if (!CanOpen<OpenBoxRequest>()) return;
+    DataMgr::SetBoxNum(box, DataMgr::BoxNum(box) - 1);
+    Open(OpenBoxRequest{box});
+    return;
+  }
+}
+
+void HandOver(const BeanMerchant& goods) {
+  switch (goods.type) {
+    case MerchantGoods::Gems:
+      DataMgr::SetPlayerGems(DataMgr::PlayerGems() + goods.num);
+      OrkMgr::Event_gem_get(OrkGemType::event_merchant, goods.num);
+      break;
+    case MerchantGoods::SmallBoxes:
+    case MerchantGoods::BigBoxes: {
+      const BoxType box = goods.type == MerchantGoods::BigBoxes ? BoxType::BigBox : BoxType::SmallBox;
+      DataMgr::SetBoxNum(box, DataMgr::BoxNum(box) + goods.num);
+      OpenHeldBox();
+      break;
+    }
+    case MerchantGoods::Equip1:
+    case MerchantGoods::Equip2:
+    case MerchantGoods::Equip3: {
+      const GameDatas::Equip& row = *DataMgr::dataEquip().GetEquip(goods.num);
+      DataMgr::beanEquip().AddNewEquip(EquipAttr{.id = row.Group, .quality = row.Quality, .type = row.Type});
+      break;
+    }
+    case MerchantGoods::FurnitureTickets:
+      DataMgr::SetPlayerFurnitureTicket(DataMgr::PlayerFurnitureTicket() + goods.num);
+      DataMgr::beanPlayer().Save();
+      OrkMgr::Event_furniture_get(OrkGemType::merchant_get_ticket, goods.num);
+      break;
+    case MerchantGoods::PetFood:
+      DataMgr::SetPlayerPetFoods(DataMgr::PlayerPetFoods() + goods.num);
+      DataMgr::beanPlayer().Save();
+      break;
+  }
+}
+
 }  // namespace
 
 void MerchantMgr::Load() {
@@ -84,6 +148,19 @@ std::vector<BeanMerchant>& MerchantMgr::GetMerchantBeans() { return Stall().stoc
 
 const GameDatas::EventMerchant* MerchantMgr::GetMerchantData(int group) {
   return FindFirst(Stall().rows, &GameDatas::EventMerchant::Group, group);
+}
+
+bool MerchantMgr::Buy(BeanMerchant& goods) {
+  // A stock kept from before the tables changed may name equipment that is no more.
+  const bool gone = goods.IsEquip() && !DataMgr::dataEquip().GetEquip(goods.num);
+  if (goods.isBuy || gone || DataMgr::PlayerMerchantGems() < goods.price) return false;
+  SetTodayAutoOpenGetGreenGemState(FreeGemsPopUp::DoneForToday);
+  DataMgr::SetPlayerMerchantGems(DataMgr::PlayerMerchantGems() - goods.price);
+  goods.isBuy = 1;
+  OrkMgr::Event_green_gem_use(SpendingOn(goods.type), goods.price);
+  HandOver(goods);
+  SaveMerchantBean();
+  return true;
 }
 
 void MerchantMgr::InitNewDayData() {

@@ -61,6 +61,10 @@ class MerchantMgr {
 
   static std::vector<BeanMerchant>& GetMerchantBeans();
   static const GameDatas::EventMerchant* GetMerchantData(int group);
+  // Pays for the goods with merchant gems and hands them over; a box is opened at once. False, and nothing
+  // changes, when they were bought before, the balance falls short or the equipment is no longer in the
+  // table. The caller shows the goods flying to their counter, with their sound, and raises `GemChange`.
+  static bool Buy(BeanMerchant& goods);
   static bool CanShowRedDot() { return false; }
 
   // May be called before `Load`.

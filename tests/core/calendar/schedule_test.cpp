@@ -1,11 +1,16 @@
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "core/calendar/merchant_mgr.h"
+#include "core/records/bean_equip.h"
+#include "core/requests/box_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/tasks/challenge_event_mgr.h"
 #include "support/event_play.h"
+#include "support/native_spy.h"
 
 namespace ladle::core {
 namespace {
@@ -139,6 +144,22 @@ TEST(Challenge, CountsOnlyOnItsDaysAndIsDrawnOnceAWeek) {
   EXPECT_EQ(served(), 0) << "not without the server's time";
 }
 
+TEST(Challenge, AClockThatGoesBackBringsNoClaimedTaskBack) {
+  EventPlay game(January(17));
+  DataMgr::SetCurrScene(3);
+  DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 10);
+  ChallengeEventMgr::GetChallengeTaskBean(2)->status = TaskStatus::Claimed;
+  ChallengeEventMgr::SaveTaskBean();
+  for (const bool restarts : {false, true}) {
+    game.CheckAt(January(16));
+    EXPECT_FALSE(GameEventMgr::LittleEventState.Get());
+    restarts ? game.RestartAt(January(18)) : game.CheckAt(January(18));
+    EXPECT_EQ(ChallengeEventMgr::GetChallengeTaskBean(2)->status, TaskStatus::Claimed) << restarts;
+  }
+  game.CheckAt(January(24));
+  EXPECT_EQ(ChallengeEventMgr::GetChallengeTaskBean(2)->status, TaskStatus::Running);
+}
+
 TEST(Merchant, DrawsWithinItsRowsAndKeepsTheStockForAWeek) {
   EventPlay game(
       January(15),
@@ -162,6 +183,58 @@ TEST(Merchant, DrawsWithinItsRowsAndKeepsTheStockForAWeek) {
   EXPECT_EQ(MerchantMgr::GetMerchantBeans(), stock);
   game.RestartAt(January(22));
   EXPECT_EQ(MerchantMgr::GetMerchantBeans()[0].isBuy, 0);
+
+  MerchantMgr::GetMerchantBeans()[0].isBuy = 1;
+  game.CheckAt(January(30));  // The game was left open for a week.
+  EXPECT_EQ(MerchantMgr::GetMerchantBeans()[0].isBuy, 0);
+}
+
+TEST(Merchant, SellsEachEntryOnceAndOpensABoughtBoxAtOnce) {
+  EventPlay game(January(15), {{"EventMerchant/EventMerchant",
+                                test::TableFile("Group ItemType ItemNumMin ItemNumMax PriceRate RedeemRate / "
+                                                "0 1 3 3 2 1 / 1 2 1 1 5 1 / 2 0 10 10 1 1 / 3 4 2 3 30 1 / "
+                                                "4 6 4 4 1 1 / 5 7 6 6 1 1 / 6 9 1 1 1 1")}});
+  test::NativeSpy spy;
+  std::vector<BoxType> opened;
+  const auto window =
+      HandleRequest<OpenBoxRequest>([&](const OpenBoxRequest& request) { opened.push_back(request.type); });
+  auto& stock = MerchantMgr::GetMerchantBeans();
+  ASSERT_EQ(stock.size(), 7);
+  const std::int64_t gems = DataMgr::PlayerGems();
+  const std::int64_t food = DataMgr::PlayerPetFoods();
+  const int tickets = DataMgr::PlayerFurnitureTicket();
+  const std::size_t equips = DataMgr::beanEquip().GetEquipsBeanBy(stock[3].num).size();
+  DataMgr::SetPlayerMerchantGems(40);
+
+  EXPECT_TRUE(MerchantMgr::Buy(stock[0]));
+  EXPECT_FALSE(MerchantMgr::Buy(stock[0])) << "bought before";
+  EXPECT_EQ(DataMgr::BoxNum(BoxType::SmallBox), 2);
+  EXPECT_TRUE(MerchantMgr::Buy(stock[1]));
+  EXPECT_EQ(opened, (std::vector{BoxType::SmallBox, BoxType::BigBox}));
+  EXPECT_EQ(MerchantMgr::todayAutoOpenGetGreenGemState(), FreeGemsPopUp::DoneForToday);
+  for (const int entry : {2, 4, 5, 6}) EXPECT_TRUE(MerchantMgr::Buy(stock[entry])) << entry;
+  EXPECT_EQ(DataMgr::PlayerMerchantGems(), 40 - 6 - 5 - 10 - 4 - 6 - 1);
+  EXPECT_FALSE(MerchantMgr::Buy(stock[3])) << "it costs 30";
+  DataMgr::SetPlayerMerchantGems(30);
+  const int piece = std::exchange(stock[3].num, 99);
+  EXPECT_FALSE(MerchantMgr::Buy(stock[3])) << "no such equipment";
+  stock[3].num = piece;
+  EXPECT_TRUE(MerchantMgr::Buy(stock[3]));
+  EXPECT_EQ(DataMgr::PlayerMerchantGems(), 0);
+
+  EXPECT_EQ(DataMgr::PlayerGems(), gems + 10);
+  EXPECT_EQ(DataMgr::PlayerFurnitureTicket(), tickets + 4);
+  EXPECT_EQ(DataMgr::PlayerPetFoods(), food + 6);
+  EXPECT_EQ(DataMgr::beanEquip().GetEquipsBeanBy(stock[3].num).size(), equips + 1);
+  std::vector<std::string> spent = spy.Take("Event_green_gem_use");
+  for (std::string& spending : spent)
+    spending.erase(0, spending.find("merchant"));  // after the player's state
+  EXPECT_EQ(spent,
+            (std::vector<std::string>{"merchant_get_box|6", "merchant_get_box|5", "merchant_get_gem|10",
+                                      "merchant_get_ticket|4", "merchant_get_petfood|6",
+                                      "merchant_get_prop|1", "merchant_get_prop|30"}));
+  game.RestartAt(January(16));
+  EXPECT_TRUE(std::ranges::all_of(MerchantMgr::GetMerchantBeans(), &BeanMerchant::isBuy));
 }
 
 TEST(Merchant, AnAdPaysAndStartsItsCoolDown) {

@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "core/records/bean_chapter.h"
 #include "core/requests/box_requests.h"
+#include "core/settings/game_setting.h"
+#include "core/summer/bean_summer_pass_mgr.h"
+#include "core/tasks/challenge_event_mgr.h"
 #include "support/event_play.h"
 
 namespace ladle::core {
@@ -120,7 +124,10 @@ TEST(EventBoxes, AreCountedByEventAndOpenOnlyWithAWindow) {
 // A player who comes and goes at random, and keeps their own book of what they earned and were paid.
 class Wanderer {
  public:
-  explicit Wanderer(std::uint64_t seed) : random_(seed) {}
+  explicit Wanderer(std::uint64_t seed) : random_(seed) {
+    DataMgr::SetCurrScene(3);  // where the challenge begins
+    game_.Restart();
+  }
 
   void SpendHour(base::DateTime now) {
     if (Chance(8)) {
@@ -130,14 +137,25 @@ class Wanderer {
       game_.Start();
     }
     game_.CheckAt(now);
+    if (Chance(3)) {  // A cloud save is applied.
+      DataMgr::ReloadingData();
+      game_.LoadChapter();
+    }
     if (Chance(20)) NativeBridge::TestOnSyncTime();
     if (NativeBridge::IsSyncTime() && GameEventMgr::EventState() == EventPhase::Open &&
         !GameEventMgr::InEvent.Get()) {
       GameEventMgr::ChooseDifficulty(GameEventMgr::GetCurrEventDifficultyLvMax());
       game_.Enter();
     }
+    if (NativeBridge::IsSyncTime() && SummerEventMgr::IsSummerEventOpen() &&
+        !SummerEventMgr::InSummerEvent.Get())
+      game_.Enter();
+    if (DataMgr::gameMode() == GameMode::Summer) SpendSummerHour();
+    if (DataMgr::gameMode() == GameMode::Normal && BeanSummerPassMgr::HasEndReward()) CollectEndRewards();
     if (Chance(10)) Upgrade(random_.Range(0, 2));
     if (Chance(10)) Collect();
+    if (Chance(10)) DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 5);
+    if (Chance(10) && GameEventMgr::LittleEventState.Get()) ClaimChallenge();
     for (const auto& [week, medal] : medals_)
       ASSERT_EQ(MedalOfWeek(week), medal) << "week " << week << " at " << now.ToString();
   }
@@ -146,6 +164,9 @@ class Wanderer {
     while (GameEventMgr::NextReward()) Collect();
     EXPECT_TRUE(owed_.empty());
     EXPECT_GE(medals_.size(), 7);
+    EXPECT_GE(challenges_.size(), 5);
+    EXPECT_GE(passRewards_.size(), 2);
+    EXPECT_GE(endRewards_, 1);
   }
 
  private:
@@ -171,11 +192,53 @@ class Wanderer {
     medals_[week] = std::max(medals_[week], Medal{reward->task->RewardMedal});
   }
 
+  void ClaimChallenge() {
+    for (BeanTask& task : ChallengeEventMgr::challengeTaskBeans()) {
+      if (task.status != TaskStatus::Completed) continue;
+      task.status = TaskStatus::Claimed;
+      const std::pair claim(GameSetting::GetCurrWeekOfNum(), task.id);
+      EXPECT_TRUE(challenges_.insert(claim).second) << "challenge claimed twice in week " << claim.first;
+    }
+    ChallengeEventMgr::SaveTaskBean();
+  }
+
+  void SpendSummerHour() {
+    if (Chance(10)) BeanSummerPassMgr::AddSummerPassExp(5);
+    if (Chance(3)) BeanSummerPassMgr::SetPassBuy(OrkGemType::summer_gold_pass);
+    if (!Chance(1)) return;
+    for (SummerPassAttr& level : BeanSummerPassMgr::GetPassStates()) {
+      for (auto [track, state] : {std::pair{SummerPassTrack::Free, &SummerPassAttr::freeState},
+                                  {SummerPassTrack::Gold, &SummerPassAttr::goldState}}) {
+        if (!BeanSummerPassMgr::beanSummerPass().IsClaimable(level, track) || Chance(50)) continue;
+        level.*state = 1;
+        PayPassReward(SummerEventMgr::SummerEventLastIndex.Get(), level.lv, track);
+      }
+    }
+    BeanSummerPassMgr::SaveData();
+  }
+
+  // As the window that offers them after the event.
+  void CollectEndRewards() {
+    const SummerEndPassReward& record = BeanSummerPassMgr::beanSummerPass().endPassRewards();
+    for (std::size_t entry = 0; entry < record.lv.size(); ++entry)
+      PayPassReward(record.summerEventLastIndex, record.lv[entry], record.passType[entry]);
+    ++endRewards_;
+    BeanSummerPassMgr::ClearEndReward();
+  }
+
+  void PayPassReward(int event, int level, SummerPassTrack track) {
+    EXPECT_TRUE(passRewards_.emplace(event, level, track).second)
+        << "level " << level << " of the summer of week " << event << " paid twice";
+  }
+
   base::Random random_;
   EventPlay game_{January(1, 0)};
   std::set<std::pair<int, int>> earned_;
   std::vector<std::pair<int, int>> owed_;
   std::map<int, Medal> medals_;
+  std::set<std::pair<int, int>> challenges_;
+  std::set<std::tuple<int, int, SummerPassTrack>> passRewards_;
+  int endRewards_ = 0;
 };
 
 TEST(ThemedEvents, TenWeeksOfRestartsAndAClockThatGoesBackLoseNoMedalAndPayNothingTwice) {
