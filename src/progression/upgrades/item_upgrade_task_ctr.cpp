@@ -5,6 +5,7 @@
 #include "core/notify/change_notify.h"
 #include "core/records/bean_chapter.h"
 #include "core/tables/data_upgrade_task.h"
+#include "progression/upgrades/task_figures.h"
 #include "progression/upgrades/upgrade_task_window.h"
 #include "progression/upgrades/upgrade_tasks.h"
 #include "shell/audio/audio_mgr.h"
@@ -68,7 +69,7 @@ void ItemUpgradeTaskCtr::SetData(int group) {
     text.SetText(table->GetTaskName(group));
   });
   Find<shell::MyText>("tTaskInfo").SetT([=](shell::MyText& text) {
-    text.SetText(table->GetTaskInfo(group));
+    text.SetText(HighlightFigures(table->GetTaskInfo(group)));
   });
   RefreshCostState();
 }

@@ -60,6 +60,33 @@ TEST_F(UpgradeTaskWindowTest, ListsTheFirstThirtyThatAreForSale) {
   EXPECT_FALSE(Shows("tUpgradeMax"));
 }
 
+// The first restaurant's tutorial: its first task points the way until one is bought.
+TEST_F(UpgradeTaskWindowTest, TheFirstTaskPointsTheWayUntilAnyIsBought) {
+  LoadRestaurant("0 10 4 1 / 1 10 4 1");
+  MakeWindow("UpgradeTaskWindow");
+  DataMgr::SetPlayerGold(Long3(10));
+  game.Run(1);
+  core::Open(core::UpgradeTaskRequest{});
+  Settle();
+  const auto cards = Cards();
+  ASSERT_EQ(cards.size(), 2);
+  EXPECT_TRUE(cards[0]->Find("guideArrow").IsActiveInHierarchy());
+  EXPECT_FALSE(cards[1]->Find("guideArrow").IsActiveInHierarchy());
+
+  Tap(cards[1]->Find("btUpgrade"));
+  Settle();
+  EXPECT_FALSE(cards[0]->Find("guideArrow").IsActiveInHierarchy());
+}
+
+// No card is ever built, so a gold change during the tutorial finds none to ask.
+TEST_F(UpgradeTaskWindowTest, ARestaurantWithoutTasksIsAllBoughtAndHearsGoldInPeace) {
+  OpenWithTasks(0, 0);
+  DataMgr::SetPlayerGold(Long3(100));
+  Settle();
+  EXPECT_TRUE(Cards().empty());
+  EXPECT_TRUE(Shows("tUpgradeMax"));
+}
+
 TEST_F(UpgradeTaskWindowTest, PurchasesFillThePiggyBankWhichOpensByItselfOnce) {
   const auto handler = core::HandleRequest<core::PiggyBankRequest>(Noting("opened"));
   core::PiggyBankState.Set(1);

@@ -106,6 +106,19 @@ TEST_F(SettingWindowTest, TheMaskHoldsTheBackKeyUntilTheAnswerOrItsOwnEnd) {
   EXPECT_FALSE(shell::BackKey::cantUseBackspaceClose());
 }
 
+TEST_F(SettingWindowTest, TheLanguagesNameThemselvesAndSimplifiedChineseIsNotOffered) {
+  MakeWindow("LanguageSelectWindow");
+  core::Open(core::LanguageSelectRequest{});
+  Settle();
+  std::vector<std::string> rows;
+  for (const auto& row : window->Find("content").Children()) rows.emplace_back(row->Name());
+  EXPECT_THAT(rows,
+              testing::ElementsAre("language10", "language14", "language15", "language34", "language28",
+                                   "language30", "language21", "language41", "language22", "language23"));
+  EXPECT_EQ(TextOf("language15/tText"), "Deutsch");
+  EXPECT_EQ(TextOf("language41/tText"), "繁體中文");
+}
+
 TEST_F(SettingWindowTest, AFailedDeletionLetsTheGameGoOn) {
   layer.SetFault("LoginOut", desktop::Fault::Fail);
   BeginAccountDeletion("1234");
