@@ -48,7 +48,7 @@ class Transfer {
     AddHeader("Expect:");
     // A name and a colon alone would remove the header; a semicolon sends it empty.
     for (const auto& [name, value] : request_.headers)
-      AddHeader(value.empty() ? name + ";" : name + ": " + value);
+      AddHeader(value.empty() ? name + ";" : fmt::format("{}: {}", name, value));
 
     const bool loopback = IsLoopback(request_.url);
     Set(CURLOPT_URL, request_.url.c_str());
