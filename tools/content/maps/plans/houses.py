@@ -48,7 +48,6 @@ def drive(site: Site) -> None:
     inside, wing = Rect(-4.2, -0.2, 4.2, 5.5), Rect(-4.2, -4.2, -1.75, -0.2)
     site.pave(inside, theme.kitchen)
     site.pave(wing, theme.dining)
-    buildings.carpet(site, Rect(-3.9, -2.9, -2.05, -0.5))
     buildings.back_wall(site, inside.left, inside.right, inside.top)
     buildings.side_wall(site, inside.left - BEAM / 2, wing.bottom, inside.top + 0.2)
     buildings.side_wall(site, inside.right + BEAM / 2, inside.bottom, inside.top + 0.2)
