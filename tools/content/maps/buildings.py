@@ -7,6 +7,9 @@ from content.maps.site import Site
 BEAM = 0.28
 _EAVES = 0.2
 _DOOR = 1.5
+_FRINGE = 0.13
+_MOTIF_PITCH = 0.85
+_MOTIF_MARGIN = 0.3
 
 
 def back_wall(site: Site, left: float, right: float, y: float) -> None:
@@ -91,6 +94,17 @@ def patio(site: Site, area: Rect, sprite: str) -> None:
 
 
 def carpet(site: Site, area: Rect) -> None:
-    site.cover(area, f"props/carpet:{site.theme.trim}", "sliced")
-    for y in spread(area.bottom + 0.2, area.top - 0.2, round(area.height / 0.85)):
-        site.put(f"props/carpet_motif:{site.theme.trim}", (area.middle, y), flat=True)
+    """A rug with tassels at its ends and a lattice of motifs."""
+    theme = site.theme
+    site.cover(area, f"props/carpet:{theme.trim},{theme.main}", "sliced")
+    if area.width > area.height:
+        for x in (area.left - _FRINGE, area.right):
+            site.cover(Rect(x, area.bottom + 0.1, x + _FRINGE, area.top - 0.1), "props/carpet_fringe_side")
+    else:
+        for y in (area.bottom - _FRINGE, area.top):
+            site.cover(Rect(area.left + 0.1, y, area.right - 0.1, y + _FRINGE), "props/carpet_fringe")
+    inner = area.grown(-_MOTIF_MARGIN, -_MOTIF_MARGIN)
+    columns, rows = (max(1, round(side / _MOTIF_PITCH)) for side in (inner.width, inner.height))
+    for x in spread(inner.left, inner.right, columns):
+        for y in spread(inner.bottom, inner.top, rows):
+            site.put(f"props/carpet_motif:{theme.trim}", (x, y), flat=True)

@@ -18,7 +18,7 @@ def cafe(site: Site) -> None:
     site.pave(inside, theme.dining)
     for area in (inside._replace(right=-0.7), inside._replace(bottom=4.2)):
         site.cover(area, theme.kitchen)
-    site.cover(Rect(0.85, -1.4, 3.95, 3.6), f"props/carpet:{theme.trim}", "sliced")
+    buildings.carpet(site, Rect(0.85, -1.4, 3.95, 3.6))
     buildings.house(site, inside, door=0)
     kitchen.equip(site, Bay(-0.4, 5.4, 5, walled=True), Bay(-2.65, 2.3, 2), Bay(-2.65, -0.7, 2))
     site.stand(theme.pot, (3.75, 5.6))
@@ -48,7 +48,6 @@ def drive(site: Site) -> None:
     inside, wing = Rect(-4.2, -0.2, 4.2, 5.5), Rect(-4.2, -4.2, -1.75, -0.2)
     site.pave(inside, theme.kitchen)
     site.pave(wing, theme.dining)
-    site.cover(Rect(-3.9, -2.9, -2.05, -0.5), f"props/carpet:{theme.trim}", "sliced")
     buildings.back_wall(site, inside.left, inside.right, inside.top)
     buildings.side_wall(site, inside.left - BEAM / 2, wing.bottom, inside.top + 0.2)
     buildings.side_wall(site, inside.right + BEAM / 2, inside.bottom, inside.top + 0.2)

@@ -14,7 +14,7 @@ def terrace(site: Site) -> None:
     street.street(site, -7.7, visitors=3.6)
     buildings.patio(site, Rect(-4.9, -7.6, 4.9, 2.4), theme.yard)
     site.floors.append(Rect(-4, -7.8, 4, -7.5))
-    site.cover(Rect(-4.7, -2.7, 4.7, 0.2), f"props/carpet:{theme.trim}", "sliced")
+    buildings.carpet(site, Rect(-4.7, -2.7, 4.7, 0.2))
     cookhouse = Rect(-4.6, 2.3, 4.6, 7.9)
     site.pave(cookhouse, theme.kitchen)
     buildings.back_wall(site, cookhouse.left, cookhouse.right, cookhouse.top)
