@@ -90,6 +90,15 @@ TEST_F(DownloadTest, PanelHoldsLoadingBeyondTheFirstCityUntilThePackIsConfirmed)
   Play("wait 60\nexpect visible viewDownloading");
   EXPECT_EQ(layer->wifiWaits, 1);
 
+  // Called off by the native layer, it is offered again; then it breaks off.
+  Report("8");
+  Play("expect visible viewDownload\ntap viewDownload/btConfirm");
+  Report("-3");
+  Play(
+      "expect visible viewDownloadFail\nexpect text LoadingHUD/tProgress 25%\ntap "
+      "viewDownloadFail/btConfirm");
+  EXPECT_EQ(layer->fetches, 4);
+
   Report("4");
   Play("wait 5\nexpect text LoadingHUD/tProgress 25%\ntap btDone\nenter");
 }

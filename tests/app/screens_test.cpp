@@ -1,3 +1,4 @@
+#include <numeric>
 #include <vector>
 
 #include "core/calendar/game_event_mgr.h"
@@ -9,7 +10,10 @@
 #include "core/requests/native_requests.h"
 #include "core/requests/requests.h"
 #include "core/tables/data_city.h"
+#include "engine/draw/label.h"
 #include "engine/runtime/app_events.h"
+#include "engine/scene/stage.h"
+#include "floor/map/game_mgr.h"
 #include "hud/debug/cheats.h"
 #include "hud/screens/moves.h"
 #include "hud/screens/screen.h"
@@ -48,6 +52,30 @@ TEST_F(ScreensTest, ConsentPanelOpensThePagesThatShip) {
   EXPECT_THAT(urls, testing::ElementsAre(MatchesRegex("file:///.*/pages/privacy.html"),
                                          MatchesRegex("file:///.*/pages/terms.html")));
   EXPECT_TRUE(engine::Assets().Exists("pages/privacy.html") && engine::Assets().Exists("pages/terms.html"));
+}
+
+// What the start-up screen showed, frame by frame, and at what percent the floor came to life.
+TEST_F(ScreensTest, TheStartUpScreenCountsEveryPercentAndLetsTheFloorInAt88) {
+  Play("set int PrivacyState 1\nset int ShowComic 1");
+  session.Game();
+  std::vector<int> counted;
+  int floorAt = 0;
+  const bool isDone = session.WaitUntil(
+      [&] {
+        const auto* label = engine::StageRoot().TryFind<engine::Label>("LoadingHUD/tProgress");
+        if (!label) return !counted.empty();
+        const int percent = std::stoi(label->Text());
+        if (counted.empty() || counted.back() != percent) counted.push_back(percent);
+        if (floorAt == 0 && floor::GameMgr::Instance()) floorAt = percent;
+        return false;
+      },
+      30);
+  ASSERT_TRUE(isDone);
+  std::vector<int> everyPercent(101);
+  std::iota(everyPercent.begin(), everyPercent.end(), 0);
+  EXPECT_EQ(counted, everyPercent);
+  // Let in at 88 %, it comes to life over the next frames.
+  EXPECT_THAT(floorAt, testing::AllOf(testing::Ge(88), testing::Le(92)));
 }
 
 TEST_F(ScreensTest, RenovationAndFlightMoveNormalPlayOn) {

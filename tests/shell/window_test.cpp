@@ -117,13 +117,19 @@ TEST_F(WindowTest, TheBackKeyClosesTopFirstThenOffersToQuitUnlessLockedOrBlocked
   EXPECT_EQ(Noted(), "quit");
 }
 
-TEST_F(WindowTest, ASubPanelShownAgainWhileClosingEndsAtItsOwnScaleAndTheBackKeyClosesIt) {
-  engine::Node& node =
-      Make(R"(<CanvasGroup with="PanelAnimCtr" active="false"><Node name="Panel" scale="2"/></CanvasGroup>)");
+TEST_F(WindowTest, ASubPanelIgnoresTapsWhileClosingShownAgainEndsAtItsScaleAndTheBackKeyClosesIt) {
+  engine::Node& node = Make(R"(<CanvasGroup with="PanelAnimCtr" active="false">
+                                 <Node name="Panel" scale="2"><Button name="btOk" size="200"/></Node>
+                               </CanvasGroup>)");
   PanelAnimCtr& panel = *node.Get<PanelAnimCtr>();
+  auto& ok = node.Find<engine::Button>("btOk");
+  ok.Keep(ok.onClick.Connect(Noting("ok")));
   panel.ShowWindow(false);
   game.Run(1);
+  Tap(ok.GetNode());
   panel.CloseWindow();
+  Tap(ok.GetNode());
+  EXPECT_EQ(Noted(), "ok");
   game.Run(0.05);
   panel.ShowWindow(true, Noting("open"));
   EXPECT_EQ(NotedAfter(1), "open");
