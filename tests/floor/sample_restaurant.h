@@ -50,7 +50,7 @@ inline const std::string kSampleMap = R"(
     <CookTableCtr cookingPos="0 5.5"/><CookTableCtr pos="1.7 0" cookingPos="1.7 5.5"/>
   </MachineCtr>
   <MachineCtr groupId="2" pos="4 6" rig="machines/oven" cookType="Chef" isSelfMake="true">
-    <CookTableCtr cookingPos="4 5.5"/>
+    <CookTableCtr cookingPos="4 5.5"/><CookTableCtr pos="-1.7 0" cookingPos="2.3 5.5"/>
   </MachineCtr>
   <FoodTableCtr pos="-4 1" itemPos="-4 1.8" givePos="-4 2.5" getPos="-4 0.5"/>
   <FoodTableCtr pos="-2 1" itemPos="-2 1.8" givePos="-2 2.5" getPos="-2 0.5"/>

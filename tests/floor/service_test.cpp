@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <set>
+#include <string_view>
 
 #include "core/guide/guide_flags.h"
 #include "core/requests/floor_requests.h"
@@ -221,7 +222,12 @@ TEST_F(Service, APortalsPartyVanishesTogetherAndOdinOrdersAFeast) {
               testing::AllOf(testing::Ge(10), testing::Le(15)));
 }
 
-TEST_F(Service, APartyThatLacksASeatIsStillFollowedByTheNext) {
+// The circle's third guest has no seat, and neither has a portal's in its place.
+class PartyWithoutASeat : public Service, public testing::WithParamInterface<std::string_view> {};
+
+TEST_P(PartyWithoutASeat, IsStillFollowedByTheNext) {
+  PutMap(base::ReplaceAll(*engine::Assets().Read("packs/installpack/Map_0_2.xml"), "<FaZhenCtr",
+                          fmt::format("<{}", GetParam())));
   OpenDesks(kCircle, 2);
   BuyMachines(1);
   Open();
@@ -230,6 +236,8 @@ TEST_F(Service, APartyThatLacksASeatIsStillFollowedByTheNext) {
     RunUntil([] { return All<GuestCtr>().empty(); });
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Service, PartyWithoutASeat, testing::Values("FaZhenCtr", "MatrixCtr"));
 
 TEST_F(Service, NewDishesAreOrderedFirstAndAnOverAskedOneIsAvoided) {
   OpenDesks(kTable, 2);

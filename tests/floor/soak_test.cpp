@@ -4,9 +4,12 @@
 namespace ladle::floor {
 namespace {
 
-class Soak : public test::SampleRestaurant {
+constexpr double kHour = 3600;
+
+// At the time scale that is the parameter.
+class Soak : public test::SampleRestaurant, public testing::WithParamInterface<float> {
  protected:
-  void PlayFull(double gameSeconds, float timeScale) {
+  void PlayFullForAnHour() {
     OpenDesks(0, test::kDesks);
     BuyMachines(3, 2);
     Chapter().SetWaiterNum(4);
@@ -15,16 +18,18 @@ class Soak : public test::SampleRestaurant {
         {.id = 2, .type = core::EquipType::EquipHand, .isEquip = core::EquipSlot::First});
     DataMgr::beanVault().SetVaultSkillLvToMax(core::VaultGroup::TipChance);
     Open();
-    test::FloorSoak(*this, 0).Run(gameSeconds, timeScale);
+    test::FloorSoak(*this, 0).Run(kHour, GetParam());
   }
 };
 
-TEST_F(Soak, AnHourAtTopSpeed) { PlayFull(3600, 30); }
+TEST_P(Soak, AnHour) { PlayFullForAnHour(); }
 
-TEST_F(Soak, TenMinutesWithJeepsEventCarsAndOneWindow) {
+TEST_P(Soak, AnHourWithJeepsEventCarsAndOneWindow) {
   UseMap(R"(balloon="jeep" car="event")", R"(isOrderInGet="true" waitPos="6,3 6,6 6,9")");
-  PlayFull(600, 1);
+  PlayFullForAnHour();
 }
+
+INSTANTIATE_TEST_SUITE_P(AtNormalAndTopSpeed, Soak, testing::Values(1.0f, 30.0f));
 
 }  // namespace
 }  // namespace ladle::floor
