@@ -1,8 +1,11 @@
 // The client's operations against a scripted server: what they refuse, send, report and remember.
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include <gmock/gmock.h>
 
+#include "net/signed_transport.h"
 #include "support/log_capture.h"
 #include "support/raw_socket.h"
 #include "support/scripted_club.h"
@@ -201,6 +204,20 @@ TEST_F(OperationsTest, ARealServerThatDiesOrTalksRubbishGivesOneAnswer) {
     };
     EXPECT_THAT(Report(call), testing::StartsWith(row.second)) << row.first;
   }
+}
+
+TEST_F(OperationsTest, AServerThatAcceptsAndNeverAnswersGivesOneAnswerAtTheTimeOut) {
+  const auto server = test::RawSocket::Listening();
+  auto owned = std::make_unique<test::ImpatientHttp>(100);
+  const test::ImpatientHttp& http = *owned;
+  me.emplace(queue, "me", ClientOptions{server.Url(), folder.Path(), net::SystemClock, std::move(owned)});
+  std::optional<test::RawSocket> peer;
+  const auto call = [&](DVGuildAgent& club, const AnyCallback& done) {
+    club.GetPlayerInfo("ada", done);
+    peer.emplace(server.Accept());
+  };
+  EXPECT_EQ(Report(call), "4000 获取公会中的玩家信息失败 4000");
+  EXPECT_THAT(http.askedTimeoutsMs, ElementsAre(net::kRequestTimeoutMs));
 }
 
 TEST_F(OperationsTest, RefusesAtOnceUntilItIsSetUp) {

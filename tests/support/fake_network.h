@@ -1,7 +1,9 @@
 // An HTTP client and a TCP link whose far ends are played by the test.
 #pragma once
 
+#include <algorithm>
 #include <deque>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,6 +42,21 @@ struct FakeHttp final : net::HttpClient {
   std::vector<net::HttpRequest> requests;
   std::deque<net::HttpResponse> answers;
   net::HttpResponse otherwise{.status = 200};
+};
+
+// The real client, which gives up sooner than it is asked to and notes what it was asked.
+struct ImpatientHttp final : net::HttpClient {
+  explicit ImpatientHttp(int newTimeoutMs) : timeoutMs(newTimeoutMs) {}
+
+  void Post(net::HttpRequest request, Completion done) override {
+    askedTimeoutsMs.push_back(request.timeoutMs);
+    request.timeoutMs = std::min(request.timeoutMs, timeoutMs);
+    real->Post(std::move(request), std::move(done));
+  }
+
+  int timeoutMs;
+  std::vector<int> askedTimeoutsMs;
+  std::unique_ptr<net::HttpClient> real = net::MakeHttpClient();
 };
 
 struct FakeLink final : net::TcpLink {
