@@ -37,9 +37,11 @@ const engine::DateTimePref ChallengeInitTime{"LittleEventInitTime"};
 
 DateTime DaysAfterMonday(int days) { return GameEventState::Get().weekStart.AddDays(days); }
 
+// The summer restaurant is left to the summer event, which clears it with the rest of its save.
 void ForgetEventRestaurant() {
-  engine::Prefs().DeleteKey(
-      ChapterKey(ChapterId(GameEventMgr::EventCity.Get(), GameEventMgr::EventScene.Get())));
+  const int city = GameEventMgr::EventCity.Get();
+  if (city != SummerEventMgr::kCityId)
+    engine::Prefs().DeleteKey(ChapterKey(ChapterId(city, GameEventMgr::EventScene.Get())));
 }
 
 }  // namespace

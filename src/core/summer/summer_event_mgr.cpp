@@ -36,6 +36,12 @@ struct SummerSession {
 
 SummerSession& Summer() { return engine::Service<SummerSession>(); }
 
+// A clock that went back before the week of the last summer event. That event was played and paid for: it
+// neither opens again nor loses its save, so nothing of it is paid twice when the clock moves on.
+bool BeforeLastSummer() {
+  return GameSetting::GetCurrWeekOfNum() < SummerEventMgr::SummerEventLastIndex.Get();
+}
+
 }  // namespace
 
 void SummerEventMgr::Load() {
@@ -76,7 +82,8 @@ void SummerEventMgr::CheckTime(bool isInit) {
   const int index = GameEventMgr::EventIndex();
   const SummerState state = SummerEventState();
   if (index == kSummerIndex) {
-    if (state == SummerState::Preview || (state == SummerState::Closed && isInit)) OpenEvent();
+    const bool due = state == SummerState::Preview || (state == SummerState::Closed && isInit);
+    if (due && !BeforeLastSummer()) OpenEvent();
   } else if (index == kIndexBeforeSummer && NativeBridge::Now().DayOfWeek() == base::Weekday::Sunday) {
     if (state == SummerState::Preview) return;
     SetSummerEventState(SummerState::Preview);
@@ -104,7 +111,7 @@ void SummerEventMgr::EndEvent(bool isInit) {
 void SummerEventMgr::ResetEventSave(bool isInit) {
   if (isInit) InSummerEvent.Set(false);
   if (InSummerEvent.Get()) ExitEvent();
-  ClearData();
+  if (!BeforeLastSummer()) ClearData();
 }
 
 void SummerEventMgr::ClearData() {

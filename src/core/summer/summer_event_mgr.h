@@ -46,6 +46,7 @@ class SummerEventMgr {
   static void InitData();
   static void InitTime();
   // Call it after `GameEventMgr::CheckTime`. Without a preview, the event opens only at start-up (`isInit`).
+  // A clock that stands before the week of the last summer event neither opens nor clears one.
   static void CheckTime(bool isInit);
 
   // The restaurant.

@@ -107,6 +107,36 @@ TEST(SummerPass, AClaimedRewardIsNotPaidAgainAtTheEnd) {
   EXPECT_FALSE(BeanSummerPassMgr::HasEndReward());
 }
 
+TEST(SummerPass, AClockThatGoesBackBeforeTheEventBringsNoRewardRoundAgain) {
+  const std::string unpaid = R"({"summerEventLastIndex":54,"lv":[1],"passType":[2]})";
+  for (const bool restarts : {false, true}) {
+    SCOPED_TRACE(restarts);
+    EventPlay game(January(8));
+    game.Enter();
+    BeanSummerPassMgr::AddSummerPassExp(10);
+    BeanSummerPassMgr::SetPassBuy(OrkGemType::summer_gold_pass);
+    BeanSummerPassMgr::GetPassState(1)->freeState = 1;
+    BeanSummerPassMgr::SaveData();
+    ASSERT_EQ(EndRewards(), unpaid);
+
+    // Back into the week before, on to its preview, and on into the summer week again.
+    for (const auto& [day, state] :
+         {std::pair{6, SummerState::Closed}, {7, SummerState::Preview}, {9, SummerState::Open}}) {
+      restarts ? game.RestartAt(January(day)) : game.CheckAt(January(day));
+      EXPECT_EQ(SummerEventMgr::SummerEventState(), state) << "on day " << day;
+      EXPECT_EQ(DataMgr::gameMode(), GameMode::Normal) << "on day " << day;
+      EXPECT_EQ(BeanSummerPassMgr::GetPassBuyState().passLv, 1) << "on day " << day;
+      EXPECT_EQ(BeanSummerPassMgr::GetPassState(1)->freeState, 1) << "on day " << day;
+      EXPECT_TRUE(game.prefs.HasKey("BeanChapter-7_0")) << "on day " << day;
+    }
+    DataMgr::SaveGame();
+    EXPECT_EQ(EndRewards(), unpaid);
+    game.RestartAt(January(kNextSummer));
+    EXPECT_TRUE(BeanSummerPassMgr::HasEndReward());
+    EXPECT_EQ(EndRewards(), unpaid);
+  }
+}
+
 class SummerTasks : public testing::Test {
  protected:
   EventPlay game_{

@@ -242,8 +242,9 @@ class Wanderer {
 };
 
 TEST(ThemedEvents, TenWeeksOfRestartsAndAClockThatGoesBackLoseNoMedalAndPayNothingTwice) {
-  // Back into the last event, back within an event, and back from one event into the one before.
-  for (const auto& [from, to] : {std::pair{23, 20}, {28, 26}, {34, 27}}) {
+  // Back into the last event, back within an event, back from one event into the one before, and back from
+  // the summer event into its preview.
+  for (const auto& [from, to] : {std::pair{23, 20}, {28, 26}, {34, 27}, {13, 7}}) {
     SCOPED_TRACE(fmt::format("back from day {} to {}", from, to));
     Wanderer player(from);
     bool jumped = false;
