@@ -2,6 +2,7 @@
 #include "core/requests/progression_requests.h"
 #include "engine/ui/slider.h"
 #include "progression/big_map/big_map_new_window.h"
+#include "progression/big_map/moves.h"
 #include "progression/road/road_test.h"
 
 namespace ladle::progression {
@@ -34,6 +35,25 @@ TEST_F(BigMapWindowTest, CardsShowWhereThePlayerStandsAndAllCarryTheCurrentProgr
   for (const std::string card : {"item0", "item4", "item6"})
     EXPECT_EQ(window->Find<engine::Slider>(card + "/iProgress").Value(),
               DataMgr::beanChapter().GetCurrMapProgress());
+}
+
+TEST_F(BigMapWindowTest, TheArrowPointsAtAMoveThatIsDueAndStaysWhileItRuns) {
+  OpenMap();
+  EXPECT_TRUE(Shows("item0/tNeedInfo"));
+  EXPECT_FALSE(Shows("item0/guideArrow"));
+  window->Destroy();
+
+  DataMgr::beanChapter().DebugSetAllMachineToMax();
+  OpenMap();
+  EXPECT_FALSE(Shows("item0/tNeedInfo"));
+  EXPECT_TRUE(Shows("item0/guideArrow") && CanMove("item0"));
+  ASSERT_TRUE(BeginRenovation());
+  shell::Close<core::BigMapRequest>();
+  Settle();
+  core::Open(core::BigMapRequest{});
+  Settle();
+  EXPECT_FALSE(CanMove("item0") || Shows("item0/tNeedInfo"));
+  EXPECT_TRUE(Shows("item0/guideArrow"));
 }
 
 TEST_F(BigMapWindowTest, UnclaimedPassRewardsOpenThePassInPlaceOfTheFlight) {
