@@ -1,5 +1,8 @@
+#include "core/calendar/game_event_mgr.h"
+#include "core/native/native_bridge.h"
 #include "core/records/bean_pass.h"
 #include "core/requests/progression_requests.h"
+#include "core/summer/summer_event_mgr.h"
 #include "engine/ui/slider.h"
 #include "progression/big_map/big_map_new_window.h"
 #include "progression/big_map/moves.h"
@@ -54,6 +57,22 @@ TEST_F(BigMapWindowTest, TheArrowPointsAtAMoveThatIsDueAndStaysWhileItRuns) {
   Settle();
   EXPECT_FALSE(CanMove("item0") || Shows("item0/tNeedInfo"));
   EXPECT_TRUE(Shows("item0/guideArrow"));
+}
+
+TEST_F(BigMapWindowTest, TheSummerEventsLastRestaurantLeadsNowhere) {
+  test::TestGame::SetClock(base::DateTime(2024, 1, 9, 12));
+  core::NativeBridge::TestOnSyncTime();
+  core::SummerEventMgr::InSummerEvent.Set(true);
+  core::GameEventMgr::EventCity.Set(-7);
+  core::GameEventMgr::EventScene.Set(1);
+  DataMgr::LoadEntity(0, 0);
+  ASSERT_EQ(DataMgr::gameMode(), core::GameMode::Summer);
+  DataMgr::beanChapter().DebugSetAllMachineToMax();
+  OpenMap();
+
+  EXPECT_TRUE(Shows("item1/btRenovate") && CanMove("item1"));
+  EXPECT_TRUE(Shows("item2/viewLock") && Shows("item2/iProgressBack"));
+  EXPECT_FALSE(Shows("item2/btLockRenovate"));
 }
 
 TEST_F(BigMapWindowTest, UnclaimedPassRewardsOpenThePassInPlaceOfTheFlight) {
