@@ -101,8 +101,9 @@ void ItemBigMapSceneNewCtr::ShowMoveButton() {
       core::guide::GuideGoRenovate.Get() == 0 || core::guide::GuideEndlessRenovate.Get() == 1;
   Find<engine::Button>("btRenovate").SetInteractable(canMove);
   Find<shell::MarkCtr>("goMark").Set(canMove);
-  SetShown("guideArrow", canMove && isTaught);
-  SetShown("tNeedInfo", !canMove);
+  // Once the restaurant has been left the arrow stays as it was, over a need that has been met.
+  if (canMove) SetShown("guideArrow", isTaught);
+  SetShown("tNeedInfo", !DataMgr::beanChapter().CanRenovate());
 }
 
 void ItemBigMapSceneNewCtr::Click_GetReward() {

@@ -1,7 +1,11 @@
+#include "core/calendar/game_event_mgr.h"
+#include "core/native/native_bridge.h"
 #include "core/records/bean_pass.h"
 #include "core/requests/progression_requests.h"
+#include "core/summer/summer_event_mgr.h"
 #include "engine/ui/slider.h"
 #include "progression/big_map/big_map_new_window.h"
+#include "progression/big_map/moves.h"
 #include "progression/road/road_test.h"
 
 namespace ladle::progression {
@@ -34,6 +38,41 @@ TEST_F(BigMapWindowTest, CardsShowWhereThePlayerStandsAndAllCarryTheCurrentProgr
   for (const std::string card : {"item0", "item4", "item6"})
     EXPECT_EQ(window->Find<engine::Slider>(card + "/iProgress").Value(),
               DataMgr::beanChapter().GetCurrMapProgress());
+}
+
+TEST_F(BigMapWindowTest, TheArrowPointsAtAMoveThatIsDueAndStaysWhileItRuns) {
+  OpenMap();
+  EXPECT_TRUE(Shows("item0/tNeedInfo"));
+  EXPECT_FALSE(Shows("item0/guideArrow"));
+  window->Destroy();
+
+  DataMgr::beanChapter().DebugSetAllMachineToMax();
+  OpenMap();
+  EXPECT_FALSE(Shows("item0/tNeedInfo"));
+  EXPECT_TRUE(Shows("item0/guideArrow") && CanMove("item0"));
+  ASSERT_TRUE(BeginRenovation());
+  shell::Close<core::BigMapRequest>();
+  Settle();
+  core::Open(core::BigMapRequest{});
+  Settle();
+  EXPECT_FALSE(CanMove("item0") || Shows("item0/tNeedInfo"));
+  EXPECT_TRUE(Shows("item0/guideArrow"));
+}
+
+TEST_F(BigMapWindowTest, TheSummerEventsLastRestaurantLeadsNowhere) {
+  test::TestGame::SetClock(base::DateTime(2024, 1, 9, 12));
+  core::NativeBridge::TestOnSyncTime();
+  core::SummerEventMgr::InSummerEvent.Set(true);
+  core::GameEventMgr::EventCity.Set(-7);
+  core::GameEventMgr::EventScene.Set(1);
+  DataMgr::LoadEntity(0, 0);
+  ASSERT_EQ(DataMgr::gameMode(), core::GameMode::Summer);
+  DataMgr::beanChapter().DebugSetAllMachineToMax();
+  OpenMap();
+
+  EXPECT_TRUE(Shows("item1/btRenovate") && CanMove("item1"));
+  EXPECT_TRUE(Shows("item2/viewLock") && Shows("item2/iProgressBack"));
+  EXPECT_FALSE(Shows("item2/btLockRenovate"));
 }
 
 TEST_F(BigMapWindowTest, UnclaimedPassRewardsOpenThePassInPlaceOfTheFlight) {
