@@ -91,16 +91,22 @@ TEST_F(ScreensTest, RenovationAndFlightMoveNormalPlayOn) {
   Play("until visible NewCityWindow 3\nenter");
 }
 
-TEST_F(ScreensTest, NoMoveInsideAWeeklyEventAdvancesNormalPlay) {
+TEST_F(ScreensTest, AWeeklyEventMovesOnInItsOwnCityAndNeverInNormalPlay) {
   Play("enter");
   shell::LoadScene::UnLoadSceneAsync(SceneName::Game);
   Play("wait 0.1");
   core::GameEventMgr::InEvent.Set(true);
+  // A city of three restaurants.
+  core::GameEventMgr::EventCity.Set(-7);
+  core::GameEventMgr::EventScene.Set(0);
   hud::LoadSavedChapter();
   ASSERT_EQ(DataMgr::gameMode(), core::GameMode::Event);
   hud::MoveToNextScene();
+  EXPECT_EQ(DataMgr::gameMode(), core::GameMode::Event);
+  EXPECT_EQ(DataMgr::SceneId(), 1);
   hud::TakeOff();
   hud::Land();
+  EXPECT_EQ(DataMgr::SceneId(), 1);
   EXPECT_EQ(DataMgr::LevelId(), "1-1");
 }
 

@@ -55,10 +55,10 @@ void MoveToNextScene() {
     case core::GameMode::Endless:
       EndlessMgr::NextScene();
       break;
+    case core::GameMode::Event:
     case core::GameMode::Summer:
       core::GameEventMgr::EventScene.Set(core::GameEventMgr::EventScene.Get() + 1);
       break;
-    case core::GameMode::Event:
     case core::GameMode::Adventure:
       break;
   }

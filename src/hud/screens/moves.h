@@ -11,7 +11,8 @@ void LoadSavedChapter();
 // Brings a player in endless mode back to normal play, if an update has added a city.
 void LeaveEndlessForNewCity();
 
-// Goes on to the next restaurant of the mode being played, and loads it. An event never moves normal play.
+// Goes on to the next restaurant of the mode being played, and loads it. An event moves on within its own
+// city, never in normal play.
 void MoveToNextScene();
 
 // Endless mode picks its city at take-off, so that the flight can name it. Normal play moves on at landing.

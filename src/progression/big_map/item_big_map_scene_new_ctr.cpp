@@ -92,7 +92,8 @@ void ItemBigMapSceneNewCtr::OnEnable() {
 }
 
 void ItemBigMapSceneNewCtr::ShowMoveButton() {
-  const bool isDeadEnd = isLast_ && DataMgr::gameMode() == core::GameMode::Summer;
+  const core::GameMode mode = DataMgr::gameMode();
+  const bool isDeadEnd = isLast_ && (mode == core::GameMode::Summer || mode == core::GameMode::Event);
   SetShown("btRenovate", !isDeadEnd);
   SetShown("btLockRenovate", !isDeadEnd);
 

@@ -29,10 +29,10 @@ bool HasDeparted() {
   return engine::Service<Departure>().chapter.lock() == DataMgr::GetData<core::BeanChapter>();
 }
 
-// The transition screens advance normal play in every mode that they do not know.
+// An event's last restaurant leads nowhere: the event ends by its own rules.
 bool ModeAllowsMove() {
   const GameMode mode = DataMgr::gameMode();
-  if (mode == GameMode::Summer) return !DataMgr::CanNextCity();
+  if (mode == GameMode::Event || mode == GameMode::Summer) return !DataMgr::CanNextCity();
   return mode == GameMode::Normal || mode == GameMode::Endless;
 }
 

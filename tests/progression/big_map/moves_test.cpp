@@ -94,17 +94,17 @@ TEST_F(MovesTest, OnlyTheLastRestaurantOfAllLeadsToTheEndlessMode) {
   EXPECT_TRUE(LeadsToEndlessMode(1));
 }
 
-TEST_F(MovesTest, AWeeklyEventAllowsNeitherMove) {
+TEST_F(MovesTest, AWeeklyEventRenovatesWithinItsCityAndNeverFlies) {
   for (const int scene : {0, 1}) {
     core::GameEventMgr::InEvent.Set(true);
     core::GameEventMgr::EventCity.Set(-1);
     core::GameEventMgr::EventScene.Set(scene);
     Finish(0, 0);
     ASSERT_EQ(DataMgr::gameMode(), core::GameMode::Event);
-    EXPECT_FALSE(BeginRenovation());
+    EXPECT_EQ(BeginRenovation(), scene == 0);
     EXPECT_EQ(BeginFlight(), FlightResult::Refused);
   }
-  EXPECT_EQ(Boxes(), std::pair(0, 0));
+  EXPECT_EQ(Boxes(), std::pair(0, 1));
 }
 
 TEST_F(MovesTest, PassRewardsHoldThePlayerOnlyWhileTheyCanBeClaimed) {
