@@ -176,6 +176,27 @@ TEST_F(Company, TheInvestorAndThenTheRobotComeAndGoOnTheirClocks) {
   EXPECT_FALSE(investor.isShow());
 }
 
+TEST_F(Company, TheRobotsFirstVisitDoesNotWaitForTheInvestorToLeave) {
+  Answer<core::InvestorRequest>();
+  Answer<core::SpeedUpRequest>();
+  Chapter().SetWaiterNum(4);
+  Chapter().SetChefNum(2);
+  const int speedUps = DataMgr::beanPlayer().TodaySpeedUpWatchCount();
+  DataMgr::beanPlayer().SetTodaySpeedUpWatchCount(0);
+  Load();
+  const LnvestorCtr& investor = *Map().lnvestorCtr();
+  const RobotCtr& robot = *Map().robotCtr();
+  engine::Time().SetScale(6);
+
+  RunUntil([&] { return investor.isShow(); }, 60);
+  RunUntil([&] { return !investor.isShow(); }, 30);
+  RunUntil([&] { return investor.isShow(); }, 60);
+  EXPECT_FALSE(robot.isShow()) << "no speed-up was left to offer";
+  DataMgr::beanPlayer().SetTodaySpeedUpWatchCount(speedUps);
+  RunUntil([&] { return robot.isShow(); }, 1.1);
+  EXPECT_TRUE(investor.isShow());
+}
+
 TEST_F(Company, ASpeedUpClaimedWhileTheRobotLeavesEndsOnTime) {
   Load();
   RobotCtr& robot = *Map().robotCtr();

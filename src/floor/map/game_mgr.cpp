@@ -1,5 +1,6 @@
 #include "floor/map/game_mgr.h"
 
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <string>
@@ -102,6 +103,7 @@ void GameMgr::OnStart() {
 
 Routine GameMgr::LoadMap() {
   co_await NextFrame();
+  const auto start = std::chrono::steady_clock::now();
   Node* map = InstantiateMap();
   if (!map) {
     hasFailed_ = true;
@@ -112,6 +114,8 @@ Routine GameMgr::LoadMap() {
   // Its parts start in between, so it is never seen half set up.
   co_await NextFrame();
   ShowMap(*map->Get<MapMgr>());
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  base::LogInfo("Loaded and placed {} in {:.3f} s", map->Name(), took.count());
   if (DataMgr::equipBuChang()) core::Open(core::NoticeRequest{});
 }
 

@@ -53,7 +53,9 @@ void VisitorClock::CheckInvestorAndRobot() {
   if (!robotCtr_ || !(robotCtr_->isShow() || IsRobotAllowed())) return;
   if (robotCtr_->showCount() > 0) {
     robotCtr_->Check(!lnvestorCtr_->isShow());
-  } else if (secondsSinceInvestor_ >= kSecondsToFirstRobot && !lnvestorCtr_->isShow()) {
+  } else if (secondsSinceInvestor_ >= kSecondsToFirstRobot) {
+    // Its first visit does not wait for the investor to leave; only the later ones do.
+    secondsSinceInvestor_ = 0;
     robotCtr_->Show();
   }
 }

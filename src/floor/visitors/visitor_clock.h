@@ -1,4 +1,5 @@
-// Decides once a second whether the investor or the robot comes or goes. They are never there together.
+// Decides once a second whether the investor or the robot comes or goes. While the robot offers its
+// speed-up or counts it down, the investor's clock stands still.
 #pragma once
 
 #include "floor/names.h"
