@@ -62,10 +62,9 @@ Decimal RoundToFit(Uint192 value, int scale, bool negative, bool inexact) {
   std::uint64_t remainder = 0;
   std::uint64_t half = 1;
   while (const int digits = std::min(ExcessDigits(value, scale), kDigitsIn64Bits)) {
-    const std::uint64_t divisor = Low64(TenTo(digits));
     inexact = inexact || remainder != 0;
-    remainder = value.DivideBy(divisor);
-    half = divisor / 2;
+    remainder = value.DivideByTenTo(digits);
+    half = Low64(TenTo(digits)) / 2;
     scale -= digits;
   }
   if (scale < 0) ThrowOverflow();
@@ -104,6 +103,8 @@ Decimal WithoutZeros(Decimal value, int leastScale) {
     return DecimalParts::Make(coefficient, scale, value.Sign() < 0);
   };
   const Uint128 coefficient = DecimalParts::Coefficient(value);
+  // An odd number ends in no zero.
+  if (value.Scale() <= leastScale || coefficient % 2 == 1) return value;
   return High64(coefficient) == 0 ? trim(Low64(coefficient)) : trim(coefficient);
 }
 
@@ -265,6 +266,27 @@ Decimal operator/(Decimal a, Decimal b) {
     scale += kStep;
   }
   return WithoutZeros(Fit({0, quotient}, scale, a.negative_ != b.negative_, remainder != 0), leastScale);
+}
+
+Decimal Decimal::DividedByTenTo(int exponent) const {
+  if (scale_ + exponent > kMaxScale) return *this / Decimal(Low64(TenTo(exponent)));
+  // The quotient is exact, and like every quotient it has as few places as it needs, but not fewer than
+  // the dividend.
+  return WithoutZeros(DecimalParts::Make(DecimalParts::Coefficient(*this), scale_ + exponent, negative_),
+                      scale_);
+}
+
+bool Decimal::IsBelowTenTo(int exponent) const {
+  const int places = scale_ + exponent;
+  if (negative_) return true;
+  // Then the power has more places than this, which is below it only when it is 0.
+  if (places < 0) return IsZero();
+  return DecimalParts::Coefficient(*this) < TenTo(places);
+}
+
+Decimal Decimal::ShiftedDown(int places) const {
+  if (scale_ + places > kMaxScale) return *this * Scaled(1, places);
+  return DecimalParts::Make(DecimalParts::Coefficient(*this), scale_ + places, negative_);
 }
 
 std::weak_ordering operator<=>(Decimal a, Decimal b) {

@@ -55,6 +55,8 @@ class Decimal {
   constexpr int Scale() const { return scale_; }
   constexpr bool IsZero() const { return low_ == 0 && high_ == 0; }
   constexpr int Sign() const { return IsZero() ? 0 : (negative_ ? -1 : 1); }
+  // `*this < 10^exponent`, for an exponent of -28 to 9, without the work of a comparison.
+  bool IsBelowTenTo(int exponent) const;
 
   Decimal Abs() const { return negative_ ? -*this : *this; }
   Decimal Round(int places = 0, Rounding rounding = Rounding::HalfEven) const;
@@ -74,6 +76,10 @@ class Decimal {
   friend Decimal operator*(Decimal a, Decimal b);
   // An exact quotient has as few places as it needs, but no fewer than `a` has more than `b`.
   friend Decimal operator/(Decimal a, Decimal b);
+  // `*this / 10^exponent` to the digit, for an exponent of 0 to 19. Mostly the point just moves.
+  Decimal DividedByTenTo(int exponent) const;
+  // `*this * Scaled(1, places)`, for 0 to 28 places. Unless the scale would pass 28, the point just moves.
+  Decimal ShiftedDown(int places) const;
   Decimal& operator+=(Decimal other) { return *this = *this + other; }
   Decimal& operator-=(Decimal other) { return *this = *this - other; }
   Decimal& operator*=(Decimal other) { return *this = *this * other; }
