@@ -107,6 +107,20 @@ TEST(DesktopLayerTest, ClockRecoversFromEveryFault) {
   }
 }
 
+TEST(DesktopLayerTest, RemoteConfigurationThatCannotBeReadCountsAsEmpty) {
+  constexpr char kKey[] = "adjust_iaa_iap_gp";
+  const std::string thresholds = R"([{"reg":"br","ad":[0.4],"adiap":[0.4]}])";
+  for (const std::string& config : {thresholds, thresholds.substr(0, 20), std::string("{}")}) {
+    const test::LogCapture log;
+    Installation home({.remoteConfig = {{kKey, config}}});
+    NativeBridge::Receive("OnAdsltv", "0.5");
+    const bool isRead = config == thresholds;
+    EXPECT_EQ(home.Spy().TakeMilestones().size(), isRead ? 2u : 0u) << config;
+    EXPECT_EQ(log.Warnings().size(), isRead ? 0u : 1u) << config;
+    EXPECT_TRUE(NativeBridge::IsSyncTime());
+  }
+}
+
 TEST(DesktopLayerTest, AdRunsThroughItsStagesEvenWhileTimeStandsStill) {
   Installation home;
   engine::Time().SetScale(0);
