@@ -206,6 +206,25 @@ TEST(DesktopLayerTest, CloudCopyRestoresOverAnotherSaveOfTheSameRestaurant) {
   EXPECT_THAT(second.Spy().offers, IsEmpty());
   second.SignIn();
   EXPECT_EQ(CloudCopy::Parse(second.Spy().offers.at(0))->Gold(), Long3("7.5b"));
+
+  // A copy with one value that cannot be read is not offered, and changes nothing.
+  DataMgr::SetPlayerGold(Long3(8));
+  DataMgr::SaveGame();
+  const auto stored = [&] {
+    engine::PrefValues values;
+    for (const std::string& key : second.game.prefs.Keys()) values[key] = *second.game.prefs.Value(key);
+    return values;
+  };
+  const engine::PrefValues before = stored();
+  DataFiles files(second.folder.Path());
+  const std::string copyText = files.Read(LocalAccount::kCloudFile).value();
+  files.Write(LocalAccount::kCloudFile, base::Json::Parse(copyText).Set("b0", "[{").ToString());
+  second.Spy().offers.clear();
+  second.SignIn();
+  EXPECT_THAT(second.Spy().offers, IsEmpty());
+  EXPECT_EQ(second.Spy().tips.back(), "k_cloudCopyUnreadable");
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(DataMgr::PlayerGold(), Long3(8));
 }
 
 TEST(DesktopLayerTest, SignInAndUploadReportNoSuccessThatTheyWereNotTold) {
