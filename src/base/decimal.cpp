@@ -11,7 +11,6 @@
 
 #include "base/errors.h"
 #include "base/text.h"
-#include "base/uint192.h"
 
 namespace ladle::base {
 
@@ -37,14 +36,9 @@ constexpr int kDigitsIn64Bits = 19;
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 
-template <class Number>
-constexpr auto kPowersOfTen = [] {
-  std::array<Number, 38> powers{1};
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
-
-constexpr Uint128 TenTo(int exponent) { return kPowersOfTen<Uint128>[exponent]; }
+constexpr Uint128 TenTo(int exponent) {
+  return decimal_detail::kTens<Uint128>[static_cast<std::size_t>(exponent)];
+}
 
 // bits x log10(2), rounded down; it may fall short by one.
 constexpr int DigitsInBits(int bits) { return bits * 77 >> 8; }
@@ -112,7 +106,7 @@ Decimal FromFloatingPoint(double value, int digits) {
   const double size = std::abs(value);
   if (!(size < static_cast<double>(kCoefficientLimit))) ThrowOverflow();
   if (size == 0) return {};
-  const auto& powers = kPowersOfTen<long double>;
+  const auto& powers = decimal_detail::kTens<long double>;
   const auto unitsAt = [&](int scale) { return scale >= 0 ? size * powers[scale] : size / powers[-scale]; };
   int scale = std::min(digits - DigitsInBits(std::ilogb(size)), Decimal::kMaxScale);
   while (unitsAt(scale) >= powers[digits]) --scale;
@@ -208,7 +202,7 @@ std::string Decimal::ToString() const {
 
 double Decimal::ToDouble() const {
   const double units = high_ == 0 ? static_cast<double>(low_) : static_cast<double>(Join64(high_, low_));
-  return (negative_ ? -units : units) / static_cast<double>(kPowersOfTen<long double>[scale_]);
+  return (negative_ ? -units : units) / static_cast<double>(decimal_detail::kTens<long double>[scale_]);
 }
 
 int Decimal::ToInt() const {
@@ -268,25 +262,11 @@ Decimal operator/(Decimal a, Decimal b) {
   return WithoutZeros(Fit({0, quotient}, scale, a.negative_ != b.negative_, remainder != 0), leastScale);
 }
 
-Decimal Decimal::DividedByTenTo(int exponent) const {
-  if (scale_ + exponent > kMaxScale) return *this / Decimal(Low64(TenTo(exponent)));
+Decimal Decimal::DividedByTenTo(Decimal value, int exponent) {
+  if (value.scale_ + exponent > kMaxScale) return value / Decimal(Low64(TenTo(exponent)));
   // The quotient is exact, and like every quotient it has as few places as it needs, but not fewer than
   // the dividend.
-  return WithoutZeros(DecimalParts::Make(DecimalParts::Coefficient(*this), scale_ + exponent, negative_),
-                      scale_);
-}
-
-bool Decimal::IsBelowTenTo(int exponent) const {
-  const int places = scale_ + exponent;
-  if (negative_) return true;
-  // Then the power has more places than this, which is below it only when it is 0.
-  if (places < 0) return IsZero();
-  return DecimalParts::Coefficient(*this) < TenTo(places);
-}
-
-Decimal Decimal::ShiftedDown(int places) const {
-  if (scale_ + places > kMaxScale) return *this * Scaled(1, places);
-  return DecimalParts::Make(DecimalParts::Coefficient(*this), scale_ + places, negative_);
+  return WithoutZeros(value.WithScale(value.scale_ + exponent), value.scale_);
 }
 
 std::weak_ordering operator<=>(Decimal a, Decimal b) {
