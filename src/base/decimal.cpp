@@ -1,7 +1,6 @@
 #include "base/decimal.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -11,7 +10,6 @@
 
 #include "base/errors.h"
 #include "base/text.h"
-#include "base/uint192.h"
 
 namespace ladle::base {
 
@@ -37,14 +35,9 @@ constexpr int kDigitsIn64Bits = 19;
 constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 
-template <class Number>
-constexpr auto kPowersOfTen = [] {
-  std::array<Number, 38> powers{1};
-  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
-
-constexpr Uint128 TenTo(int exponent) { return kPowersOfTen<Uint128>[exponent]; }
+constexpr Uint128 TenTo(int exponent) {
+  return decimal_detail::kTens<Uint128>[static_cast<std::size_t>(exponent)];
+}
 
 // bits x log10(2), rounded down; it may fall short by one.
 constexpr int DigitsInBits(int bits) { return bits * 77 >> 8; }
@@ -62,10 +55,9 @@ Decimal RoundToFit(Uint192 value, int scale, bool negative, bool inexact) {
   std::uint64_t remainder = 0;
   std::uint64_t half = 1;
   while (const int digits = std::min(ExcessDigits(value, scale), kDigitsIn64Bits)) {
-    const std::uint64_t divisor = Low64(TenTo(digits));
     inexact = inexact || remainder != 0;
-    remainder = value.DivideBy(divisor);
-    half = divisor / 2;
+    remainder = value.DivideByTenTo(digits);
+    half = Low64(TenTo(digits)) / 2;
     scale -= digits;
   }
   if (scale < 0) ThrowOverflow();
@@ -104,6 +96,8 @@ Decimal WithoutZeros(Decimal value, int leastScale) {
     return DecimalParts::Make(coefficient, scale, value.Sign() < 0);
   };
   const Uint128 coefficient = DecimalParts::Coefficient(value);
+  // An odd number ends in no zero.
+  if (value.Scale() <= leastScale || coefficient % 2 == 1) return value;
   return High64(coefficient) == 0 ? trim(Low64(coefficient)) : trim(coefficient);
 }
 
@@ -111,7 +105,7 @@ Decimal FromFloatingPoint(double value, int digits) {
   const double size = std::abs(value);
   if (!(size < static_cast<double>(kCoefficientLimit))) ThrowOverflow();
   if (size == 0) return {};
-  const auto& powers = kPowersOfTen<long double>;
+  const auto& powers = decimal_detail::kTens<long double>;
   const auto unitsAt = [&](int scale) { return scale >= 0 ? size * powers[scale] : size / powers[-scale]; };
   int scale = std::min(digits - DigitsInBits(std::ilogb(size)), Decimal::kMaxScale);
   while (unitsAt(scale) >= powers[digits]) --scale;
@@ -207,7 +201,7 @@ std::string Decimal::ToString() const {
 
 double Decimal::ToDouble() const {
   const double units = high_ == 0 ? static_cast<double>(low_) : static_cast<double>(Join64(high_, low_));
-  return (negative_ ? -units : units) / static_cast<double>(kPowersOfTen<long double>[scale_]);
+  return (negative_ ? -units : units) / static_cast<double>(decimal_detail::kTens<long double>[scale_]);
 }
 
 int Decimal::ToInt() const {
@@ -265,6 +259,13 @@ Decimal operator/(Decimal a, Decimal b) {
     scale += kStep;
   }
   return WithoutZeros(Fit({0, quotient}, scale, a.negative_ != b.negative_, remainder != 0), leastScale);
+}
+
+Decimal Decimal::DividedByTenTo(Decimal value, int exponent) {
+  if (value.scale_ + exponent > kMaxScale) return value / Decimal(Low64(TenTo(exponent)));
+  // The quotient is exact, and like every quotient it has as few places as it needs, but not fewer than
+  // the dividend.
+  return WithoutZeros(value.WithScale(value.scale_ + exponent), value.scale_);
 }
 
 std::weak_ordering operator<=>(Decimal a, Decimal b) {

@@ -4,6 +4,7 @@
 // std::domain_error.
 #pragma once
 
+#include <array>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -11,7 +12,21 @@
 #include <string>
 #include <string_view>
 
+#include "base/uint192.h"
+
 namespace ladle::base {
+
+namespace decimal_detail {
+
+// 10^0 to 10^37.
+template <class Number>
+inline constexpr auto kTens = [] {
+  std::array<Number, 38> powers{1};
+  for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+}  // namespace decimal_detail
 
 enum class Rounding { HalfEven, HalfAwayFromZero, TowardZero, Floor, Ceiling };
 
@@ -55,6 +70,14 @@ class Decimal {
   constexpr int Scale() const { return scale_; }
   constexpr bool IsZero() const { return low_ == 0 && high_ == 0; }
   constexpr int Sign() const { return IsZero() ? 0 : (negative_ ? -1 : 1); }
+  // `*this < 10^exponent`, for an exponent of -28 to 9, without the work of a comparison.
+  constexpr bool IsBelowTenTo(int exponent) const {
+    const int places = scale_ + exponent;
+    if (negative_) return true;
+    // Then the power has more places than this, which is below it only when it is 0.
+    if (places < 0) return IsZero();
+    return Join64(high_, low_) < decimal_detail::kTens<Uint128>[static_cast<std::size_t>(places)];
+  }
 
   Decimal Abs() const { return negative_ ? -*this : *this; }
   Decimal Round(int places = 0, Rounding rounding = Rounding::HalfEven) const;
@@ -74,6 +97,16 @@ class Decimal {
   friend Decimal operator*(Decimal a, Decimal b);
   // An exact quotient has as few places as it needs, but no fewer than `a` has more than `b`.
   friend Decimal operator/(Decimal a, Decimal b);
+  // `*this / 10^exponent` to the digit, for an exponent of 0 to 19. Mostly the point just moves.
+  Decimal DividedByTenTo(int exponent) const {
+    // An odd coefficient has no zero to drop.
+    if (low_ % 2 == 1 && scale_ + exponent <= kMaxScale) return WithScale(scale_ + exponent);
+    return DividedByTenTo(*this, exponent);
+  }
+  // `*this * Scaled(1, places)`, for 0 to 28 places. Unless the scale would pass 28, the point just moves.
+  Decimal ShiftedDown(int places) const {
+    return scale_ + places <= kMaxScale ? WithScale(scale_ + places) : *this * Scaled(1, places);
+  }
   Decimal& operator+=(Decimal other) { return *this = *this + other; }
   Decimal& operator-=(Decimal other) { return *this = *this - other; }
   Decimal& operator*=(Decimal other) { return *this = *this * other; }
@@ -84,6 +117,14 @@ class Decimal {
 
  private:
   friend struct DecimalParts;
+
+  // Out of line, and by value, which keeps the caller's copy in registers.
+  static Decimal DividedByTenTo(Decimal value, int exponent);
+  constexpr Decimal WithScale(int scale) const {
+    Decimal result = *this;
+    result.scale_ = static_cast<std::uint8_t>(scale);
+    return result;
+  }
 
   std::uint64_t low_ = 0;
   std::uint32_t high_ = 0;

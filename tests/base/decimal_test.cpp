@@ -71,6 +71,14 @@ TEST(Decimal, EveryResultIsTheNearestThatFits) {
     const Integer x = units(a);
     const Integer y = units(b);
     ASSERT_EQ(a < b, x < y);
+    const int places = i % 20;
+    ASSERT_EQ(a.DividedByTenTo(places).ToString(),
+              (a / Decimal::Parse("1e" + std::to_string(places))).ToString())
+        << a.ToString() << " / 10^" << places;
+    ASSERT_EQ(a.ShiftedDown(i % 29).ToString(), (a * Decimal::Scaled(1, i % 29)).ToString());
+    const int exponent = i % 38 - 28;
+    ASSERT_EQ(a.IsBelowTenTo(exponent), a < Decimal::Parse("1e" + std::to_string(exponent)))
+        << a.ToString() << " < 10^" << exponent;
     // The exact result, in units of 10^-28, is exact / per.
     const Integer exact = operation == '+'   ? x + y
                           : operation == '-' ? x - y

@@ -107,6 +107,20 @@ TEST(DesktopLayerTest, ClockRecoversFromEveryFault) {
   }
 }
 
+TEST(DesktopLayerTest, RemoteConfigurationThatCannotBeReadCountsAsEmpty) {
+  constexpr char kKey[] = "adjust_iaa_iap_gp";
+  const std::string thresholds = R"([{"reg":"br","ad":[0.4],"adiap":[0.4]}])";
+  for (const std::string& config : {thresholds, thresholds.substr(0, 20), std::string("{}")}) {
+    const test::LogCapture log;
+    Installation home({.remoteConfig = {{kKey, config}}});
+    NativeBridge::Receive("OnAdsltv", "0.5");
+    const bool isRead = config == thresholds;
+    EXPECT_EQ(home.Spy().TakeMilestones().size(), isRead ? 2u : 0u) << config;
+    EXPECT_EQ(log.Warnings().size(), isRead ? 0u : 1u) << config;
+    EXPECT_TRUE(NativeBridge::IsSyncTime());
+  }
+}
+
 TEST(DesktopLayerTest, AdRunsThroughItsStagesEvenWhileTimeStandsStill) {
   Installation home;
   engine::Time().SetScale(0);
@@ -192,6 +206,25 @@ TEST(DesktopLayerTest, CloudCopyRestoresOverAnotherSaveOfTheSameRestaurant) {
   EXPECT_THAT(second.Spy().offers, IsEmpty());
   second.SignIn();
   EXPECT_EQ(CloudCopy::Parse(second.Spy().offers.at(0))->Gold(), Long3("7.5b"));
+
+  // A copy with one value that cannot be read is not offered, and changes nothing.
+  DataMgr::SetPlayerGold(Long3(8));
+  DataMgr::SaveGame();
+  const auto stored = [&] {
+    engine::PrefValues values;
+    for (const std::string& key : second.game.prefs.Keys()) values[key] = *second.game.prefs.Value(key);
+    return values;
+  };
+  const engine::PrefValues before = stored();
+  DataFiles files(second.folder.Path());
+  const std::string copyText = files.Read(LocalAccount::kCloudFile).value();
+  files.Write(LocalAccount::kCloudFile, base::Json::Parse(copyText).Set("b0", "[{").ToString());
+  second.Spy().offers.clear();
+  second.SignIn();
+  EXPECT_THAT(second.Spy().offers, IsEmpty());
+  EXPECT_EQ(second.Spy().tips.back(), "k_cloudCopyUnreadable");
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(DataMgr::PlayerGold(), Long3(8));
 }
 
 TEST(DesktopLayerTest, SignInAndUploadReportNoSuccessThatTheyWereNotTold) {

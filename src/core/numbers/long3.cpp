@@ -19,28 +19,28 @@ Decimal MantissaAt(const Long3& value, std::int64_t exponent) {
   const std::int64_t places = (exponent - value.y) * Long3::kDigit;
   if (places == 0) return value.x;
   if (places > Decimal::kMaxScale) return {};
-  return value.x * Decimal::Scaled(1, static_cast<int>(places));
+  return value.x.ShiftedDown(static_cast<int>(places));
 }
 
-// Both ways give the same value. Moving the point is the faster, but leaves zeros behind a short mantissa.
+// Both ways give the same value. A long mantissa keeps the zeros that dividing drops.
 Decimal StepDown(Decimal x) {
   constexpr int kLongScale = 20;
-  return x.Scale() >= kLongScale ? x * Decimal::Scaled(1, Long3::kDigit) : x / kStep;
+  return x.Scale() >= kLongScale ? x.ShiftedDown(Long3::kDigit) : x.DividedByTenTo(Long3::kDigit);
 }
 
 Long3 Normalised(Decimal x, std::int64_t y) {
   if (x.IsZero()) return {};
   if (x.Sign() < 0) return Long3::Raw(x, y);
   const std::int64_t given = y;
-  for (; x >= kStep; ++y) x = StepDown(x);
+  for (; !x.IsBelowTenTo(Long3::kDigit); ++y) x = StepDown(x);
   if (y == given) {
-    for (; x < 1; --y) x *= kStep;
+    for (; x.IsBelowTenTo(0); --y) x *= kStep;
   }
   return Long3::Raw(x, y);
 }
 
 Long3 ArithmeticResult(Decimal x, std::int64_t y) {
-  return y == 0 && x < 1 ? Long3::Raw(x.IsZero() ? Decimal() : x, 0) : Normalised(x, y);
+  return y == 0 && x.IsBelowTenTo(0) ? Long3::Raw(x.IsZero() ? Decimal() : x, 0) : Normalised(x, y);
 }
 
 }  // namespace
