@@ -25,6 +25,7 @@ def check(world: World, tables: dict[str, Table]) -> None:
                                         for name in ("Food", "Machine", "UpgradeTask", "Desk"))
         (scene,) = tables["Scenes/Scenes"].where(CityGroup=house.city, Group=house.scene)
         food.require(scene["BgmName"] in MUSIC_NAMES, "music", "is not a known name")
+        food.require(scene["InitCarSpeed"] > 1, "car speed", "cars must go faster than 1")
         for machine in machines.rows:
             _check_machine(machine, food)
         _check_opening(scene["InitCoins"], food, machines, tasks, desks)

@@ -36,6 +36,10 @@ def _check_vault(skills: Table, levels: Table) -> None:
     skills.require(skills.column("Group") == list(range(12)), "vault", "needs the skills 0 to 11")
     levels.require([row["Cost"] for row in levels.where(Group=0)[:2]] == [0, 0], "vault skill 0",
                    "its first two steps are the tutorial's, and free")
+    for skill in skills.rows:
+        levels.require([row["Level"] for row in levels.where(Group=skill["Group"])]
+                       == list(range(skill["MaxLv"] + 1)), f"vault skill {skill['Group']}",
+                       "needs a row for each level from 0 to MaxLv")
 
 
 def _check_shop(shop: Table) -> None:
@@ -119,6 +123,8 @@ def _check_small_tables(tables: dict[str, Table]) -> None:
     home = tables["Home/HomeAdorn"]
     home.require(0 < home.rows[0]["starCost"] <= 10 and not home.rows[0]["gemCost"], "home",
                  "the tutorial's piece must cost 1 to 10 tickets")
+    variants = Counter(home.column("group"))
+    home.require(len(set(variants.values())) == 1, "home", "every group needs as many variants")
     dive, fish = tables["SummerEvent/DiveEvent"], tables["SummerEvent/Fish"]
     dive.require(all(a < b for a, b in pairwise(dive.column("targetDistance"))), "DiveEvent",
                  "the depths must grow")
