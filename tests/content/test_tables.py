@@ -119,6 +119,7 @@ class RulesTest(unittest.TestCase):
             ("Equip/Equip", 1, {"Type": 2}, "equipment.toml: the second common item"),
             ("Equip/Equip", 2, {"SkillsId": "1,0;"}, "item 2: has malformed skills"),
             ("Equip/Equip", 2, {"SkillsId": "1,0;11,50"}, "skill 11: can add up"),
+            ("Equip/Equip", 2, {"InitLv": -1, "MergeNeed": "0"}, "blueprints: are of the qualities"),
             ("Equip/EquipBox", 0, {"RareRate": 1}, "box 103 with unlockPet 0: has odds"),
             ("Equip/EquipBox", 1, {"eggMythicRate": 10, "petFoodRate": 0}, "can draw a Mythic egg"),
             ("Shop/Shop", 0, {"Group": 8}, "shop.toml: product 0: needs exactly one row"),
