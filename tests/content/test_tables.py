@@ -127,6 +127,7 @@ class RulesTest(unittest.TestCase):
             ("Guild/Guild", 3, {"needExp": 0}, "ladders.toml: club row 3"),
             ("Vault/VaultSkill", 1, {"Cost": 5}, "vault skill 0"),
             ("Vault/VaultSkill", 30, {"Level": 31}, "vault skill 1: needs a row for each level"),
+            ("Pass/Pass", 16, {"needStar": 99}, "city 1: its pass needs"),
             ("Home/HomeAdorn", 4, {"group": 0}, "home: every group needs as many variants"),
             ("Scenes/Scenes", 2, {"InitCarSpeed": 1}, "2_hot_dog_truck.toml: car speed"),
             ("Task/DailyTask", 0, {"TaskValue": 14}, "Task/DailyTask: needs a header"),

@@ -5,6 +5,7 @@ from itertools import pairwise
 from math import isclose
 
 from content.step import require
+from content.tables import chapter
 from content.tables.table import Table
 from content.world import World
 
@@ -30,6 +31,7 @@ def check(world: World, tables: dict[str, Table]) -> None:
     _check_given_items(world, tables)
     _check_task_lists(tables)
     _check_small_tables(tables)
+    _check_passes(world, tables)
 
 
 def _check_vault(skills: Table, levels: Table) -> None:
@@ -134,3 +136,14 @@ def _check_small_tables(tables: dict[str, Table]) -> None:
         chances = [float(entry.split(",")[2]) for entry in row["reward"].split(";")]
         fish.require(row["id"] == position and isclose(sum(chances), 100), f"fish {position}",
                      "needs its position as id, and chances that add up to 100")
+
+
+def _check_passes(world: World, tables: dict[str, Table]) -> None:
+    """A machine star is a point of pass exp, so a city's stars must carry its pass to the top."""
+    passes = tables["Pass/Pass"]
+    for city in world.cities:
+        stars = sum(machine["StarMax"] for house in city.restaurants
+                    for machine in tables[f"{chapter.folder(house)}/Machine"].rows)
+        needed = sum(row["needStar"] for row in passes.where(cityId=city.group))
+        passes.require(needed <= stars, f"city {city.group}",
+                       f"its pass needs {needed} stars and its restaurants give {stars}")
