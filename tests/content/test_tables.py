@@ -69,6 +69,11 @@ class RecipeTest(unittest.TestCase):
             with self.subTest(message), self.assertRaisesRegex(ContentError, f"6_new.toml: {message}"):
                 Stock(self.add(**changes), BALANCE)
 
+    def test_features_come_in_one_at_a_time(self):
+        self.add(plan='"terrace"', desks="{ walk_in = 6, jeep = 2 }", snow="true")
+        with self.assertRaisesRegex(ContentError, "6_new.toml: features: jeep and snow are new at once"):
+            rules.check(load_world(self.assets), TABLES, TEXTS)
+
     def test_calibration_builds_on_the_last_correction(self):
         self.add(correction=1.5)
         calibrate(self.assets, "finished 2-7 in 2400 s, longest wait 31 s\n")
