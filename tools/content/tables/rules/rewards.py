@@ -21,6 +21,7 @@ _ADVENTURE_CITIES = (-5, -6)
 _GIVEN_ITEM = 10
 _SIGN_IN_DAYS, _SIGN_IN_ITEM = 21, 6
 _HEADER = -1
+_TASK_KINDS = range(_HEADER, 14)
 
 
 def check(world: World, tables: dict[str, Table]) -> None:
@@ -106,7 +107,12 @@ def _check_given_items(world: World, tables: dict[str, Table]) -> None:
 
 
 def _check_task_lists(tables: dict[str, Table]) -> None:
-    """A list draws each kind at most once."""
+    """A task counts one of the kinds that the game reports, and a list draws each kind at most once."""
+    for path in ("Task/DailyTask", "Task/WeeklyTask", "ChallengeTask/ChallengeTask",
+                 "SummerEvent/SummerTaskDaily", "SummerEvent/SummerTaskWeek"):
+        for row in tables[path].rows:
+            kind = row.get("TaskType", row.get("taskType"))
+            tables[path].require(kind in _TASK_KINDS, path, f"no task kind {kind}")
     for path, kind, value in (("Task/DailyTask", "TaskType", "TaskValue"),
                               ("Task/WeeklyTask", "TaskType", "TaskValue"),
                               ("SummerEvent/SummerTaskDaily", "taskType", "taskValue")):
@@ -142,8 +148,15 @@ def _check_passes(world: World, tables: dict[str, Table]) -> None:
     """A machine star is a point of pass exp, so a city's stars must carry its pass to the top."""
     passes = tables["Pass/Pass"]
     for city in world.cities:
+        rows = passes.where(cityId=city.group)
+        passes.require([row["lv"] for row in rows] == list(range(1, len(rows) + 1)), f"city {city.group}",
+                       "its pass needs the levels from 1 on")
+        given = {row[f"{track}RewardValue"] for row in rows for track in ("free", "vip")
+                 if row[f"{track}RewardType"] == _GIVEN_ITEM}
+        passes.require(set(city.pass_outfit) <= given, f"city {city.group}",
+                       "its pass must give the city's outfit")
         stars = sum(machine["StarMax"] for house in city.restaurants
                     for machine in tables[f"{chapter.folder(house)}/Machine"].rows)
-        needed = sum(row["needStar"] for row in passes.where(cityId=city.group))
+        needed = sum(row["needStar"] for row in rows)
         passes.require(needed <= stars, f"city {city.group}",
                        f"its pass needs {needed} stars and its restaurants give {stars}")
