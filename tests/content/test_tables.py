@@ -137,6 +137,7 @@ class RulesTest(unittest.TestCase):
             ("Pass/Pass", 0, {"vipRewardType": 1}, "city 0: its pass must give the city's outfit"),
             ("ChallengeTask/ChallengeTask", 3, {"TaskType": 14}, "no task kind 14"),
             ("Home/HomeAdorn", 4, {"group": 0}, "home: every group needs as many variants"),
+            ("Worker/Worker", 2, {"skillsId": "1;100"}, "worker level 2: needs its position"),
             ("Scenes/Scenes", 2, {"InitCarSpeed": 1}, "2_hot_dog_truck.toml: car speed"),
             ("Task/DailyTask", 0, {"TaskValue": 14}, "Task/DailyTask: needs a header"),
             ("Task/WeeklyTask", 1, {"TaskInfo": "k_none"}, "row 1: k_none has no text"),

@@ -1,5 +1,6 @@
 """The rules for the tables that hand things out: passes, tasks, the vault, the shop and the club."""
 
+import re
 from collections import Counter
 from itertools import pairwise
 from math import isclose
@@ -126,6 +127,9 @@ def _check_small_tables(tables: dict[str, Table]) -> None:
     workers, days = tables["Worker/Worker"], tables["SignIn/SignIn"]
     workers.require(sorted(workers.column("addWorkerNum")) == [0, 0, 0, 1, 1], "Worker",
                     "needs five levels, two of which add a worker")
+    for position, row in enumerate(workers.rows):
+        workers.require(row["lv"] == position and re.fullmatch(r"\d+,\d+", row["skillsId"]),
+                        f"worker level {position}", "needs its position as lv, and one skill and value")
     days.require(days.column("Group") == list(range(1, _SIGN_IN_DAYS + 1)), "SignIn",
                  f"needs the days 1 to {_SIGN_IN_DAYS}")
     home = tables["Home/HomeAdorn"]
