@@ -136,6 +136,7 @@ class RulesTest(unittest.TestCase):
             ("Pass/Pass", 16, {"lv": 3}, "city 1: its pass needs the levels from 1 on"),
             ("Pass/Pass", 0, {"vipRewardType": 1}, "city 0: its pass must give the city's outfit"),
             ("ChallengeTask/ChallengeTask", 3, {"TaskType": 14}, "no task kind 14"),
+            ("SummerEvent/SummerTaskWeek", 1, {"taskValue": 150}, "chain of kind 0: its steps"),
             ("Home/HomeAdorn", 4, {"group": 0}, "home: every group needs as many variants"),
             ("Worker/Worker", 2, {"skillsId": "1;100"}, "worker level 2: needs its position"),
             ("Scenes/Scenes", 2, {"InitCarSpeed": 1}, "2_hot_dog_truck.toml: car speed"),

@@ -121,6 +121,11 @@ def _check_task_lists(tables: dict[str, Table]) -> None:
         drawn = [row[value] for row in tasks.where(**{kind: _HEADER})]
         tasks.require(drawn and max(drawn) <= len(set(tasks.column(kind)) - {_HEADER}), path,
                       "needs a header that draws no more tasks than there are kinds")
+    chains = tables["SummerEvent/SummerTaskWeek"]
+    for kind in sorted(set(chains.column("taskType"))):
+        goals = [row["taskValue"] for row in chains.where(taskType=kind)]
+        chains.require(kind != _HEADER and all(a < b for a, b in pairwise(goals)), f"chain of kind {kind}",
+                       "its steps count one running value, so their targets must grow")
 
 
 def _check_small_tables(tables: dict[str, Table]) -> None:
