@@ -82,6 +82,8 @@ class RulesTest(unittest.TestCase):
             (remove("SeatCtr"), "walk_in: desk 0 has no seat"),
             (remove("SeatCarCtr"), "car: desk 8 has no seat"),
             (remove("FoodTableCtr"), "chefs: there is no counter"),
+            (lambda site: site.root.find("MachineCtr").set("cookType", "Chef"),
+             f"{DINER.machines[0].dish.id}: the first machine must be"),
             (lambda site: site.set(chefInitPos=[(0, 4.4)]), "chefs: a hire has no start point"),
             (lambda site: site.block("piano", site.solids[-1].base), "overlaps piano"),
             (lambda site: site.block("trolley", Rect(-1.1, 0.4, 0.2, 0.8)), "no path leads to"),

@@ -69,6 +69,11 @@ class RecipeTest(unittest.TestCase):
             with self.subTest(message), self.assertRaisesRegex(ContentError, f"6_new.toml: {message}"):
                 Stock(self.add(**changes), BALANCE)
 
+    def test_features_come_in_one_at_a_time(self):
+        self.add(plan='"terrace"', desks="{ walk_in = 6, jeep = 2 }", snow="true")
+        with self.assertRaisesRegex(ContentError, "6_new.toml: features: jeep and snow are new at once"):
+            rules.check(load_world(self.assets), TABLES, TEXTS)
+
     def test_calibration_builds_on_the_last_correction(self):
         self.add(correction=1.5)
         calibrate(self.assets, "finished 2-7 in 2400 s, longest wait 31 s\n")
@@ -119,12 +124,22 @@ class RulesTest(unittest.TestCase):
             ("Equip/Equip", 1, {"Type": 2}, "equipment.toml: the second common item"),
             ("Equip/Equip", 2, {"SkillsId": "1,0;"}, "item 2: has malformed skills"),
             ("Equip/Equip", 2, {"SkillsId": "1,0;11,50"}, "skill 11: can add up"),
+            ("Equip/Equip", 2, {"InitLv": -1, "MergeNeed": "0"}, "blueprints: are of the qualities"),
             ("Equip/EquipBox", 0, {"RareRate": 1}, "box 103 with unlockPet 0: has odds"),
             ("Equip/EquipBox", 1, {"eggMythicRate": 10, "petFoodRate": 0}, "can draw a Mythic egg"),
             ("Shop/Shop", 0, {"Group": 8}, "shop.toml: product 0: needs exactly one row"),
             ("Shop/Shop", 0, {"ItemNum": "103,1;-1,77"}, "product 0: no item 77"),
             ("Guild/Guild", 3, {"needExp": 0}, "ladders.toml: club row 3"),
             ("Vault/VaultSkill", 1, {"Cost": 5}, "vault skill 0"),
+            ("Vault/VaultSkill", 30, {"Level": 31}, "vault skill 1: needs a row for each level"),
+            ("Pass/Pass", 16, {"needStar": 99}, "city 1: its pass needs 1"),
+            ("Pass/Pass", 16, {"lv": 3}, "city 1: its pass needs the levels from 1 on"),
+            ("Pass/Pass", 0, {"vipRewardType": 1}, "city 0: its pass must give the city's outfit"),
+            ("ChallengeTask/ChallengeTask", 3, {"TaskType": 14}, "no task kind 14"),
+            ("SummerEvent/SummerTaskWeek", 1, {"taskValue": 150}, "chain of kind 0: its steps"),
+            ("Home/HomeAdorn", 4, {"group": 0}, "home: every group needs as many variants"),
+            ("Worker/Worker", 2, {"skillsId": "1;100"}, "worker level 2: needs its position"),
+            ("Scenes/Scenes", 2, {"InitCarSpeed": 1}, "2_hot_dog_truck.toml: car speed"),
             ("Task/DailyTask", 0, {"TaskValue": 14}, "Task/DailyTask: needs a header"),
             ("Task/WeeklyTask", 1, {"TaskInfo": "k_none"}, "row 1: k_none has no text"),
             ("EventTask_2/EventTask", 4, {"RewardType": 15}, "event_tasks.toml: task 4"),

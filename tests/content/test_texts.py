@@ -26,8 +26,9 @@ class TextsTest(unittest.TestCase):
         return json.loads((self.folder / "GameAsset/LanguageAsset.json").read_bytes())["languages"]
 
     def test_each_language_lands_in_its_column(self):
-        rows = self.build(a="# Levels\n" + block("k_level", tw=r"一\n{0}: #1") + block("k_Level"))
-        self.assertEqual([row["Key"] for row in rows], ["k_level", "k_Level"])
+        rows = self.build(a="# Levels\n" + block("k_level", tw=r"一\n{0}: #1") + block("k_Level")
+                          + block("key_minutes"))
+        self.assertEqual([row["Key"] for row in rows], ["k_level", "k_Level", "key_minutes"])
         self.assertEqual(rows[0]["CtLanguage"], "一\n{0}: #1")
         self.assertEqual((rows[1]["Italian"], rows[1]["Korean"]), ("it {0}", "ko {0}"))
 
@@ -45,6 +46,6 @@ class TextsTest(unittest.TestCase):
 
     def test_keys_without_a_text_are_found(self):
         code = self.folder / "window.cpp"
-        code.write_text('T("k_ok"); T("k_OK");\nF("k_skill_{0}"); F("k_pet_{}");\n// "k_example"')
+        code.write_text('T("k_ok"); T("k_OK"); T("key_minutes");\nF("k_skill_{0}"); F("k_pet_{}");\n// "k_example"')
         self.assertEqual(missing_keys({"k_ok", "k_skill_1"}, [code]),
-                         [f"{code}:1: k_OK", f"{code}:2: k_pet_"])
+                         [f"{code}:1: k_OK", f"{code}:1: key_minutes", f"{code}:2: k_pet_"])

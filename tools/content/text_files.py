@@ -1,4 +1,7 @@
-"""Reads assets/texts, where a line `[k_key]` is followed by a line `en: text` for each language."""
+"""Reads assets/texts, where a line `[k_key]` is followed by a line `en: text` for each language.
+
+A few keys that the game asks for begin with `key_` instead.
+"""
 
 import re
 from collections.abc import Iterator
@@ -7,7 +10,7 @@ from pathlib import Path
 from content.languages import LANGUAGES, Phrase
 from content.step import require
 
-_KEY = re.compile(r"\[(k_\w+)\]")
+_KEY = re.compile(r"\[((?:k|key)_\w+)\]")
 
 
 def load_texts(assets: Path) -> dict[str, Phrase]:

@@ -32,6 +32,24 @@ std::string SpriteNamed(const std::vector<NamedSprite>& sprites, std::string_vie
   return listed.empty() && isSpriteName ? std::string(name) : listed;
 }
 
+// The large pictures follow the box codes; the small ones begin with the free box, then the small
+// and the big one, and go on by code from the event boxes.
+int BoxIconIndex(BoxType box, bool isSmall) {
+  if (isSmall) {
+    switch (box) {
+      case BoxType::FreeBox:
+        return 0;
+      case BoxType::SmallBox:
+        return 1;
+      case BoxType::BigBox:
+        return 2;
+      default:
+        break;
+    }
+  }
+  return static_cast<int>(box) - static_cast<int>(BoxType::SmallBox);
+}
+
 int FontIndex(GameLanguage language) {
   switch (language) {
     case GameLanguage::Chinese:
@@ -111,12 +129,12 @@ std::string GameSetting::GetEquipTypeGrayIcon(EquipType equipType) const {
 }
 
 std::string GameSetting::GetBoxIcon(BoxType box, bool isSmall) const {
-  return RowAt(isSmall ? sprBoxesSmallIcons : sprBoxesBigIcons,
-               static_cast<int>(box) - static_cast<int>(BoxType::SmallBox));
+  return RowAt(isSmall ? sprBoxesSmallIcons : sprBoxesBigIcons, BoxIconIndex(box, isSmall));
 }
 
 std::string GameSetting::GetEventBoxIcon(int eventIndex, bool isSmall) const {
-  return GetBoxIcon(BoxOfEvent(eventIndex).value_or(BoxType::SmallBox), isSmall);
+  if (const auto box = BoxOfEvent(eventIndex)) return GetBoxIcon(*box, isSmall);
+  return RowAt(isSmall ? sprBoxesSmallIcons : sprBoxesBigIcons, 0);
 }
 
 const EquipQualitySprites& GameSetting::GetEquipQualitySprites(EquipQuality quality) const {

@@ -15,7 +15,7 @@ TEST(GameSettingTest, AssetOverridesTheDefaultsThatItNames) {
     "clubQuitCd": 1, "cResEnough": "#FF0000", "textAssetNames": " Ada\n\nBo\n",
     "fonts": [{"font": "Round", "fontMaterials": ["a", "b"]}, {}, {"font": "Kana", "fontMaterials": ["c", "d"]}],
     "vaultIcons": [{"name": "tip", "sprite": "vault/jar"}],
-    "sprBoxesSmallIcons": ["small", "", "", "doom"],
+    "sprBoxesSmallIcons": ["free", "small", "big", "doom"], "sprBoxesBigIcons": ["small", "big", "free", "doom"],
     "equipDataStructs": [{"name": "rare", "quality": 1}, {"name": "plan", "quality": -1}, {"name": "epic", "quality": 2}]})");
 
   EXPECT_EQ(setting.clubQuitCd, 1);
@@ -30,7 +30,11 @@ TEST(GameSettingTest, AssetOverridesTheDefaultsThatItNames) {
   EXPECT_EQ(setting.GetVaultIcon("vault/own"), "vault/own");
   EXPECT_EQ(setting.GetVaultIcon("unknown"), "");
   EXPECT_EQ(setting.GetEventBoxIcon(0, true), "doom");
-  EXPECT_EQ(setting.GetEventBoxIcon(7, true), "small");
+  EXPECT_EQ(setting.GetEventBoxIcon(7, true), "free");
+  EXPECT_EQ(setting.GetEventBoxIcon(7, false), "small");
+  for (const BoxType box : {BoxType::SmallBox, BoxType::BigBox, BoxType::FreeBox, BoxType::DoomsdayBox}) {
+    EXPECT_EQ(setting.GetBoxIcon(box, true), setting.GetBoxIcon(box, false)) << static_cast<int>(box);
+  }
   EXPECT_EQ(setting.GetEquipCatStruct({.lv = -1, .quality = EquipQuality::Rare}).name, "rare");
   EXPECT_EQ(setting.GetEquipCatStruct({.lv = -1, .quality = EquipQuality::Epic}).name, "plan");
   EXPECT_EQ(setting.GetEquipCatStruct(EquipQuality::Mythic, 0).maxLv, 0);

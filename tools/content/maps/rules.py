@@ -56,6 +56,9 @@ def _check_counts(site: Site) -> None:
         seats |= {int(lane.get("groupId")) + slot for slot in range(len(points(lane, "waitPos")))}
     for desk in recipe.desks:
         require(desk.group in seats, recipe.source, desk.kind, f"desk {desk.group} has no seat")
+    first = root.find("MachineCtr[@groupId='0']")
+    require(first is not None and first.get("cookType") == "Waiter", recipe.source, recipe.machines[0].dish.id,
+            "the first machine must be one that the player's own cook can work alone")
     require(not recipe.chefs or root.findall("FoodTableCtr"), recipe.source, "chefs", "there is no counter")
     require(len(root.findall("PlaceGroupCtr")) == recipe.places, recipe.source, "places", "one has no annex")
 

@@ -28,6 +28,9 @@ def make(folder: Path, keys: Collection[str]) -> dict:
 def _check(settings: dict, source: Path, keys: Collection[str]) -> None:
     for field, length in _LENGTHS.items():
         require(len(settings.get(field, ())) == length, source, field, f"needs {length} entries")
+    small, big = settings["sprBoxesSmallIcons"], settings["sprBoxesBigIcons"]
+    require(small == [big[2], big[0], big[1], *big[3:]], source, "sprBoxesSmallIcons",
+            "must hold the large pictures with the free box moved to the front")
     for field, column in (("equipQualitySprites", "qualityKey"), ("eventDifficultyDatas", "key")):
         for entry in settings[field]:
             require(entry[column] in keys, source, entry[column], "has no text")

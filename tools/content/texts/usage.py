@@ -10,7 +10,7 @@ from pathlib import Path
 from content.step import require, run
 from content.text_files import load_texts
 
-_USE = re.compile(r'"(k_\w+)(["{])')
+_USE = re.compile(r'"((?:k|key)_\w+)(["{])')
 
 
 def missing_keys(keys: Collection[str], files: Iterable[Path]) -> list[str]:

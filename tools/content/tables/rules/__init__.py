@@ -16,5 +16,5 @@ def check(world: World, tables: dict[str, Table], keys: Collection[str]) -> None
     for path, table in tables.items():
         for index, row in enumerate(table.rows):
             for key in (row.get(column, "") for column in _KEY_COLUMNS):
-                table.require(key in keys or not key.startswith("k_"), f"{path} row {index}",
+                table.require(key in keys or not key.startswith(("k_", "key_")), f"{path} row {index}",
                               f"{key} has no text")

@@ -10,6 +10,7 @@ _HAT, _CLOTHING, _HAND, _EGG, _PET, _RING, _NECKLACE = range(7)
 _OUTFIT = (_HAT, _CLOTHING, _HAND)
 _GENERAL = 1
 _BLUEPRINT = -1
+_BLUEPRINT_QUALITIES = (3, 4, 5)
 _BOXES = range(103, 113)
 # The boxes that draw one quality from a set of their own.
 _SET_QUALITY = {106: 4, 107: 4, 108: 4, 109: 4, 110: 5, 112: 4}
@@ -41,6 +42,9 @@ def _check_rows(items: Table) -> None:
                       "a blueprint, and only that, is forged from other items")
         items.require(set(needs) <= set(ids), entry, "is forged from an unknown item")
     items.require(ids[0] == 0 and items.rows[0]["InitLv"] == 0, "item 0", "is the starting item")
+    blueprints = {item["Quality"] for item in items.where(InitLv=_BLUEPRINT)}
+    items.require(blueprints == set(_BLUEPRINT_QUALITIES), "blueprints",
+                  "are of the qualities that have a blueprint title, and of each")
     first_gift = [item for item in items.where(CanUse=_GENERAL, Quality=0)
                   if item["Type"] in _OUTFIT][1:2]
     items.require(first_gift and first_gift[0]["Type"] == _HAT and first_gift[0]["InitLv"] == 0,

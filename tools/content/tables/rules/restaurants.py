@@ -16,6 +16,14 @@ _SECOND_STATION_LEVEL = 10
 _DAILY_DEAL_TASK = 10
 _FEWEST_PLANS = 8
 _FEWEST_MACHINE_KINDS = 20
+# What a player meets for the first time somewhere, besides each kind of desk.
+_FEATURES = {
+    "chefs": lambda house: house.chefs > 0,
+    "self_making": lambda house: any(machine.self_making for machine in house.machines),
+    "places": lambda house: house.places > 0,
+    "passers_by": lambda house: house.passers_by,
+    "snow": lambda house: house.snow,
+}
 
 
 def check(world: World, tables: dict[str, Table]) -> None:
@@ -25,6 +33,7 @@ def check(world: World, tables: dict[str, Table]) -> None:
                                         for name in ("Food", "Machine", "UpgradeTask", "Desk"))
         (scene,) = tables["Scenes/Scenes"].where(CityGroup=house.city, Group=house.scene)
         food.require(scene["BgmName"] in MUSIC_NAMES, "music", "is not a known name")
+        food.require(scene["InitCarSpeed"] > 1, "car speed", "cars must go faster than 1")
         for machine in machines.rows:
             _check_machine(machine, food)
         _check_opening(scene["InitCoins"], food, machines, tasks, desks)
@@ -45,9 +54,18 @@ def _check_world(world: World) -> None:
     kinds = {machine.dish.machine for house in houses for machine in house.machines}
     require(len(kinds) >= _FEWEST_MACHINE_KINDS, folder, "machines",
             f"fewer than {_FEWEST_MACHINE_KINDS} kinds are used")
-    desks = {desk.kind for house in houses for desk in house.desks}
-    for kind in DESK_TYPES:
-        require(kind in desks, folder, kind, "no restaurant has such a desk")
+    seen: set[str] = set()
+    for house in houses:
+        new = _features(house) - seen
+        require(len(new) <= 1, house.source, "features",
+                f"{' and '.join(sorted(new))} are new at once; bring them in one at a time")
+        seen |= new
+    for feature in (*DESK_TYPES, *_FEATURES):
+        require(feature in seen, folder, feature, "no restaurant has it")
+
+
+def _features(house: Restaurant) -> set[str]:
+    return {desk.kind for desk in house.desks} | {name for name, has in _FEATURES.items() if has(house)}
 
 
 def _check_machine(machine: dict, food: Table) -> None:

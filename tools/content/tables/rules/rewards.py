@@ -1,10 +1,12 @@
 """The rules for the tables that hand things out: passes, tasks, the vault, the shop and the club."""
 
+import re
 from collections import Counter
 from itertools import pairwise
 from math import isclose
 
 from content.step import require
+from content.tables import chapter
 from content.tables.table import Table
 from content.world import World
 
@@ -20,6 +22,7 @@ _ADVENTURE_CITIES = (-5, -6)
 _GIVEN_ITEM = 10
 _SIGN_IN_DAYS, _SIGN_IN_ITEM = 21, 6
 _HEADER = -1
+_TASK_KINDS = range(_HEADER, 14)
 
 
 def check(world: World, tables: dict[str, Table]) -> None:
@@ -30,12 +33,17 @@ def check(world: World, tables: dict[str, Table]) -> None:
     _check_given_items(world, tables)
     _check_task_lists(tables)
     _check_small_tables(tables)
+    _check_passes(world, tables)
 
 
 def _check_vault(skills: Table, levels: Table) -> None:
     skills.require(skills.column("Group") == list(range(12)), "vault", "needs the skills 0 to 11")
     levels.require([row["Cost"] for row in levels.where(Group=0)[:2]] == [0, 0], "vault skill 0",
                    "its first two steps are the tutorial's, and free")
+    for skill in skills.rows:
+        levels.require([row["Level"] for row in levels.where(Group=skill["Group"])]
+                       == list(range(skill["MaxLv"] + 1)), f"vault skill {skill['Group']}",
+                       "needs a row for each level from 0 to MaxLv")
 
 
 def _check_shop(shop: Table) -> None:
@@ -100,7 +108,12 @@ def _check_given_items(world: World, tables: dict[str, Table]) -> None:
 
 
 def _check_task_lists(tables: dict[str, Table]) -> None:
-    """A list draws each kind at most once."""
+    """A task counts one of the kinds that the game reports, and a list draws each kind at most once."""
+    for path in ("Task/DailyTask", "Task/WeeklyTask", "ChallengeTask/ChallengeTask",
+                 "SummerEvent/SummerTaskDaily", "SummerEvent/SummerTaskWeek"):
+        for row in tables[path].rows:
+            kind = row.get("TaskType", row.get("taskType"))
+            tables[path].require(kind in _TASK_KINDS, path, f"no task kind {kind}")
     for path, kind, value in (("Task/DailyTask", "TaskType", "TaskValue"),
                               ("Task/WeeklyTask", "TaskType", "TaskValue"),
                               ("SummerEvent/SummerTaskDaily", "taskType", "taskValue")):
@@ -108,17 +121,27 @@ def _check_task_lists(tables: dict[str, Table]) -> None:
         drawn = [row[value] for row in tasks.where(**{kind: _HEADER})]
         tasks.require(drawn and max(drawn) <= len(set(tasks.column(kind)) - {_HEADER}), path,
                       "needs a header that draws no more tasks than there are kinds")
+    chains = tables["SummerEvent/SummerTaskWeek"]
+    for kind in sorted(set(chains.column("taskType"))):
+        goals = [row["taskValue"] for row in chains.where(taskType=kind)]
+        chains.require(kind != _HEADER and all(a < b for a, b in pairwise(goals)), f"chain of kind {kind}",
+                       "its steps count one running value, so their targets must grow")
 
 
 def _check_small_tables(tables: dict[str, Table]) -> None:
     workers, days = tables["Worker/Worker"], tables["SignIn/SignIn"]
     workers.require(sorted(workers.column("addWorkerNum")) == [0, 0, 0, 1, 1], "Worker",
                     "needs five levels, two of which add a worker")
+    for position, row in enumerate(workers.rows):
+        workers.require(row["lv"] == position and re.fullmatch(r"\d+,\d+", row["skillsId"]),
+                        f"worker level {position}", "needs its position as lv, and one skill and value")
     days.require(days.column("Group") == list(range(1, _SIGN_IN_DAYS + 1)), "SignIn",
                  f"needs the days 1 to {_SIGN_IN_DAYS}")
     home = tables["Home/HomeAdorn"]
     home.require(0 < home.rows[0]["starCost"] <= 10 and not home.rows[0]["gemCost"], "home",
                  "the tutorial's piece must cost 1 to 10 tickets")
+    variants = Counter(home.column("group"))
+    home.require(len(set(variants.values())) == 1, "home", "every group needs as many variants")
     dive, fish = tables["SummerEvent/DiveEvent"], tables["SummerEvent/Fish"]
     dive.require(all(a < b for a, b in pairwise(dive.column("targetDistance"))), "DiveEvent",
                  "the depths must grow")
@@ -128,3 +151,21 @@ def _check_small_tables(tables: dict[str, Table]) -> None:
         chances = [float(entry.split(",")[2]) for entry in row["reward"].split(";")]
         fish.require(row["id"] == position and isclose(sum(chances), 100), f"fish {position}",
                      "needs its position as id, and chances that add up to 100")
+
+
+def _check_passes(world: World, tables: dict[str, Table]) -> None:
+    """A machine star is a point of pass exp, so a city's stars must carry its pass to the top."""
+    passes = tables["Pass/Pass"]
+    for city in world.cities:
+        rows = passes.where(cityId=city.group)
+        passes.require([row["lv"] for row in rows] == list(range(1, len(rows) + 1)), f"city {city.group}",
+                       "its pass needs the levels from 1 on")
+        given = {row[f"{track}RewardValue"] for row in rows for track in ("free", "vip")
+                 if row[f"{track}RewardType"] == _GIVEN_ITEM}
+        passes.require(set(city.pass_outfit) <= given, f"city {city.group}",
+                       "its pass must give the city's outfit")
+        stars = sum(machine["StarMax"] for house in city.restaurants
+                    for machine in tables[f"{chapter.folder(house)}/Machine"].rows)
+        needed = sum(row["needStar"] for row in rows)
+        passes.require(needed <= stars, f"city {city.group}",
+                       f"its pass needs {needed} stars and its restaurants give {stars}")
