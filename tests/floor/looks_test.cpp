@@ -44,6 +44,15 @@ TEST_F(Looks, AreasSortTheGuestsWhoEnterAndTurnTheStaffWhoCarry) {
   EXPECT_EQ(waiter.GetFacing().side, Side::Right);
 }
 
+// The grill's crate waits at (0, 6), with room to stroll right in front of it.
+TEST_F(Looks, IdleStaffStandBesideACrateThatWaitsForATap) {
+  PutMap(base::ReplaceAll(*engine::Assets().Read("packs/installpack/Map_0_2.xml"),
+                          R"(randomRegion="-2 0.1 2 0.9")", R"(randomRegion="-1 5 1 5.5")"));
+  BuyMachines(1);
+  Load();
+  for (int draw = 0; draw < 50; ++draw) EXPECT_GE(std::abs(Map().GetRandomPos().x), 1) << draw;
+}
+
 TEST_F(Looks, PassersByCrossEvenAClosedRestaurantAndAreRemoved) {
   Load();
   EXPECT_THAT(RunUntil([] { return !All<PasserbyCtr>().empty(); }),

@@ -41,6 +41,8 @@ class MachineCtr : public engine::Component {
   void DebugClickUpgradeMax() { DebugUpgradeMachineToMax(groupId_); }
 
   void RefreshMachineState();
+  // Its crate stands at its first station, waiting to be tapped.
+  bool IsLockShown() const;
 
  protected:
   void Load(const Attributes& attributes) override;
@@ -49,7 +51,6 @@ class MachineCtr : public engine::Component {
 
  private:
   void OnDataModifyHandleSingle(ChangeNotifys kind);
-  bool IsLockShown() const;
   void RefreshUnlockState();
   void RefreshPill(int stations);
   void RefreshCanUpgradeMark();
