@@ -32,6 +32,8 @@ class MachineCtr : public engine::Component {
   void ClickShowUpgrade();
   // In the world: the point at which the bubble's tail ends.
   Vec2 BubblePos() const;
+  // In the world: where its level pill stands, if it shows one.
+  std::optional<Vec2> PillPos() const;
   // The price tag and the mark that says "affordable" are hidden while the bubble is open.
   void SetBubbleOpen(bool isOpen);
 
