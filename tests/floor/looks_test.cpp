@@ -44,6 +44,29 @@ TEST_F(Looks, AreasSortTheGuestsWhoEnterAndTurnTheStaffWhoCarry) {
   EXPECT_EQ(waiter.GetFacing().side, Side::Right);
 }
 
+// The grill's crate waits at (0, 6), with room to stroll right in front of it.
+TEST_F(Looks, IdleStaffStandBesideACrateThatWaitsForATap) {
+  PutMap(base::ReplaceAll(*engine::Assets().Read("packs/installpack/Map_0_2.xml"),
+                          R"(randomRegion="-2 0.1 2 0.9")", R"(randomRegion="-1 5 1 5.5")"));
+  BuyMachines(1);
+  Load();
+  for (int draw = 0; draw < 50; ++draw) EXPECT_GE(std::abs(Map().GetRandomPos().x), 1) << draw;
+}
+
+TEST_F(Looks, TheCookingRingKeepsClearOfTheLevelPill) {
+  OpenDesks(test::kTable);
+  BuyMachines(1, 2);
+  Open();
+  const PlayerCtr& waiter = Map().Staff().myPlayer();
+  for (int dish = 0; dish < 2; ++dish) {
+    RunUntil([&] { return waiter.state() == WaiterState::Cooking; });
+    const float pill = Map().GetMachine(0)->PillPos().value().x;
+    const float ring = waiter.GetNode().Find("imgProgress").Position().x;
+    EXPECT_GT(std::abs(ring - pill), std::abs(waiter.Position().x - pill)) << dish;
+    RunUntil([&] { return waiter.state() != WaiterState::Cooking; });
+  }
+}
+
 TEST_F(Looks, PassersByCrossEvenAClosedRestaurantAndAreRemoved) {
   Load();
   EXPECT_THAT(RunUntil([] { return !All<PasserbyCtr>().empty(); }),

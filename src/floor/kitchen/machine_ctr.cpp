@@ -154,6 +154,11 @@ Vec2 MachineCtr::BubblePos() const {
   return (objUnlock_->IsActive() ? *objUnlock_ : GetNode()).Position() + kAboveTheMachine;
 }
 
+std::optional<Vec2> MachineCtr::PillPos() const {
+  if (!objUnlock_->IsActive()) return std::nullopt;
+  return objUnlock_->Position();
+}
+
 void MachineCtr::SetBubbleOpen(bool isOpen) {
   isBubbleOpen_ = isOpen;
   objLock_->Find("priceTag").SetActive(!isOpen);

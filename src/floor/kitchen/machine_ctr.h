@@ -32,6 +32,8 @@ class MachineCtr : public engine::Component {
   void ClickShowUpgrade();
   // In the world: the point at which the bubble's tail ends.
   Vec2 BubblePos() const;
+  // In the world: where its level pill stands, if it shows one.
+  std::optional<Vec2> PillPos() const;
   // The price tag and the mark that says "affordable" are hidden while the bubble is open.
   void SetBubbleOpen(bool isOpen);
 
@@ -41,6 +43,8 @@ class MachineCtr : public engine::Component {
   void DebugClickUpgradeMax() { DebugUpgradeMachineToMax(groupId_); }
 
   void RefreshMachineState();
+  // Its crate stands at its first station, waiting to be tapped.
+  bool IsLockShown() const;
 
  protected:
   void Load(const Attributes& attributes) override;
@@ -49,7 +53,6 @@ class MachineCtr : public engine::Component {
 
  private:
   void OnDataModifyHandleSingle(ChangeNotifys kind);
-  bool IsLockShown() const;
   void RefreshUnlockState();
   void RefreshPill(int stations);
   void RefreshCanUpgradeMark();

@@ -26,9 +26,11 @@ void NeedFoodCtr::SetData(GuestBase& guest, int machineId, int portions) {
 }
 
 void NeedFoodCtr::GiveFood() {
-  --foodNum_;
-  ShowNum();
-  if (foodNum_ > 0) return Pulse(GetNode(), kBubblePulseScale, kBubblePulseSeconds);
+  if (--foodNum_ > 0) {
+    ShowNum();
+    return Pulse(GetNode(), kBubblePulseScale, kBubblePulseSeconds);
+  }
+  // The last portion takes the bubble away with its 1 on, rather than show an order for 0.
   engine::KillTweens(GetNode());
   engine::ScaleTo(GetNode(), 0.0f, kBubbleSeconds).OnComplete([this] { SetActive(false); });
 }

@@ -1,5 +1,7 @@
 #include "floor/map/map_mgr.h"
 
+#include <cmath>
+
 #include "core/utils/random_utils.h"
 #include "engine/math/screen.h"
 #include "floor/actors/regions.h"
@@ -10,6 +12,21 @@
 #include "floor/staff/player_ctr.h"
 
 namespace ladle::floor {
+namespace {
+
+// Half a crate and half a person.
+constexpr float kBesideABox = 1.3f;
+constexpr float kPersonHeight = 1.35f;
+
+// Whoever stands just below a box is drawn in front of it, and hides it from the player who is to tap it.
+Vec2 StepAside(Vec2 spot, Vec2 box) {
+  const bool hides =
+      std::abs(spot.x - box.x) < kBesideABox && spot.y < box.y && spot.y > box.y - kPersonHeight;
+  if (!hides) return spot;
+  return {box.x + (spot.x < box.x ? -kBesideABox : kBesideABox), spot.y};
+}
+
+}  // namespace
 
 void MapMgr::Load(const Attributes& attributes) {
   randomRegion_ = ReadArea(attributes, "randomRegion");
@@ -40,7 +57,14 @@ PetBonus MapMgr::ActivePetBonus() {
 }
 
 Vec2 MapMgr::GetRandomPos() const {
-  return WalkGrid::Instance()->Grid().NearestOpen(core::Utils::GetRandomBoxLocation(randomRegion_));
+  Vec2 spot = core::Utils::GetRandomBoxLocation(randomRegion_);
+  for (const MachineCtr* machine : orders_.Machines()) {
+    if (machine->IsLockShown()) spot = StepAside(spot, machine->GetNode().Position());
+    for (const CookTableCtr* table : machine->cookTableCtrs()) {
+      if (table->IsBoxed()) spot = StepAside(spot, table->GetNode().Position());
+    }
+  }
+  return WalkGrid::Instance()->Grid().NearestOpen(spot);
 }
 
 void MapMgr::UnwrapAll() {

@@ -29,7 +29,7 @@ class MapMgr : public engine::Component, public engine::Singleton<MapMgr> {
   LnvestorCtr* lnvestorCtr() const { return visitors_->lnvestorCtr(); }
   RobotCtr* robotCtr() const { return visitors_->robotCtr(); }
 
-  // Somewhere for idle staff to stand.
+  // Somewhere for idle staff to stand, clear of the crates and boxes that wait for a tap.
   Vec2 GetRandomPos() const;
 
   bool isShowSnow() const { return isShowSnow_; }

@@ -128,6 +128,10 @@ Routine PlayerCtr::Cooking(CookTableCtr& table) {
   SetSkeletonAnim(PlayerAnimEnum::Work);
   Turn(table.CookingFacing());
   ShowProgress(machine.FoodIcon());
+  // The cook stands just below the level pill, and the ring keeps clear of it.
+  if (const std::optional<Vec2> pill = machine.PillPos()) {
+    PutOnSide(progress_->GetNode(), pill->x > Position().x ? Side::Left : Side::Right);
+  }
   table.StartWork();
 
   // A self-making station is emptied at the pace of the last dish that was really cooked.
