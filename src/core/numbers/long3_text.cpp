@@ -13,7 +13,6 @@ using base::Rounding;
 
 namespace {
 
-constexpr int kPerLetter = 1000;
 constexpr std::string_view kNumberCharacters = "0123456789.";
 constexpr std::string_view kLetterCharacters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
 
@@ -53,11 +52,7 @@ std::string Long3::ToString() const {
 
 std::string Long3::ToDisplayString() const {
   const Long3 value = Folded();
-  const Decimal shown = value.x.Round(value.y > 0 ? 2 : 0, Rounding::HalfAwayFromZero);
-  // Just below a step, the rounding reaches it: 999.996a reads as 1b, not 1000a.
-  if (value.x.Abs() < kPerLetter && shown.Abs() >= kPerLetter)
-    return Displayed(shown / kPerLetter, value.y + 1);
-  return Displayed(shown, value.y);
+  return Displayed(value.x.Round(value.y > 0 ? 2 : 0, Rounding::HalfAwayFromZero), value.y);
 }
 
 std::string Long3::ToFormatString() const {

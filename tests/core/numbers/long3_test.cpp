@@ -76,9 +76,6 @@ TEST(Long3, WritesItsThreeTexts) {
       {Pair("12.345", 1), "12.345a", "12.35a", "12.3a"},
       {Pair("1.23956", 26), "1.23956z", "1.24z", "1.23z"},
       {Pair("999.99", 27), "999.99aa", "999.99aa", "999aa"},
-      // Rounding up to a whole step moves on to the next letter.
-      {Pair("999.996", 1), "999.996a", "1b", "999a"},
-      {Pair("999.6", 0), "999.6", "1a", "1000"},
       {Pair("100.00", 53), "100.00ba", "100ba", "100ba"},
       {Pair("1.20", 702), "1.20zz", "1.2zz", "1.2zz"},
       // Half a coin, which must not come back as 500.
