@@ -47,8 +47,12 @@ class Transfer {
     AddHeader("Content-Type: application/octet-stream");
     AddHeader("Expect:");
     // A name and a colon alone would remove the header; a semicolon sends it empty.
-    for (const auto& [name, value] : request_.headers)
-      AddHeader(value.empty() ? name + ";" : name + ": " + value);
+    for (const auto& [name, value] : request_.headers) {
+      std::string line = name;
+      line += value.empty() ? ";" : ": ";
+      line += value;
+      AddHeader(line);
+    }
 
     const bool loopback = IsLoopback(request_.url);
     Set(CURLOPT_URL, request_.url.c_str());
