@@ -1,5 +1,6 @@
 #include "app/folders.h"
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -8,6 +9,20 @@ namespace ladle::app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// One file of each kind that the content build makes or links, so that a folder which was copied in part
+// is named at the start, not met as an empty screen or a missing table later on.
+constexpr std::array kSampleAssets{
+    "art/icons/app.svg",
+    "audio/rendered.json",
+    "Datas/City/City.json.gz",
+    "GameAsset/LanguageAsset.json",
+    "packs/installpack",
+    "pages/terms.html",
+    "particles/puff.xml",
+    "rigs/person.xml",
+    "templates/screens/loading_hud_scene.xml",
+};
 
 std::string XdgFolder(const char* variable, const char* belowHome) {
   constexpr char kName[] = "little-ladle";
@@ -24,7 +39,13 @@ std::string FindAssetFolder() {
   const fs::path installed = (programFolder / LADLE_INSTALLED_ASSETS).lexically_normal();
   const fs::path built = programFolder.parent_path() / "assets";
   for (const fs::path& folder : {built, installed}) {
-    if (fs::exists(folder / "art/palette.json")) return folder;
+    if (!fs::exists(folder / "art/palette.json")) continue;
+    for (const char* sample : kSampleAssets) {
+      if (!fs::exists(folder / sample))
+        throw std::runtime_error("the game's assets in " + folder.string() + " are incomplete: " + sample +
+                                 " is missing");
+    }
+    return folder;
   }
   throw std::runtime_error("the game's assets are in neither " + built.string() + " nor " +
                            installed.string());

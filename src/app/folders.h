@@ -6,7 +6,7 @@
 
 namespace ladle::app {
 
-// Beside the program, in the build folder or where it was installed.
+// Beside the program, in the build folder or where it was installed. A folder that lacks a part is refused.
 std::string FindAssetFolder();
 
 // These two follow the XDG base directories.

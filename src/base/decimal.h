@@ -113,7 +113,7 @@ class Decimal {
   Decimal& operator/=(Decimal other) { return *this = *this / other; }
 
   friend std::weak_ordering operator<=>(Decimal a, Decimal b);
-  friend bool operator==(Decimal a, Decimal b) { return (a <=> b) == 0; }
+  friend bool operator==(Decimal a, Decimal b) { return std::is_eq(a <=> b); }
 
  private:
   friend struct DecimalParts;

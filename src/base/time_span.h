@@ -57,7 +57,8 @@ class TimeSpan {
  private:
   static constexpr TimeSpan Of(double count, std::int64_t unit) {
     constexpr std::int64_t kLongest = 4'000'000 * kTicksPerDay;
-    const auto most = static_cast<double>(kLongest / unit);
+    const std::int64_t longestCount = kLongest / unit;
+    const auto most = static_cast<double>(longestCount);
     if (!(count > -most && count < most)) return FromTicks(count < 0 ? -kLongest : kLongest);
     // Whole units are counted in integers, as a double cannot hold every tick of a long span.
     const auto whole = static_cast<std::int64_t>(count);

@@ -90,6 +90,25 @@ TEST_F(WidgetsTest, AFieldEditsWholeCharactersWithinItsLimitAndKeepsBackspaceToI
   EXPECT_EQ(Noted(), "aaéx back");
 }
 
+TEST_F(WidgetsTest, AnInputMethodShowsItsCompositionAtTheCaretAndKeepsTheKeysUntilItCommits) {
+  auto& field = Make(R"(<InputField/>)").Find<engine::TextField>("");
+  engine::InputSystem& input = engine::Input();
+  Tap(field.GetNode());
+  input.TypeText("ab");
+  input.PressKey(engine::Key::Left);
+  input.ComposeText("ni");
+  input.PressKey(engine::Key::Backspace);
+  game.Runtime().Frame();
+  EXPECT_EQ(field.Find<engine::Label>("text").Text(), "anib");
+  EXPECT_EQ(field.Text(), "ab");
+
+  input.TypeText("你");
+  input.PressKey(engine::Key::Backspace);
+  game.Runtime().Frame();
+  EXPECT_EQ(field.Text(), "ab");
+  EXPECT_EQ(field.Find<engine::Label>("text").Text(), "ab");
+}
+
 TEST_F(WidgetsTest, OutlinesPutTheirCopiesUnderTheOriginal) {
   const std::pair<const char*, std::size_t> cases[] = {
       {"<Outline8/>", 8},

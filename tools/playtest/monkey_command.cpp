@@ -59,14 +59,14 @@ void MakeRandomMove(Session& session) {
   constexpr int kBackPercent = 8;
   constexpr int kDragPercent = 15;
   base::Random& dice = session.Dice();
-  int roll = dice.Range(0, 100);
-  if ((roll -= kFocusPercent) < 0) {
+  const int roll = dice.Range(0, 100);
+  if (roll < kFocusPercent) {
     session.Game().SetFocused(false);
     return session.Game().SetFocused(true);
   }
-  if ((roll -= kBackPercent) < 0) return PressBack(session);
+  if (roll < kFocusPercent + kBackPercent) return PressBack(session);
   const SafetyCatch safetyCatch;
-  const bool drags = roll < kDragPercent;
+  const bool drags = roll < kFocusPercent + kBackPercent + kDragPercent;
   const engine::Vec2 point = drags ? AnyPoint(dice) : LikelyPoint(dice);
   if (drags) return Drag(session, point, (AnyPoint(dice) - point) / 2);
   Tap(session, point);

@@ -15,7 +15,9 @@ struct AttributionRow {
   AttributionType type = AttributionType::User;
 };
 
+// The names are those of the milestones, double underscores and all.
 // clang-format off
+// NOLINTBEGIN(bugprone-reserved-identifier)
 struct Attribution {
   using Row = AttributionRow;
 
@@ -175,6 +177,7 @@ struct Attribution {
   static constexpr Row Event_2_noads_iap_1999{"ll0135", "", AttributionType::Count};
   static constexpr Row Event_1_noads_iap_1999{"ll0136"};
 };
+// NOLINTEND(bugprone-reserved-identifier)
 // clang-format on
 
 }  // namespace ladle::core

@@ -25,6 +25,8 @@ float ZoomStep(float zoom) {
 std::array<std::uint8_t, 4> Premultiplied(Color color, float alpha) {
   const float opacity = Clamp01(color.a * alpha) * 255;
   const auto byte = [opacity](float channel) {
+    // Never negative, so adding a half rounds it; a call to lround for each channel would show in a frame.
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings)
     return static_cast<std::uint8_t>(Clamp01(channel) * opacity + 0.5f);
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};

@@ -1,11 +1,14 @@
 #include "engine/sdl/sdl_audio.h"
 
+#include <cstdarg>
+#include <cstdio>
 #include <future>
 #include <map>
 #include <mutex>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include "base/log.h"
 #include "engine/audio/music_loop.h"
@@ -19,6 +22,17 @@ constexpr int kStereo = 2;
 constexpr int kBufferFrames = 1024;
 
 using Chunk = std::shared_ptr<Mix_Chunk>;
+
+// ALSA would write to standard error what SDL tells us anyway, such as that there is no sound card.
+void LogAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                    const char* format, ...) {
+  char message[512];
+  std::va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(message, sizeof message, format, arguments);
+  va_end(arguments);
+  base::LogDebug("ALSA: {}", message);
+}
 
 Chunk Decode(const std::string& file) {
   Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
@@ -116,6 +130,7 @@ class SdlAudio final : public AudioDevice {
 }  // namespace
 
 std::unique_ptr<AudioDevice> OpenSdlAudio() {
+  snd_lib_error_set_handler(&LogAlsaMessage);
   try {
     return std::make_unique<SdlAudio>();
   } catch (const std::runtime_error& error) {

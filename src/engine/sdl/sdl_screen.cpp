@@ -23,13 +23,24 @@ SdlSubsystem StartVideo(bool offscreen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Only displays that are named are tried: left to itself, SDL would go on to a driver that shows nothing,
+  // and a try at Wayland without one writes to standard error.
+  const auto named = [](const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+  };
+  const bool x11 = named("DISPLAY");
+  const bool wayland = named("WAYLAND_DISPLAY");
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-  } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
-    // Left to itself, SDL would fall back on a driver that shows nothing.
+  } else if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && !x11 && !wayland) {
     throw std::runtime_error("there is no display to open a window on");
   } else {
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                            x11 && wayland ? "x11,wayland"
+                            : x11          ? "x11"
+                                           : "wayland",
+                            SDL_HINT_DEFAULT);
   }
   return {SDL_INIT_VIDEO, "cannot reach the display"};
 }

@@ -28,7 +28,7 @@ SceneManager::SceneManager() {
 bool SceneManager::Exists(std::string_view name) const { return Templates().Has(SceneTemplate(name)); }
 
 std::shared_ptr<SceneLoad> SceneManager::Load(std::string name, LoadMode mode) {
-  const auto load = loads_.emplace_back(std::make_shared<SceneLoad>());
+  auto load = loads_.emplace_back(std::make_shared<SceneLoad>());
   load->name_ = std::move(name);
   load->mode_ = mode;
   return load;

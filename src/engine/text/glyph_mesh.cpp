@@ -48,7 +48,9 @@ PixelRect GlyphExtent(const TextLayout::Glyph& glyph, const GlyphRaster& raster)
 }
 
 const Tile& GlyphTile(Atlas& atlas, const TextLayout::Glyph& glyph, const GlyphRaster& raster) {
-  const auto steps = [](float pixels) { return static_cast<std::uint32_t>(pixels * kStepsPerPixel + 0.5f); };
+  const auto steps = [](float pixels) {
+    return static_cast<std::uint32_t>(std::lround(pixels * kStepsPerPixel));
+  };
   const TileKey key{glyph.face, glyph.id * kPhases + raster.phase, steps(raster.size),
                     steps(raster.stroke) << 16 | steps(raster.drop)};
   if (const Tile* tile = atlas.Find(key)) return *tile;

@@ -51,6 +51,7 @@ void GuestBase::StartOrder(PlayerCtr& waiter) {
 
 std::vector<GuestBase::Wish> GuestBase::WishesFor(const std::vector<int>& dishes) {
   std::vector<Wish> wishes;
+  wishes.reserve(dishes.size());
   for (const int dish : dishes) wishes.push_back({dish, GetNeedFoodNum(dish, MapMgr::ActivePetBonus())});
   return wishes;
 }

@@ -149,6 +149,7 @@ void FillFrame(PrefStore& store, int frame) {
 TEST_F(PrefStoreTest, OpensOnAWholeFrameAfterBeingKilledAtAnyMoment) {
   base::Random random(200);
   int stored = 0;
+  int killsWhileWriting = 0;
   for (int kill = 0; kill < 200; ++kill) {
     int reports[2];
     ASSERT_EQ(pipe(reports), 0);
@@ -164,6 +165,8 @@ TEST_F(PrefStoreTest, OpensOnAWholeFrameAfterBeingKilledAtAnyMoment) {
     waitpid(game, nullptr, 0);
     while (nextReport()) continue;
     close(reports[0]);
+    // The journal lives only as long as a write.
+    if (std::filesystem::exists(File("save.db-journal"))) ++killsWhileWriting;
 
     const PrefStore store = Open();
     const int frame = store.GetInt("frame");
@@ -174,6 +177,7 @@ TEST_F(PrefStoreTest, OpensOnAWholeFrameAfterBeingKilledAtAnyMoment) {
     for (const std::string& key : store.Keys()) ASSERT_EQ(store.GetString(key), expected.GetString(key));
   }
   EXPECT_GT(stored, 200);
+  EXPECT_GT(killsWhileWriting, 20);
   EXPECT_THAT(log_.Warnings(), testing::IsEmpty());
 }
 

@@ -84,6 +84,7 @@ TEST_F(NodeTest, AnObjectMayHideItselfInAnyStep) {
       {"enable", "a.create a.enable a.disable"},
       {"start", "a.create a.enable a.start a.disable"},
       {"update", "a.create a.enable a.start a.update a.disable"},
+      {"late", "a.create a.enable a.start a.update a.late a.disable"},
   };
   for (const auto& [step, expected] : cases) {
     hideAt = step;
@@ -115,6 +116,10 @@ TEST_F(NodeTest, ACloneKeepsItsStateAndRefersToItsOwnParts) {
   EXPECT_TRUE(inner.Get<Probe>()->assigned == &outside);
   EXPECT_EQ(inner.LocalPosition(), (Vec2{3, 4}));
   EXPECT_EQ(Noted(), "");
+
+  clone.SetActive(true);
+  EXPECT_EQ(Noted(), "a.create a.enable inner.create inner.enable");
+  EXPECT_FALSE(original.IsActiveInHierarchy());
 }
 
 TEST_F(NodeTest, ArtworkKeepsItsUnitAtAnyScale) {
