@@ -37,10 +37,18 @@ function(ladle_library name)
   target_link_libraries(ladle_${name} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
 endfunction()
 
+# Gives a program what the sanitizers need of it.
+function(ladle_sanitized_program target)
+  if(LADLE_SANITIZE MATCHES "address")
+    target_sources(${target} PRIVATE "${PROJECT_SOURCE_DIR}/cmake/leak_check.cpp")
+  endif()
+endfunction()
+
 # ladle_program(name source libs...) makes bin/name from one source that holds `main`.
 function(ladle_program name source)
   add_executable(${name} ${source})
   target_link_libraries(${name} PRIVATE ladle_warnings ${ARGN})
+  ladle_sanitized_program(${name})
 endfunction()
 
 # ladle_tests(name libs...) makes bin/name_tests and registers it with CTest.
@@ -49,6 +57,7 @@ function(ladle_tests name)
   ladle_take_sources(${name}_tests)
   target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
   target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  ladle_sanitized_program(${name}_tests)
   if(NOT LADLE_SANITIZE)
     # Optimising the tests' own code would take far longer than running it.
     target_compile_options(${name}_tests PRIVATE -O0)
