@@ -57,6 +57,8 @@ BeanPlayer::BeanPlayer()
   DecipherCurrencies();
   LoadAdsRewards();
 
+  // A clock that was set back would leave the ad boost longer than it can be.
+  SetAdsBoostTimeLeft(attr_.adsBoostTimeLeft);
   const DateTime now = NativeBridge::Now();
   attr_.isNewDay = isAutoShowFurTicketPack = now.Date() > attr_.loginTime.Date();
   if (attr_.isNewDay) {
