@@ -9,6 +9,7 @@ anything did.
 """
 
 import argparse
+import os
 import random
 import shutil
 import signal
@@ -69,33 +70,134 @@ def read_place(folder: Path) -> tuple[int, int, int] | None:
 def kill(options) -> list[str]:
     faults = []
     dice = random.Random(options.seed)
-    folder = Path(tempfile.mkdtemp(prefix="hostile-kill-"))
-    place = None
-    clock = time.mktime(time.strptime("2027-01-04T12:00:00", "%Y-%m-%dT%H:%M:%S"))
+    scratch = Path(tempfile.mkdtemp(prefix="hostile-kill-"))
+    folder, place = scratch / "1", None
+    clock = time.mktime(time.strptime(Damage.START, "%Y-%m-%dT%H:%M:%S"))
     for round in range(1, options.kills + 1):
         clock += dice.uniform(1, 600)
         now = time.strftime("%Y-%m-%dT%H:%M:%S", time.localtime(clock))
         game = subprocess.Popen(
             [str(options.playtest), "--data", str(folder), "--seed", str(round), "--now", now],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        game.stdin.write("play 1000000\n")
+        game.stdin.write("autoplay endless\n")
         game.stdin.close()
         try:
             game.wait(dice.uniform(0, options.longest))
-            faults.append(f"round {round}: ended by itself with {game.returncode}: {game.stderr.read()[-500:]}")
+            if game.returncode != 0:
+                faults.append(f"round {round}: ended with {game.returncode}: {game.stderr.read()[-500:]}")
         except subprocess.TimeoutExpired:
             game.send_signal(signal.SIGKILL)
             game.wait()
         finished = game.stdout.read().split()
-        errors = [line for line in game.stderr.read().splitlines() if "ERROR" in line or "WARN" in line]
+        errors = [line for line in game.stderr.read().splitlines() if "error" in line or "warning" in line]
         faults += [f"round {round}: {line}" for line in errors]
         before, place = place, read_place(folder)
         if before and (not place or place < before):
             faults.append(f"round {round}: went back from {before} to {place}")
-        print(f"round {round}: killed at {place}, {finished.count('finished')} finished", flush=True)
-    faults += [f"set aside: {file.name}" for file in folder.glob("*unreadable*")]
-    shutil.rmtree(folder)
+        faults += [f"round {round}: set aside {file.name}" for file in folder.glob("*unreadable*")]
+        print(f"round {round}: {'killed' if game.returncode < 0 else 'ended'} at {place}, "
+              f"{finished.count('finished')} finished", flush=True)
+        if game.returncode == 0:
+            # The whole road has been played: the rest of the kills go to a new game.
+            folder, place = scratch / str(round), None
+    shutil.rmtree(scratch)
     return faults
+
+
+def play(playtest: Path, folder: Path, script: str, *options: str) -> subprocess.CompletedProcess:
+    return subprocess.run([str(playtest), "--data", str(folder), *options], input=script, capture_output=True,
+                          text=True)
+
+
+class Damage:
+    """Each check starts from a copy of one save, in the middle of the first city."""
+
+    START = "2027-01-04T12:00:00"
+
+    def __init__(self, playtest: Path, scratch: Path):
+        self.playtest, self.scratch, self.faults = playtest, scratch, []
+        self.save = scratch / "save"
+        self.expect(play(playtest, self.save, "autoplay 1-3\nplay 60\n", "--now", self.START), "the save is made")
+        self.place = read_place(self.save)
+
+    def copy(self, name: str) -> Path:
+        folder = self.scratch / name
+        shutil.copytree(self.save, folder, ignore=shutil.ignore_patterns("save.lock"))
+        return folder
+
+    def expect(self, result: subprocess.CompletedProcess, what: str, status: int = 0, says: str = "") -> None:
+        if result.returncode != status or says not in result.stderr:
+            self.faults.append(f"{what}: exit {result.returncode}, wanted {status}"
+                               f"{f' and {says!r}' if says else ''}: {result.stderr.strip()[-400:]}")
+
+    def kept(self, folder: Path, what: str) -> None:
+        if (read_place(folder) or (0, 0, 0)) < self.place:
+            self.faults.append(f"{what}: the save went back from {self.place} to {read_place(folder)}")
+
+    def clock(self) -> None:
+        for name, now in [("a year back", "2026-01-04T12:00:00"), ("a year on", "2028-01-04T12:00:00")]:
+            folder = self.copy(name.replace(" ", "-"))
+            self.expect(play(self.playtest, folder, "enter\nplay 120\n", "--now", now), f"the clock {name}")
+            self.kept(folder, f"the clock {name}")
+        folder = self.copy("clock-moved")
+        script = "enter\nfocus off\nclock +31536000\nfocus on\nenter\nplay 60\n"
+        self.expect(play(self.playtest, folder, script, "--now", self.START), "a year away while running")
+        self.kept(folder, "a year away while running")
+
+    def full_disk(self) -> None:
+        disk = self.scratch / "disk"
+        disk.mkdir()
+        if subprocess.run(["mount", "-t", "tmpfs", "-o", "size=256k", "tmpfs", str(disk)]).returncode != 0:
+            self.faults.append("a full disk: no small file system could be mounted (this needs root)")
+            return
+        try:
+            for file in self.save.glob("save*.db"):
+                shutil.copy(file, disk)
+            room = shutil.disk_usage(disk).free
+            (disk / "filler").write_bytes(bytes(room - 4096))
+            self.expect(play(self.playtest, disk, "allow-errors\nenter\nplay 120\n"), "a full disk",
+                        says="Saving failed and will be tried again")
+            self.kept(disk, "a full disk")
+            (disk / "filler").unlink()
+            self.expect(play(self.playtest, disk, "enter\nplay 60\n"), "the disk with room again")
+            self.kept(disk, "the disk with room again")
+        finally:
+            subprocess.run(["umount", str(disk)])
+
+    def truncated_save(self) -> None:
+        for name, files in [("a truncated save", ["save.db"]),
+                            ("a truncated save and copy", ["save.db", "save.backup.db"])]:
+            folder = self.copy(name.replace(" ", "-"))
+            for file in files:
+                os.truncate(folder / file, (folder / file).stat().st_size // 2)
+            self.expect(play(self.playtest, folder, "enter\nplay 30\n"), name, says="cannot be read")
+            if len(files) == 1:
+                self.kept(folder, name)
+            kept = sorted(each.name for each in folder.glob("*.unreadable-*"))
+            if len(kept) != len(files):
+                self.faults.append(f"{name}: the damaged files were not kept aside, only {kept}")
+
+    def missing_asset(self) -> None:
+        built = self.playtest.resolve().parent.parent / "assets"
+        picture = "art/folk/hair/short.svg"
+        tree = self.scratch / "tree"
+        (tree / "bin").mkdir(parents=True)
+        shutil.copy(self.playtest, tree / "bin")
+        shutil.copytree(built, tree / "assets", symlinks=False, ignore=shutil.ignore_patterns("CMakeFiles"))
+        (tree / "assets" / picture).unlink()
+        folder = self.copy("missing-asset")
+        self.expect(play(tree / "bin" / self.playtest.name, folder, "enter\nplay 30\n"), "a missing picture",
+                    status=1, says="folk/hair/short")
+        self.kept(folder, "a missing picture")
+
+
+def damage(options) -> list[str]:
+    with tempfile.TemporaryDirectory(prefix="hostile-damage-") as scratch:
+        checks = Damage(options.playtest, Path(scratch))
+        for check in (checks.clock, checks.full_disk, checks.truncated_save, checks.missing_asset):
+            check()
+            print(f"{check.__name__}: {len(checks.faults)} faults so far", flush=True)
+        return checks.faults
 
 
 def main() -> int:
@@ -110,9 +212,10 @@ def main() -> int:
     kill_parser.add_argument("--kills", type=int, default=200)
     kill_parser.add_argument("--longest", type=float, default=4, help="seconds that a run may last")
     kill_parser.add_argument("--seed", type=int, default=1)
+    commands.add_parser("damage", help="a clock that jumps, a full disk, a truncated save, a missing asset")
     options = parser.parse_args()
 
-    faults = {"monkey": monkey, "kill": kill}[options.command](options)
+    faults = {"monkey": monkey, "kill": kill, "damage": damage}[options.command](options)
     for fault in faults:
         print(fault, file=sys.stderr)
     print(f"{len(faults)} faults")
