@@ -146,10 +146,8 @@ void Frames(const std::string& folder) {
     const auto start = Clock::now();
     if (!window.openSample()) continue;
     double longest = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    fmt::print(stderr, "{} opens in {:.1f} ms\n", window.name, longest);
     for (int frame = 0; frame < std::lround(kSecondsAfterOpening / engine::Runtime::kFrameSeconds); ++frame)
-      {const double t = game.TimedFrame(); if (t > 4) fmt::print(stderr, "  frame {} {:.1f}\n", frame, t);
-      longest = std::max(longest, t);}
+      longest = std::max(longest, game.TimedFrame());
     openings.push_back(longest);
     fmt::print("window_{}_ms {:.3f}\n", window.name, longest);
     if (longest > worst) std::tie(worst, worstWindow) = std::pair(longest, window.name);
