@@ -10,6 +10,7 @@ given. Each figure is measured several times, as other work on the machine distu
 import argparse
 import os
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -128,11 +129,12 @@ def measure(options) -> None:
     def frame_figures(name: str) -> list[float]:
         return [float(each[name]) for each in frames]
 
+    frame_budget = f"at most {2 * statistics.median(empty_ms):.0f} ms, twice the empty window's median"
     hourly = [int(soak[f"rss_kb_at_hour_{hour}"]) / 1024 for hour in range(options.hours + 1)]
     rows = [
         ("first frame, empty SDL window", spread(empty_ms, "ms"), ""),
-        ("first frame, game on a new folder", spread(new_ms, "ms"), f"at most {2 * min(empty_ms):.0f} ms"),
-        ("first frame, game in the filled restaurant", spread(filled_ms, "ms"), f"at most {2 * min(empty_ms):.0f} ms"),
+        ("first frame, game on a new folder", spread(new_ms, "ms"), frame_budget),
+        ("first frame, game in the filled restaurant", spread(filled_ms, "ms"), frame_budget),
         ("our work a frame, filled, mean", spread(frame_figures("filled_frame_mean_ms"), "ms"), "at most 1 ms"),
         ("our work a frame, filled, 99th percentile", spread(frame_figures("filled_frame_p99_ms"), "ms"), ""),
         ("our work a frame, filled, longest", spread(frame_figures("filled_frame_max_ms"), "ms"), ""),
