@@ -39,8 +39,8 @@ Application::~Application() {
 }
 
 void Application::Draw(engine::SdlScreen& screen) {
-  if (!painter_) painter_.emplace(screen);
   const engine::PixelRect canvas = screen.Canvas();
+  if (!painter_) painter_.emplace(screen, engine::AtlasLimitsFor({canvas.width, canvas.height}));
   screen.Draw(engine::PaintScene(*painter_, {canvas.width, canvas.height}));
 }
 

@@ -47,6 +47,13 @@ bool IsOpenForBusiness() {
          core::DataMgr::beanChapter().GetShopOpen();
 }
 
+// The debug console's log lies over everything while it is open, and its own button folds it away.
+std::optional<engine::Vec2> DebugLogFold() {
+  const Sight sight;
+  if (sight.Visible("ingameDebugConsole/viewLog").empty()) return std::nullopt;
+  return sight.PointOn("ingameDebugConsole/btConsole");
+}
+
 // Failing a button that it knows, the window's last.
 std::optional<engine::Vec2> WayOn(const engine::Node* window) {
   const std::vector<Sight::Tappable> tappables = Sight().Tappables();
@@ -71,8 +78,9 @@ void Enter(Session& session) {
                               : IsCovered() ? "a loading screen"
                                             : "a shut restaurant");
 
-    const bool isBarred = window || IsCovered();
-    if (const auto point = isBarred ? WayOn(window) : std::nullopt) Tap(session, *point);
+    const std::optional<engine::Vec2> fold = DebugLogFold();
+    const bool isBarred = fold || window || IsCovered();
+    if (const auto point = fold ? fold : isBarred ? WayOn(window) : std::nullopt) Tap(session, *point);
     const bool isCalm = !isBarred && IsOpenForBusiness();
     session.Wait(kGlanceSeconds);
     if (!isCalm) calmSince = session.Elapsed();

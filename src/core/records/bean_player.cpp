@@ -7,6 +7,7 @@
 #include "core/native/native_bridge.h"
 #include "core/records/beans.h"
 #include "core/records/encryptor.h"
+#include "core/settings/game_setting.h"
 #include "core/tables/data_advert.h"
 #include "core/tables/data_free_box.h"
 #include "core/tables/data_shop.h"
@@ -57,7 +58,10 @@ BeanPlayer::BeanPlayer()
   DecipherCurrencies();
   LoadAdsRewards();
 
+  // A clock that was set back would leave the ad boost and the free box's wait longer than they can be.
+  SetAdsBoostTimeLeft(attr_.adsBoostTimeLeft);
   const DateTime now = NativeBridge::Now();
+  freeBox_.dtFreeBoxCdTime = std::min(freeBox_.dtFreeBoxCdTime, now.AddMinutes(Settings().adsBoxCdTime));
   attr_.isNewDay = isAutoShowFurTicketPack = now.Date() > attr_.loginTime.Date();
   if (attr_.isNewDay) {
     BeginDay(now);

@@ -11,6 +11,19 @@ std::size_t PixelCount(PixelSize size) { return static_cast<std::size_t>(size.wi
 
 }  // namespace
 
+AtlasLimits AtlasLimitsFor(PixelSize canvas) {
+  constexpr int kFullHdSide = 1920;
+  constexpr int kSmallestPage = 512;
+  AtlasLimits limits;
+  for (int side = std::max(canvas.width, canvas.height);
+       side > 0 && 2 * side <= kFullHdSide && limits.pageSide > kSmallestPage; side *= 2) {
+    limits.pageSide /= 2;
+    limits.plotSide /= 2;
+    limits.largePixels /= 4;
+  }
+  return limits;
+}
+
 std::size_t Atlas::KeyHash::operator()(const TileKey& key) const noexcept {
   constexpr std::size_t kPrime = 1'000'003;
   return ((std::hash<const void*>{}(key.source) * kPrime + key.first) * kPrime + key.second) * kPrime +

@@ -41,6 +41,10 @@ struct AtlasLimits {
   std::size_t largePixels = 24'000'000;  // For all the bitmaps that have their own texture.
 };
 
+// These limits suit a full-HD phone. A smaller canvas rasterises everything smaller, so it gets as many
+// screens of pictures in pages of less memory.
+AtlasLimits AtlasLimitsFor(PixelSize canvas);
+
 class Atlas {
  public:
   explicit Atlas(TextureStore& store, AtlasLimits limits = {});

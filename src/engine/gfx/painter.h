@@ -14,7 +14,7 @@ class Picture;
 class Painter {
  public:
   // Tiles are named by the address of their picture or font, so a painter must not outlive those.
-  explicit Painter(TextureStore& store) : atlas_(store) {}
+  explicit Painter(TextureStore& store, AtlasLimits limits = {}) : atlas_(store, limits) {}
 
   // Starts an empty frame in which the design canvas covers `size` pixels.
   void BeginFrame(PixelSize size);

@@ -185,6 +185,10 @@ TEST(DataMgr, OpensBoxesBestFirstAndOnlyIntoAWindow) {
   DataMgr::OpenBox(true);
   EXPECT_EQ(offers, 1);
   EXPECT_EQ(DataMgr::beanPlayer().DtFreeBoxCdTime(), game.setup.now.AddMinutes(10));
+
+  // A clock set a year back does not make the wait a year long.
+  game.RestartAt(game.setup.now.AddDays(-365));
+  EXPECT_EQ(DataMgr::beanPlayer().DtFreeBoxCdTime(), game.setup.now.AddMinutes(10));
 }
 
 }  // namespace

@@ -126,6 +126,11 @@ TEST(BeanPlayer, BoughtBoostsAddUpAndTheAdBoostIsCapped) {
   player.SetPur2XBoostTime(10);
   player.SetPur2XBoostTime(30);
   EXPECT_EQ(player.Pur2XBoostTimeLeft(), game.setup.now.AddMinutes(40));
+
+  // Nor is it longer after the clock has been set a year back.
+  game.RestartAt(game.setup.now.AddDays(-365));
+  EXPECT_EQ(DataMgr::beanPlayer().AdsBoostTimeLeft(), game.setup.now.AddHours(1));
+  EXPECT_EQ(DataMgr::beanPlayer().Pur2XBoostTimeLeft(), game.setup.now.AddDays(365).AddMinutes(40));
 }
 
 TEST(BeanPlayer, TheFreeBoxStopsAtItsLastLevel) {

@@ -50,4 +50,19 @@ TEST_F(AtlasTest, MemoryStaysBoundedAndWhatIsStillDrawnIsKept) {
 }
 
 }  // namespace
+TEST(AtlasLimits, ShrinkWithTheCanvasInProportion) {
+  const AtlasLimits full;
+  for (const auto& [canvas, pageSide] : {std::pair(PixelSize{1080, 1920}, 4096),
+                                         {PixelSize{2160, 3840}, 4096},
+                                         {PixelSize{540, 960}, 2048},
+                                         {PixelSize{960, 540}, 2048},
+                                         {PixelSize{100, 120}, 512},
+                                         {PixelSize{0, 0}, 4096}}) {
+    const AtlasLimits limits = AtlasLimitsFor(canvas);
+    EXPECT_EQ(limits.pageSide, pageSide) << canvas.width << "x" << canvas.height;
+    EXPECT_EQ(limits.plotSide * full.pageSide, full.plotSide * pageSide);
+    EXPECT_EQ(limits.largePixels * full.pageSide * full.pageSide, full.largePixels * pageSide * pageSide);
+  }
+}
+
 }  // namespace ladle::engine

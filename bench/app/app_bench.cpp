@@ -1,0 +1,204 @@
+// Parts of the game's run, each timed or weighed on its own, for bench/speed.py. Every figure goes to
+// standard output as one "name value" line.
+//   app_bench empty                   an empty window; it stays until standard input closes
+//   app_bench first-frame DIR         the game's first frame in a window, on that data folder
+//   app_bench frames DIR              the largest restaurant filled, then every window opened over it
+//   app_bench soak DIR HOURS          the same restaurant for hours of game time, with the memory each hour
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fmt/core.h>
+#include <time.h>
+
+#include "app/application.h"
+#include "engine/draw/paint_scene.h"
+#include "engine/gfx/painter.h"
+#include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_system.h"
+#include "playtest/commands.h"
+#include "playtest/script.h"
+#include "playtest/session.h"
+#include "shell/windows/window_registry.h"
+#include "support/fake_textures.h"
+
+namespace ladle::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr engine::PixelSize kWindow{540, 960};
+constexpr engine::PixelSize kCanvas{1080, 1920};
+constexpr char kLargestRestaurant[] = "11-7";
+constexpr int kFramesMeasured = 3600;
+constexpr double kSecondsAfterOpening = 1;
+constexpr double kOpeningBudgetMs = 8;
+constexpr int kFramesPerDrawnFrame = 60;
+constexpr double kSecondsPerHour = 3600;
+
+// Wall-clock nanoseconds, which the caller compares with the moment that it started this program.
+void PrintMoment(const char* name) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  fmt::print("{} {}\n", name, now.tv_sec * 1'000'000'000LL + now.tv_nsec);
+  std::fflush(stdout);
+}
+
+long ResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
+void EmptyWindow() {
+  engine::SdlScreen screen({.title = "empty", .size = kWindow});
+  screen.Present();
+  PrintMoment("first_frame_at_ns");
+  std::string ignored;
+  std::thread presenter([&] { std::getline(std::cin, ignored); });
+  presenter.join();
+}
+
+// As the game's own window loop begins.
+void FirstFrame(const std::string& folder) {
+  app::Options options{.dataFolder = folder, .size = kWindow};
+  engine::SdlScreen screen({.title = options.device.productName, .size = options.size});
+  const auto audio = engine::OpenSdlAudio();
+  engine::ReadSystemLocale(options.device);
+  app::Application application(options, audio.get());
+  application.Launch();
+  application.Frame(engine::Runtime::kFrameSeconds);
+  application.Draw(screen);
+  screen.Present();
+  PrintMoment("first_frame_at_ns");
+}
+
+// A session at the largest restaurant, filled, with a painter that keeps no pictures on a graphics card.
+class FilledSession {
+ public:
+  explicit FilledSession(const std::string& folder)
+      : session_(app::Options{.dataFolder = folder, .size = kWindow, .now = base::DateTime(2027, 1, 4, 12)}),
+        painter_(textures_) {
+    Run(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant));
+  }
+
+  void Run(const std::string& script) {
+    for (const playtest::Step& step : playtest::ParseScript(script, commands_))
+      step.command->run(session_, step.arguments);
+  }
+
+  // Our own work in a frame, in milliseconds: the game's step and the draw list that it leads to.
+  double TimedFrame(bool drawn = true) {
+    const auto start = Clock::now();
+    session_.Frame();
+    if (drawn) engine::PaintScene(painter_, kCanvas);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+
+  void Quit() { session_.Quit(); }
+
+ private:
+  const playtest::Commands commands_ = playtest::AllCommands();
+  playtest::Session session_;
+  test::FakeTextures textures_;
+  engine::Painter painter_;
+};
+
+void PrintSpread(const std::string& name, std::vector<double> times) {
+  std::ranges::sort(times);
+  const double mean = std::accumulate(times.begin(), times.end(), 0.0) / static_cast<double>(times.size());
+  fmt::print("{}_mean_ms {:.3f}\n{}_p99_ms {:.3f}\n{}_max_ms {:.3f}\n", name, mean, name,
+             times[times.size() * 99 / 100], name, times.back());
+}
+
+// Closes what the last one opened. Some windows, such as the one that waits for an answer, have no way out
+// of their own, and only go when what they wait for comes.
+void CloseWindows(FilledSession& game) {
+  try {
+    game.Run("enter\n");
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+  }
+}
+
+void Frames(const std::string& folder) {
+  FilledSession game(folder);
+  // The first minute draws nearly every picture for the first time.
+  std::vector<double> times;
+  for (int frame = 0; frame < kFramesMeasured; ++frame) times.push_back(game.TimedFrame());
+  PrintSpread("first_minute_frame", times);
+  times.clear();
+  for (int frame = 0; frame < kFramesMeasured; ++frame) times.push_back(game.TimedFrame());
+  PrintSpread("filled_frame", times);
+
+  double worst = 0;
+  std::string worstWindow;
+  std::vector<double> openings;
+  for (const shell::RegisteredWindow& window : shell::RegisteredWindows()) {
+    const auto start = Clock::now();
+    if (!window.openSample()) continue;
+    double longest = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    for (int frame = 0; frame < std::lround(kSecondsAfterOpening / engine::Runtime::kFrameSeconds); ++frame)
+      longest = std::max(longest, game.TimedFrame());
+    openings.push_back(longest);
+    fmt::print("window_{}_ms {:.3f}\n", window.name, longest);
+    if (longest > worst) std::tie(worst, worstWindow) = std::pair(longest, window.name);
+    CloseWindows(game);
+  }
+  PrintSpread("window_opening", openings);
+  fmt::print("windows_opened {}\nwindows_over_budget {}\nslowest_window {}\n", openings.size(),
+             std::ranges::count_if(openings, [](double time) { return time > kOpeningBudgetMs; }),
+             worstWindow);
+  game.Quit();
+}
+
+void Soak(const std::string& folder, double hours) {
+  FilledSession game(folder);
+  const long frames = std::lround(kSecondsPerHour / engine::Runtime::kFrameSeconds);
+  fmt::print("rss_kb_at_hour_0 {}\n", ResidentKilobytes());
+  for (int hour = 1; hour <= hours; ++hour) {
+    for (long frame = 0; frame < frames; ++frame) game.TimedFrame(frame % kFramesPerDrawnFrame == 0);
+    // Whatever has come up in the hour is closed, as a player would.
+    CloseWindows(game);
+    fmt::print("rss_kb_at_hour_{} {}\n", hour, ResidentKilobytes());
+    std::fflush(stdout);
+  }
+  game.Quit();
+}
+
+int Main(const std::vector<std::string>& arguments) {
+  const auto argument = [&](std::size_t index) { return index < arguments.size() ? arguments[index] : ""; };
+  if (argument(0) == "empty")
+    EmptyWindow();
+  else if (argument(0) == "first-frame")
+    FirstFrame(argument(1));
+  else if (argument(0) == "frames")
+    Frames(argument(1));
+  else if (argument(0) == "soak")
+    Soak(argument(1), std::stod(argument(2)));
+  else {
+    fmt::print(stderr, "usage: app_bench empty | first-frame DIR | frames DIR | soak DIR HOURS\n");
+    return 2;
+  }
+  return 0;
+}
+
+}  // namespace
+}  // namespace ladle::bench
+
+int main(int argc, char** argv) {
+  try {
+    return ladle::bench::Main({argv + 1, argv + argc});
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "app_bench: {}\n", error.what());
+    return 1;
+  }
+}
