@@ -1,11 +1,10 @@
 #include "app/window_loop.h"
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "app/application.h"
 #include "app/folders.h"
+#include "app/frame_loop.h"
 #include "base/log.h"
 #include "engine/gfx/picture_library.h"
 #include "engine/sdl/sdl_audio.h"
@@ -16,13 +15,6 @@
 namespace ladle::app {
 namespace {
 
-using Seconds = std::chrono::duration<double>;
-using SteadyClock = std::chrono::steady_clock;
-
-// After a longer stall the game does not try to catch up in one step.
-constexpr double kLongestFrame = 0.25;
-// Sixty frames a second, with a little room so that a display of that rate can set the pace.
-constexpr double kShortestFrame = 0.98 * engine::Runtime::kFrameSeconds;
 constexpr engine::PixelSize kIconSize{128, 128};
 
 void OpenLog(const std::filesystem::path& folder, bool debug) {
@@ -36,30 +28,23 @@ void OpenLog(const std::filesystem::path& folder, bool debug) {
   base::SetLogFile(folder / "little-ladle.log");
 }
 
-// A window that is merely behind another plays on. Minimised, the game stands still, and counts as away.
-Application::Wish RunFrames(Application& application, engine::SdlScreen& screen) {
-  auto frameStart = SteadyClock::now();
-  while (application.GetWish() == Application::Wish::Run) {
-    const auto lastStart = std::exchange(frameStart, SteadyClock::now());
-    const double elapsed = Seconds(frameStart - lastStart).count();
-    const bool open = engine::PumpEvents(screen);
-    const bool minimised = screen.IsMinimised();
-    const double played = minimised ? 0 : std::min(elapsed, kLongestFrame);
-    engine::Time().Skip(elapsed - played);
-    if (!open) return Application::Wish::Quit;
+// The loop's window on the display.
+class ScreenWindow final : public FrameWindow {
+ public:
+  explicit ScreenWindow(engine::SdlScreen& screen) : screen_(screen) {}
 
-    application.SetPaused(minimised);
-    if (minimised) {
-      engine::WaitForEvent();
-      continue;
-    }
-    application.Frame(played);
-    application.Draw(screen);
-    screen.Present();
-    std::this_thread::sleep_until(frameStart + Seconds(kShortestFrame));
+  bool PumpEvents() override { return engine::PumpEvents(screen_); }
+  bool IsMinimised() const override { return screen_.IsMinimised(); }
+  void WaitForEvent() override { engine::WaitForEvent(); }
+
+  void Show(Application& application) override {
+    application.Draw(screen_);
+    screen_.Present();
   }
-  return application.GetWish();
-}
+
+ private:
+  engine::SdlScreen& screen_;
+};
 
 Application::Wish PlayOnce(const Options& options, engine::SdlScreen& screen, engine::AudioDevice* audio) {
   Application application(options, audio);
@@ -68,7 +53,8 @@ Application::Wish PlayOnce(const Options& options, engine::SdlScreen& screen, en
   if (const engine::Picture* icon = engine::FindPicture("icons/app"))
     screen.SetIcon(icon->Rasterise(kIconSize, 1));
   application.Launch();
-  return RunFrames(application, screen);
+  ScreenWindow window(screen);
+  return RunFrames(application, window);
 }
 
 }  // namespace

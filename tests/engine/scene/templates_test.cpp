@@ -1,3 +1,7 @@
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/service.h"
 #include "engine/templates/scenes.h"
 #include "support/engine_test.h"
 
@@ -8,10 +12,37 @@ class NeedsButton : public Component {
   void Bind() override { Find("btOk"); }
 };
 
+// The step at which the components of the scene "Leaving" unload it.
+struct SceneExit {
+  std::string at;
+  int destroyed = 0;
+};
+
+class Leaver : public Component {
+ protected:
+  void OnCreate() override { Leave("create"); }
+  void OnStart() override {
+    Leave("start");
+    if (Service<SceneExit>().at == "invoke") Invoke(0.05f, [] { Scenes().Unload("Leaving"); });
+  }
+  void Update() override { Leave("update"); }
+  void LateUpdate() override { Leave("late"); }
+  void OnDestroy() override {
+    ++Service<SceneExit>().destroyed;
+    Leave("destroy");
+  }
+
+ private:
+  static void Leave(std::string_view step) {
+    if (Service<SceneExit>().at == step) Scenes().Unload("Leaving");
+  }
+};
+
 class TemplatesTest : public test::EngineTest {
  protected:
   TemplatesTest() {
     Templates().Register<NeedsButton>("AskWindow");
+    Templates().Register<Leaver>("Leaver");
     Assets().Put("templates/kit/card.xml", R"(<Template title="plain" badge="">
       <Node name="card" size="10 20">
         <Node name="${title}Label"/><Node if="$badge" name="badge"/>
@@ -20,6 +51,7 @@ class TemplatesTest : public test::EngineTest {
     Assets().Put("templates/ask_window.xml", "\n<Card name=\"AskWindow\"/>");
     Assets().Put("templates/first_scene.xml", R"(<Node><Node name="keeper"/></Node>)");
     Assets().Put("templates/second_scene.xml", "<Node/>");
+    Assets().Put("templates/leaving_scene.xml", R"(<Leaver><Node><Leaver/></Node></Leaver>)");
   }
 };
 
@@ -67,6 +99,25 @@ TEST_F(TemplatesTest, ScenesLoadHoldReplaceAndUnload) {
   runtime.Run(0.1);
   EXPECT_FALSE(Scenes().Find("Second"));
   EXPECT_EQ(log.Errors().size(), 1);
+}
+
+TEST_F(TemplatesTest, ASceneUnloadsItselfFromAnyOfItsSteps) {
+  Scenes().Load("First");
+  for (const char* at : {"create", "start", "update", "late", "invoke", "destroy"}) {
+    SCOPED_TRACE(at);
+    SceneExit& exit = Service<SceneExit>();
+    exit = {.at = at};
+    Scenes().Load("Leaving");
+    runtime.Frame();
+    const Handle<Node> scene = Scenes().Find("Leaving");
+    ASSERT_TRUE(scene);
+    // Unloaded from outside, it asks again while it is being destroyed.
+    if (exit.at == "destroy") Scenes().Unload("Leaving");
+    runtime.Run(0.2);
+    EXPECT_TRUE(!scene && !Scenes().Find("Leaving") && Scenes().Find("First"));
+    EXPECT_EQ(exit.destroyed, 2);
+  }
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 }  // namespace
