@@ -8,6 +8,7 @@ namespace ladle::engine {
 namespace {
 
 constexpr float kShrinkStep = 0.94f;
+constexpr int kBalanceSteps = 6;
 
 // Prices, timers and scores: one short word of plain ASCII, which may change in every frame.
 bool IsCounter(std::string_view text) {
@@ -61,15 +62,33 @@ TextLayout Typesetter::Set(std::string_view text, const TextFormat& format, Vec2
   const float unwrappedSize = LargestFit(unwrapped, box, format.size);
 
   if (format.wrap && !isCounter && box.x > 0) {
-    const auto wrapped = [&](float size, bool insideWords) {
-      return AtSize(shaper_->Shape(styled, format.align, {(box.x + kFitTolerance) / size, insideWords}), size,
-                    box);
+    const auto wrapped = [&](float size, bool insideWords, float width) {
+      return AtSize(shaper_->Shape(styled, format.align, {(width + kFitTolerance) / size, insideWords}), size,
+                    {width, box.y});
+    };
+    // Of the widths that keep it to as many lines, the narrowest: so no word is left alone on the last line.
+    const auto balanced = [&](TextLayout layout) {
+      if (layout.size.y < layout.fontSize * kLinePitch * 1.5f) return layout;
+      float fits = box.x;
+      float tooNarrow = 0;
+      for (int step = 0; step < kBalanceSteps; ++step) {
+        const float width = (fits + tooNarrow) / 2;
+        TextLayout narrower = wrapped(layout.fontSize, false, width);
+        if (narrower.overflows || narrower.size.y > layout.size.y) {
+          tooNarrow = width;
+        } else {
+          fits = width;
+          layout = std::move(narrower);
+        }
+      }
+      return layout;
     };
     for (float size = format.size; size > std::max(unwrappedSize, smallest);
          size = std::floor(size * kShrinkStep)) {
-      if (TextLayout layout = wrapped(size, false); !layout.overflows) return layout;
+      if (TextLayout layout = wrapped(size, false, box.x); !layout.overflows)
+        return balanced(std::move(layout));
     }
-    if (unwrappedSize < smallest) return wrapped(smallest, true);
+    if (unwrappedSize < smallest) return wrapped(smallest, true, box.x);
   }
   return AtSize(std::move(unwrapped), std::max(unwrappedSize, smallest), box);
 }

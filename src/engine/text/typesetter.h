@@ -1,4 +1,5 @@
-// Sets a text to fit its box, wrapping and then shrinking it. It needs no screen: `Service<Typesetter>()`.
+// Sets a text to fit its box, wrapping it in lines of even length and then shrinking it. It needs no screen:
+// `Service<Typesetter>()`.
 #pragma once
 
 #include <map>

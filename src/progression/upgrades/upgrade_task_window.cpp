@@ -22,6 +22,10 @@ namespace {
 using core::DataMgr;
 
 constexpr engine::Vec2 kGemAboveButton{0, 46};  // half a floor unit
+// The list's rows and the room below the last; the least height holds the trophy of a restaurant bought out.
+constexpr float kRowPitch = 174;
+constexpr float kBelowRows = 6;
+constexpr float kLeastListHeight = 420;
 
 // A full piggy bank opens by itself only once in a run.
 struct PiggyBankPrompt {
@@ -53,6 +57,7 @@ void UpgradeTaskWindow::Load(const engine::Attributes& attributes) {
 }
 
 void UpgradeTaskWindow::Initialized() {
+  longestList_ = Find("viewList").Size().y;
   OnClick("btOpenPiggyBank", [] { core::Open(core::PiggyBankRequest{}); });
   builder_.StartRoutine(BuildCards());
 }
@@ -73,6 +78,9 @@ void UpgradeTaskWindow::OnShowSetData(const Request& /*request*/) {
   auto& scrollRect = Find<engine::ScrollView>("scrollRect");
   if (DataMgr::CityId() != 0 || DataMgr::SceneId() != 0) scrollRect.SetAxes(false, false);
   scrollRect.Content().SetAnchoredPosition({});
+  // The window fits the rows on offer as it opens, and keeps its size while they are bought.
+  const auto rows = static_cast<float>(OfferedUpgradeTasks().size());
+  Find("viewList").SetHeight(std::clamp(rows * kRowPitch + kBelowRows, kLeastListHeight, longestList_));
 
   const bool hasPiggyBank = core::PiggyBankState.Get() != 0;
   SetShown("viewPiggyBank", hasPiggyBank);

@@ -29,6 +29,7 @@ class UpgradeTaskWindow : public shell::BaseWindow<UpgradeTaskWindow, core::Upgr
   void UpdatePiggyBankState() const;
 
   float panelPiggyBankY_ = 0;
+  float longestList_ = 0;
   std::vector<engine::Handle<ItemUpgradeTaskCtr>> itemUpgradeTaskCtrs_;
   engine::Host builder_;  // unlike the window, it runs on while hidden
 };

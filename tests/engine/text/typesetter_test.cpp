@@ -1,5 +1,8 @@
 #include "engine/text/typesetter.h"
 
+#include <algorithm>
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "engine/text/markup.h"
@@ -65,6 +68,23 @@ TEST(TypesetterTest, ATextFitsTheBoxThatWasMeasuredForIt) {
       ASSERT_EQ(typesetter.Set(text, {.size = 32}, {measured.size.x, 0}).size.y, measured.size.y)
           << text << " in " << width;
     }
+  }
+}
+
+TEST(TypesetterTest, AWrappedTextLeavesNoWordAloneOnItsLastLine) {
+  Typesetter typesetter;
+  for (const char* text : {"Coconut Water: ready 2x faster", "Every upgrade adds gems to your piggy bank."}) {
+    const TextLayout layout = typesetter.Set(text, {.size = 28, .align = kAlignStart}, {440, 0});
+    std::map<float, float> lineEnds;
+    for (const auto& stop : layout.stops) {
+      float& end = lineEnds[stop.position.y];
+      end = std::max(end, stop.position.x);
+    }
+    ASSERT_EQ(lineEnds.size(), 2u) << text;
+    const auto [shorter, longer] = std::minmax(lineEnds.begin()->second, lineEnds.rbegin()->second);
+    EXPECT_GT(shorter, longer * 0.6f) << text;
+    EXPECT_EQ(typesetter.Set(text, {.size = 28, .align = kAlignStart}, {layout.size.x, 0}).size.y,
+              layout.size.y);
   }
 }
 

@@ -12,6 +12,9 @@ STATION_SCALE = 0.9
 COUNTER_HEIGHT = 1.2
 _STATION_BASE = (1.42, 0.7)
 _PLATE_PITCH = 0.8
+# How far a cook in front of a station stands off its middle, so that the head keeps clear of a level pill
+# between two stations.
+_ASIDE = 0.35
 
 # A cook can stand behind these and still be seen.
 LOW_MACHINES = {"grill", "fryer", "griddle", "stove", "soup_pot", "wok", "prep_table", "sushi_counter", "ice_bar"}
@@ -83,7 +86,7 @@ def _install(site: Site, machine: Machine, stations: list[tuple[Point, Bay]]) ->
                        rig=f"machines/{machine.dish.machine}", isSelfMake=machine.self_making or None,
                        pillPos=_pill(stations))
     for index, ((x, y), bay) in enumerate(stations):
-        aside = -0.25 if index == 0 and len(stations) > 1 else 0.3  # clear of the level pill
+        aside = -_ASIDE if index == 0 and len(stations) > 1 else _ASIDE
         behind = _is_low(machine) and not bay.walled
         site.add("CookTableCtr", (x, y), element, scale=STATION_SCALE,
                  cookingPos=(x, y + 0.92) if behind else (x + aside, y - 0.5))
