@@ -179,17 +179,27 @@ class Damage:
 
     def missing_asset(self) -> None:
         built = self.playtest.resolve().parent.parent / "assets"
-        picture = "art/folk/hair/short.svg"
         tree = self.scratch / "tree"
         (tree / "bin").mkdir(parents=True)
         shutil.copy(self.playtest, tree / "bin")
         shutil.copytree(built, tree / "assets", symlinks=False, ignore=shutil.ignore_patterns("CMakeFiles"))
-        (tree / "assets" / picture).unlink()
-        folder = self.copy("missing-asset")
-        self.expect(play(tree / "bin" / self.playtest.name, folder, "enter\nplay 30\n"), "a missing picture",
-                    status=1, says="folk/hair/short")
-        self.kept(folder, "a missing picture")
-
+        _, city, scene = self.place
+        table = f"Datas/DataChapter_{city}_{scene}/Machine.json.gz"
+        # The floor says so when its map is gone; anything else that is missing ends the game, naming the file.
+        for name, file, script, status, says in [
+            ("a missing picture", "art/folk/hair/short.svg", "enter\nplay 30\n", 1, "folk/hair/short"),
+            ("a missing table", table, "enter\n", 1, table),
+            ("a missing map", f"packs/installpack/Map_{city}_{scene}.xml",
+             "allow-errors\nenter\nexpect visible viewMapFailed\n", 0, f"Map_{city}_{scene}.xml"),
+            ("a missing template", "templates/hud/ad_boost_button.xml", "enter\n", 1,
+             "templates/hud/ad_boost_button.xml is missing"),
+        ]:
+            aside = tree / "aside"
+            (tree / "assets" / file).rename(aside)
+            folder = self.copy(name.replace(" ", "-"))
+            self.expect(play(tree / "bin" / self.playtest.name, folder, script), name, status=status, says=says)
+            self.kept(folder, name)
+            aside.rename(tree / "assets" / file)
 
 def damage(options) -> list[str]:
     with tempfile.TemporaryDirectory(prefix="hostile-damage-") as scratch:
@@ -212,7 +222,7 @@ def main() -> int:
     kill_parser.add_argument("--kills", type=int, default=200)
     kill_parser.add_argument("--longest", type=float, default=4, help="seconds that a run may last")
     kill_parser.add_argument("--seed", type=int, default=1)
-    commands.add_parser("damage", help="a clock that jumps, a full disk, a truncated save, a missing asset")
+    commands.add_parser("damage", help="a clock that jumps, a full disk, a truncated save, missing assets")
     options = parser.parse_args()
 
     faults = {"monkey": monkey, "kill": kill, "damage": damage}[options.command](options)

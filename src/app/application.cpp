@@ -24,7 +24,11 @@ Application::Application(const Options& options, engine::AudioDevice* audio)
       runtime_(EngineOptions(options, prefs_)),
       wiring_(options),
       quitRequests_(engine::Events().quitRequested.Connect([this] { wish_ = Wish::Quit; })),
-      restartRequests_(engine::Events().restartRequested.Connect([this] { wish_ = Wish::Restart; })) {
+      restartRequests_(engine::Events().restartRequested.Connect([this] { wish_ = Wish::Restart; })),
+      failures_(engine::Events().failed.Connect([this](const std::string& why) {
+        wish_ = Wish::Fail;
+        failure_ = why;
+      })) {
   engine::Service<engine::Audio>().Open(engine::Assets().PathOf("audio"), audio);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "app/options.h"
 #include "app/wiring.h"
@@ -20,7 +21,7 @@ namespace ladle::app {
 class Application {
  public:
   // What the game has asked of whoever drives it.
-  enum class Wish { Run, Quit, Restart };
+  enum class Wish { Run, Quit, Restart, Fail };
 
   // Throws, with a line fit for the player, when the assets or the data folder cannot be used.
   explicit Application(const Options& options, engine::AudioDevice* audio = nullptr);
@@ -37,6 +38,8 @@ class Application {
   void SetPaused(bool paused);
 
   Wish GetWish() const { return wish_; }
+  // Why the game wishes to fail.
+  const std::string& Failure() const { return failure_; }
 
  private:
   engine::PrefStore prefs_;
@@ -45,7 +48,9 @@ class Application {
   std::optional<engine::Painter> painter_;
   base::Subscription quitRequests_;
   base::Subscription restartRequests_;
+  base::Subscription failures_;
   Wish wish_ = Wish::Run;
+  std::string failure_;
   bool focused_ = true;
   bool paused_ = false;
 };

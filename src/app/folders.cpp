@@ -3,12 +3,16 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 namespace ladle::app {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The build names every template here, one a line, as the game has no other way to tell that one is missing.
+constexpr char kTemplateList[] = "templates.list";
 
 // One file of each kind that the content build makes or links, so that a folder which was copied in part
 // is named at the start, not met as an empty screen or a missing table later on.
@@ -22,7 +26,22 @@ constexpr std::array kSampleAssets{
     "particles/puff.xml",
     "rigs/person.xml",
     "templates/screens/loading_hud_scene.xml",
+    kTemplateList,
 };
+
+void CheckComplete(const fs::path& folder) {
+  const auto refuse = [&folder](const std::string& file) {
+    throw std::runtime_error("the game's assets in " + folder.string() + " are incomplete: " + file +
+                             " is missing");
+  };
+  for (const char* sample : kSampleAssets) {
+    if (!fs::exists(folder / sample)) refuse(sample);
+  }
+  std::ifstream templates(folder / kTemplateList);
+  for (std::string file; std::getline(templates, file);) {
+    if (!file.empty() && !fs::exists(folder / file)) refuse(file);
+  }
+}
 
 std::string XdgFolder(const char* variable, const char* belowHome) {
   constexpr char kName[] = "little-ladle";
@@ -40,11 +59,7 @@ std::string FindAssetFolder() {
   const fs::path built = programFolder.parent_path() / "assets";
   for (const fs::path& folder : {built, installed}) {
     if (!fs::exists(folder / "art/palette.json")) continue;
-    for (const char* sample : kSampleAssets) {
-      if (!fs::exists(folder / sample))
-        throw std::runtime_error("the game's assets in " + folder.string() + " are incomplete: " + sample +
-                                 " is missing");
-    }
+    CheckComplete(folder);
     return folder;
   }
   throw std::runtime_error("the game's assets are in neither " + built.string() + " nor " +

@@ -1,6 +1,7 @@
 #include "app/window_loop.h"
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "app/application.h"
 #include "app/folders.h"
@@ -54,7 +55,9 @@ Application::Wish PlayOnce(const Options& options, engine::SdlScreen& screen, en
     screen.SetIcon(icon->Rasterise(kIconSize, 1));
   application.Launch();
   ScreenWindow window(screen);
-  return RunFrames(application, window);
+  const Application::Wish wish = RunFrames(application, window);
+  if (wish == Application::Wish::Fail) throw std::runtime_error(application.Failure());
+  return wish;
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/tables/data_city.h"
 #include "engine/draw/label.h"
 #include "engine/runtime/app_events.h"
+#include "engine/runtime/assets.h"
 #include "engine/scene/stage.h"
 #include "floor/map/game_mgr.h"
 #include "hud/debug/cheats.h"
@@ -152,6 +153,19 @@ TEST_F(ScreensTest, ReloadAppliesACopyWholeOrGoesBackToTheLocalGame) {
   EXPECT_EQ(DataMgr::LevelId(), "5-1");
   EXPECT_NE(DataMgr::PlayerGold(), core::Long3(456));
   EXPECT_THAT(core::Flags().remoteData, testing::IsEmpty());
+}
+
+TEST_F(ScreensTest, ARestaurantWhoseTableCannotBeReadEndsTheGame) {
+  Play("enter");
+  std::vector<std::string> failures;
+  const auto failed =
+      engine::Events().failed.Connect([&](const std::string& why) { failures.push_back(why); });
+  engine::Assets().Put(
+      fmt::format("Datas/DataChapter_{}_{}/Machine.json.gz", DataMgr::CurrCity(), DataMgr::CurrScene()),
+      "not gzip");
+  session.AllowErrors();
+  hud::LoadSavedChapter();
+  EXPECT_THAT(failures, testing::ElementsAre(testing::HasSubstr("table")));
 }
 
 TEST_F(ScreensTest, HomeScreenSwapsTheScenesAndHurriesTimeOnlyWhileItShows) {

@@ -7,8 +7,12 @@
 namespace ladle::core {
 
 std::string ReadTableText(std::string_view path, std::string_view rowName) {
-  const std::optional<std::string> bytes = engine::Assets().Read(fmt::format("Datas/{}.json.gz", path));
-  if (!bytes) throw TableError(fmt::format("'{}'not found", rowName));
+  const std::string file = fmt::format("Datas/{}.json.gz", path);
+  const std::optional<std::string> bytes = engine::Assets().Read(file);
+  if (!bytes) {
+    base::LogError("The game's assets lack the table {}", file);
+    throw TableError(fmt::format("'{}'not found", rowName));
+  }
   return base::Gunzip(*bytes);
 }
 

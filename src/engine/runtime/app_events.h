@@ -16,6 +16,8 @@ struct AppEvents {
   // Raised by the game, for whoever runs the frame loop.
   base::Signal<> quitRequested;
   base::Signal<> restartRequested;
+  // The game cannot go on, for the reason given.
+  base::Signal<const std::string&> failed;
   base::Signal<const std::string&> urlRequested;
 };
 

@@ -124,7 +124,7 @@ Node* GameMgr::InstantiateMap() {
   try {
     const std::optional<std::string> path = core::PackMgr::LoadAbRes(name);
     const std::optional<std::string> xml = path ? engine::Assets().Read(*path) : std::nullopt;
-    if (!xml) throw engine::TemplateError("no open pack has it");
+    if (!xml) throw engine::TemplateError(fmt::format("no open pack has {}.xml", name));
     Node& map = engine::InstantiateText(*xml, GetNode(), name);
     if (map.Get<MapMgr>()) return &map;
     map.DestroyNow();

@@ -8,6 +8,9 @@
 #include "core/data/feature_state.h"
 #include "core/guide/guide_flags.h"
 #include "core/records/endless_mgr.h"
+#include "core/tables/table_loader.h"
+#include "engine/runtime/app_events.h"
+#include "engine/runtime/guard.h"
 
 namespace ladle::hud {
 namespace {
@@ -37,7 +40,15 @@ void MoveToNextCity() {
 
 }  // namespace
 
-void LoadSavedChapter() { DataMgr::LoadEntity(DataMgr::CurrCity(), DataMgr::CurrScene()); }
+void LoadSavedChapter() {
+  try {
+    DataMgr::LoadEntity(DataMgr::CurrCity(), DataMgr::CurrScene());
+  } catch (const core::TableError&) {
+    // No screen can be shown without the restaurant's tables. The save is left as it was.
+    engine::LogCurrentException();
+    engine::Events().failed.Raise("a table of the restaurant is missing or damaged: see the log");
+  }
+}
 
 void LeaveEndlessForNewCity() {
   if (!IsInEndless() || !DataMgr::IsNewCityUpdate()) return;

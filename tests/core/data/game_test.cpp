@@ -250,8 +250,10 @@ TEST(Game, StartsWithAnyOneStoredValueReplacedByRubbish) {
 
 TEST(Game, AMissingOrDamagedTableStopsTheStart) {
   TestGame game;
+  const test::LogCapture log;
   EXPECT_THAT([] { LoadDatas<GameDatas::Food>(50, 0); },
               testing::ThrowsMessage<TableError>("'Food'not found"));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("Datas/DataChapter_50_0/Food.json.gz")));
   for (const std::string& file :
        {std::string("not gzip"), test::TableFile("OrderTime"), test::TableFile("OrderTime / soon")}) {
     game.Kill();
