@@ -5,7 +5,8 @@
 
 namespace ladle::hud {
 
-// Loads the chapter of the saved place, in whichever mode the player has entered.
+// Loads the chapter of the saved place, in whichever mode the player has entered. When one of its tables
+// cannot be read, the game is ended as failed.
 void LoadSavedChapter();
 
 // Brings a player in endless mode back to normal play, if an update has added a city.
