@@ -11,7 +11,7 @@ const DrawList& PaintScene(Painter& painter, PixelSize size) {
   painter.BeginFrame(size);
   for (const DrawItem& item : CollectDrawItems()) {
     if (item.alpha <= 0 || item.clip.IsEmpty()) continue;
-    painter.Place(item.toScreen, item.alpha, item.clip);
+    painter.Place(item.toScreen, item.alpha, item.clip, item.restingZoom);
     Guarded([&] { item.graphic->Draw(painter); });
   }
   return painter.Frame();

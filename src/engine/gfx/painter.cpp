@@ -44,7 +44,7 @@ void Painter::BeginFrame(PixelSize size) {
   Place({}, 1, kScreenRect);
 }
 
-void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip) {
+void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip, float restingZoom) {
   toPixels_ = screenToPixels_ * toScreen;
   alpha_ = alpha;
 
@@ -53,7 +53,7 @@ void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip) {
   clip_ = {Nearest(box.min.x), Nearest(box.min.y), Nearest(box.max.x) - Nearest(box.min.x),
            Nearest(box.max.y) - Nearest(box.min.y)};
 
-  const float step = ZoomStep(std::max(Length(toScreen.xAxis), Length(toScreen.yAxis)));
+  const float step = ZoomStep(std::max(Length(toScreen.xAxis), Length(toScreen.yAxis)) * restingZoom);
   const auto isStep = [step](float scale) { return std::abs(std::abs(scale) - step) < 1e-3f; };
   rasterScale_ = pixelScale_ * step;
   oneToOne_ =

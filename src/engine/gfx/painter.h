@@ -20,8 +20,9 @@ class Painter {
   void BeginFrame(PixelSize size);
   const DrawList& Frame() const { return list_; }
 
-  // Sets where the next graphic lies. `toScreen` and `clip` are in screen space.
-  void Place(const Affine& toScreen, float alpha, const Rect& clip);
+  // Sets where the next graphic lies. `toScreen` and `clip` are in screen space. Its pictures are rasterised
+  // `restingZoom` times larger than it is drawn now, for the size that an animation brings it to.
+  void Place(const Affine& toScreen, float alpha, const Rect& clip, float restingZoom = 1);
 
   // Whether any of `area` would show.
   bool Sees(const Rect& area) const;

@@ -151,6 +151,10 @@ class Node final : public Object {
   Vec2 Scale() const { return place_.scale; }
   void SetScale(Vec2 scale) { place_.scale = scale; }
   void SetScale(float scale) { place_.scale = {scale, scale}; }
+  // While its scale is animated, the scale that it will come to rest at: what it holds is rasterised for that
+  // size and only its quads are scaled, so that a tween rasterises nothing anew.
+  const std::optional<Vec2>& RestingScale() const { return place_.restingScale; }
+  void SetRestingScale(std::optional<Vec2> scale) { place_.restingScale = scale; }
 
   // Degrees, anticlockwise.
   float Rotation() const { return place_.rotation; }
@@ -202,6 +206,7 @@ class Node final : public Object {
   struct Place {
     Vec2 offset;
     Vec2 scale{1, 1};
+    std::optional<Vec2> restingScale;
     bool beginsPixelSpace = false;
     float rotation = 0;
     Vec2 pivot{0.5f, 0.5f};

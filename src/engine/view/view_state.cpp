@@ -1,6 +1,7 @@
 #include "engine/view/view_state.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "engine/scene/node.h"
@@ -10,11 +11,25 @@
 
 namespace ladle::engine {
 
+namespace {
+
+// A scale that starts at nothing would ask for an endless zoom; this much is plenty.
+constexpr float kLargestRestingZoom = 64;
+
+float RestingZoom(Vec2 scale, Vec2 resting) {
+  const float now = std::max(std::abs(scale.x), std::abs(scale.y));
+  const float then = std::max(std::abs(resting.x), std::abs(resting.y));
+  return now * kLargestRestingZoom > then ? then / now : kLargestRestingZoom;
+}
+
+}  // namespace
+
 class ViewState::Collector {
  public:
   void Walk(const Node& node, ViewState view) {
     view.toWorld = view.toWorld * node.ToParent();
     view.inPixels = view.inPixels || node.BeginsPixelSpace();
+    if (const auto& resting = node.RestingScale()) view.restingZoom *= RestingZoom(node.Scale(), *resting);
     for (const auto& component : node.Components()) {
       if (component->IsActiveAndEnabled()) component->Shape(view);
     }
@@ -60,7 +75,7 @@ void ViewState::BeginLayer(const Layer& next) { layer = collector->AddLayer(next
 void ViewState::Add(Graphic& graphic) const {
   // A world graphic outside any group sorts by its own feet.
   const int home = layer >= 0 ? layer : collector->AddLayer({.height = toWorld.origin.y});
-  collector->Add(home, {&graphic, ToScreen(), alpha, clip, takesInput});
+  collector->Add(home, {&graphic, ToScreen(), alpha, clip, takesInput, restingZoom});
 }
 
 std::vector<DrawItem> CollectDrawItems() {

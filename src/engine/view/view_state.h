@@ -25,6 +25,7 @@ struct DrawItem {
   float alpha = 1;
   Rect clip;  // in screen space
   bool takesInput = true;
+  float restingZoom = 1;  // how much larger it will be drawn once the scales being animated come to rest
 };
 
 // What a node inherits from those above it. Its components change it in Component::Shape.
@@ -37,6 +38,7 @@ struct ViewState {
   float alpha = 1;
   Rect clip = kScreenRect;
   bool takesInput = true;
+  float restingZoom = 1;
   int layer = -1;
   Collector* collector = nullptr;
 

@@ -141,6 +141,27 @@ TEST_F(LabelTest, ACounterSoonRasterisesNothingAndWhatIsOffScreenNeverDoes) {
   EXPECT_LE(textures.writes, 60) << "ten digits, with and without outline, at three offsets";
 }
 
+TEST_F(LabelTest, AScaleOnItsWayToRestRasterisesOnlyForTheRestingSize) {
+  const auto writes = [this](const std::vector<float>& scales, bool resting) {
+    test::FakeTextures textures;
+    Painter painter(textures);
+    Node& canvas = Make(
+        "<Canvas><Node name='p'><Image sprite='emoji:🍕' size='200'/>"
+        "<Label text='Soup of the day' style='button'/></Node></Canvas>");
+    Node& panel = canvas.Find("p");
+    if (resting) panel.SetRestingScale(Vec2{1, 1});
+    for (const float scale : scales) {
+      panel.SetScale(scale);
+      PaintScene(painter, {540, 960});
+    }
+    canvas.DestroyNow();
+    return textures.writes;
+  };
+  const std::vector<float> popping{0.35f, 0.62f, 0.82f, 0.96f, 1.08f, 1};
+  EXPECT_EQ(writes(popping, true), writes({1}, false));
+  EXPECT_GT(writes(popping, false), writes({1}, false)) << "each step of the scale rasterises anew";
+}
+
 TEST_F(LabelTest, SizesItsNodeAndFollowsItsBox) {
   Node& node = Make("<Label text='Soup of the day' width='120'/>");
   Label& label = node.Find<Label>("");
