@@ -76,17 +76,18 @@ void FirstFrame(const std::string& folder) {
   app::Application application(options, audio.get());
   application.Launch();
   application.Frame(engine::Runtime::kFrameSeconds);
-  application.Draw(screen);
+  application.DrawWhole(screen);
   screen.Present();
   PrintMoment("first_frame_at_ns");
 }
 
-// A session at the largest restaurant, filled, with a painter that keeps no pictures on a graphics card.
+// A session at the largest restaurant, filled, with a painter that keeps no pictures on a graphics card and
+// rasterises on threads of its own, as the game does.
 class FilledSession {
  public:
   explicit FilledSession(const std::string& folder)
       : session_(app::Options{.dataFolder = folder, .size = kWindow, .now = base::DateTime(2027, 1, 4, 12)}),
-        painter_(textures_) {
+        painter_(textures_, {}, engine::BackgroundRasterThreads()) {
     Run(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant));
   }
 

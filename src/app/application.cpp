@@ -44,8 +44,19 @@ Application::~Application() {
 
 void Application::Draw(engine::SdlScreen& screen) {
   const engine::PixelRect canvas = screen.Canvas();
-  if (!painter_) painter_.emplace(screen, engine::AtlasLimitsFor({canvas.width, canvas.height}));
+  if (!painter_) {
+    painter_.emplace(screen, engine::AtlasLimitsFor({canvas.width, canvas.height}),
+                     engine::BackgroundRasterThreads());
+  }
   screen.Draw(engine::PaintScene(*painter_, {canvas.width, canvas.height}));
+}
+
+void Application::DrawWhole(engine::SdlScreen& screen) {
+  Draw(screen);
+  while (painter_->IsRasterising()) {
+    painter_->WaitForRasterising();
+    Draw(screen);
+  }
 }
 
 void Application::SetFocused(bool focused) {

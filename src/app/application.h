@@ -30,8 +30,11 @@ class Application {
 
   void Launch() { wiring_.Launch(); }
   void Frame(double realSeconds) { runtime_.Frame(realSeconds); }
-  // Always on the same screen, which must outlive the application.
+  // Always on the same screen, which must outlive the application. What is still being rasterised shows in
+  // a later frame.
   void Draw(engine::SdlScreen& screen);
+  // The same, with all that shows rasterised.
+  void DrawWhole(engine::SdlScreen& screen);
 
   void SetFocused(bool focused);
   // Out of sight, like an app that a phone has put in the background.

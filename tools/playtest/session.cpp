@@ -58,7 +58,7 @@ bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) 
 
 void Session::Shot(const std::string& file) {
   if (!screen_) screen_.emplace(engine::ScreenOptions{.size = options_.size, .offscreen = true});
-  Game().Draw(*screen_);
+  Game().DrawWhole(*screen_);
   engine::SavePng(screen_->Capture(), file);
 }
 

@@ -13,6 +13,7 @@ const DrawList& PaintScene(Painter& painter, PixelSize size) {
     if (item.alpha <= 0 || item.clip.IsEmpty()) continue;
     painter.Place(item.toScreen, item.alpha, item.clip, item.restingZoom);
     Guarded([&] { item.graphic->Draw(painter); });
+    painter.EndGraphic();
   }
   return painter.Frame();
 }

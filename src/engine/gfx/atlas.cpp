@@ -24,7 +24,7 @@ AtlasLimits AtlasLimitsFor(PixelSize canvas) {
   return limits;
 }
 
-std::size_t Atlas::KeyHash::operator()(const TileKey& key) const noexcept {
+std::size_t TileKeyHash::operator()(const TileKey& key) const noexcept {
   constexpr std::size_t kPrime = 1'000'003;
   return ((std::hash<const void*>{}(key.source) * kPrime + key.first) * kPrime + key.second) * kPrime +
          key.third;

@@ -26,6 +26,10 @@ struct TileKey {
   bool operator==(const TileKey&) const = default;
 };
 
+struct TileKeyHash {
+  std::size_t operator()(const TileKey& key) const noexcept;
+};
+
 // Where a bitmap lies on the card.
 struct Tile {
   TextureId texture = TextureId::None;
@@ -89,10 +93,6 @@ class Atlas {
     Plot* plot;
   };
 
-  struct KeyHash {
-    std::size_t operator()(const TileKey& key) const noexcept;
-  };
-
   Place PlaceSmall(PixelSize size);
   Place PlaceLarge(PixelSize size);
   void AddPage();
@@ -107,7 +107,7 @@ class Atlas {
   std::list<Plot> small_;
   std::list<Plot> large_;
   std::size_t largePixels_ = 0;
-  std::unordered_map<TileKey, Entry, KeyHash> entries_;
+  std::unordered_map<TileKey, Entry, TileKeyHash> entries_;
 };
 
 }  // namespace ladle::engine

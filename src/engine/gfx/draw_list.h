@@ -26,6 +26,13 @@ class DrawList {
     int vertexCount;
   };
 
+  // How far the list has come, to go back to.
+  struct Mark {
+    std::size_t vertices = 0;
+    std::size_t batches = 0;
+    int lastBatchVertices = 0;
+  };
+
   void Clear() {
     vertices_.clear();
     batches_.clear();
@@ -37,6 +44,17 @@ class DrawList {
     }
     batches_.back().vertexCount += static_cast<int>(triangles.size());
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+  }
+
+  Mark GetMark() const {
+    return {vertices_.size(), batches_.size(), batches_.empty() ? 0 : batches_.back().vertexCount};
+  }
+
+  // Drops what was added after `mark`.
+  void RollBack(const Mark& mark) {
+    vertices_.resize(mark.vertices);
+    batches_.resize(mark.batches);
+    if (!batches_.empty()) batches_.back().vertexCount = mark.lastBatchVertices;
   }
 
   const std::vector<Vertex>& Vertices() const { return vertices_; }

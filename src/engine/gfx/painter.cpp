@@ -36,8 +36,16 @@ int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
 
 }  // namespace
 
+Painter::Painter(TextureStore& store, AtlasLimits limits, int rasterThreads) : atlas_(store, limits) {
+  if (rasterThreads > 0) queue_.emplace(rasterThreads);
+}
+
 void Painter::BeginFrame(PixelSize size) {
   atlas_.BeginFrame();
+  if (queue_) {
+    for (RasterQueue::Done& done : queue_->TakeDone())
+      atlas_.Add(done.key, done.result.bitmap, done.result.origin);
+  }
   list_.Clear();
   pixelScale_ = size.height / kScreenSize.y;
   screenToPixels_ = {{pixelScale_, 0}, {0, -pixelScale_}, {size.width / 2.f, size.height / 2.f}};
@@ -45,6 +53,8 @@ void Painter::BeginFrame(PixelSize size) {
 }
 
 void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip, float restingZoom) {
+  graphicStart_ = list_.GetMark();
+  isGraphicWaiting_ = false;
   toPixels_ = screenToPixels_ * toScreen;
   alpha_ = alpha;
 
@@ -58,6 +68,15 @@ void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip, float
   rasterScale_ = pixelScale_ * step;
   oneToOne_ =
       toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && isStep(toScreen.xAxis.x) && isStep(toScreen.yAxis.y);
+}
+
+void Painter::EndGraphic() {
+  if (isGraphicWaiting_) list_.RollBack(graphicStart_);
+  isGraphicWaiting_ = false;
+}
+
+void Painter::WaitForRasterising() {
+  if (queue_) queue_->WaitForAll();
 }
 
 bool Painter::Sees(const Rect& area) const { return Sees(toPixels_, area); }
@@ -95,10 +114,22 @@ const Tile& Painter::PictureTile(const Picture& picture, Vec2 size, bool grey) {
   const PixelSize pixels = RasterSize(size);
   const TileKey key{&picture, static_cast<std::uint32_t>(pixels.width),
                     static_cast<std::uint32_t>(pixels.height), grey};
+  return RasterTile(key, [&picture, pixels, grey, pixelScale = pixelScale_] {
+    Rasterised result{picture.Rasterise(pixels, pixelScale), {}};
+    if (grey) TurnGrey(result.bitmap);
+    return result;
+  });
+}
+
+const Tile& Painter::RasterTile(const TileKey& key, RasterJob job) {
   if (const Tile* tile = atlas_.Find(key)) return *tile;
-  Bitmap bitmap = picture.Rasterise(pixels, pixelScale_);
-  if (grey) TurnGrey(bitmap);
-  return atlas_.Add(key, bitmap);
+  if (queue_) {
+    queue_->Ask(key, std::move(job));
+    isGraphicWaiting_ = true;
+    return WhiteTile();
+  }
+  const Rasterised result = job();
+  return atlas_.Add(key, result.bitmap, result.origin);
 }
 
 const Tile& Painter::WhiteTile() {

@@ -47,17 +47,10 @@ PixelRect GlyphExtent(const TextLayout::Glyph& glyph, const GlyphRaster& raster)
           static_cast<int>(std::ceil(bottom + margin + raster.drop)) - y};
 }
 
-const Tile& GlyphTile(Atlas& atlas, const TextLayout::Glyph& glyph, const GlyphRaster& raster) {
-  const auto steps = [](float pixels) {
-    return static_cast<std::uint32_t>(std::lround(pixels * kStepsPerPixel));
-  };
-  const TileKey key{glyph.face, glyph.id * kPhases + raster.phase, steps(raster.size),
-                    steps(raster.stroke) << 16 | steps(raster.drop)};
-  if (const Tile* tile = atlas.Find(key)) return *tile;
-
+Rasterised RasteriseGlyph(const TextLayout::Glyph& glyph, const GlyphRaster& raster, int maxSide) {
   const PixelRect extent = GlyphExtent(glyph, raster);
   const Vec2 origin{static_cast<float>(-extent.x), static_cast<float>(-extent.y)};
-  Bitmap bitmap({std::min(extent.width, atlas.MaxSide()), std::min(extent.height, atlas.MaxSide())});
+  Bitmap bitmap({std::min(extent.width, maxSide), std::min(extent.height, maxSide)});
   const CairoContext cairo = DrawOn(bitmap);
   const float shift = static_cast<float>(raster.phase) / kPhases;
   TraceGlyph(cairo.get(), glyph, raster.size, origin + Vec2{shift, 0});
@@ -67,7 +60,17 @@ const Tile& GlyphTile(Atlas& atlas, const TextLayout::Glyph& glyph, const GlyphR
   cairo_set_line_width(cairo.get(), raster.stroke);
   cairo_set_line_join(cairo.get(), CAIRO_LINE_JOIN_ROUND);
   cairo_stroke(cairo.get());
-  return atlas.Add(key, bitmap, origin);
+  return {std::move(bitmap), origin};
+}
+
+const Tile& GlyphTile(Painter& painter, const TextLayout::Glyph& glyph, const GlyphRaster& raster) {
+  const auto steps = [](float pixels) {
+    return static_cast<std::uint32_t>(std::lround(pixels * kStepsPerPixel));
+  };
+  const TileKey key{glyph.face, glyph.id * kPhases + raster.phase, steps(raster.size),
+                    steps(raster.stroke) << 16 | steps(raster.drop)};
+  return painter.RasterTile(
+      key, [glyph, raster, maxSide = painter.MaxSide()] { return RasteriseGlyph(glyph, raster, maxSide); });
 }
 
 void AddGlyph(Mesh& mesh, Painter& painter, const TextLayout::Glyph& glyph, Vec2 corner, float outline,
@@ -77,7 +80,7 @@ void AddGlyph(Mesh& mesh, Painter& painter, const TextLayout::Glyph& glyph, Vec2
   const Vec2 pixel{std::floor(x / kPhases), std::round(glyph.position.y * scale)};
   const float size = glyph.size * scale;
   const Tile& tile =
-      GlyphTile(painter.GetAtlas(), glyph,
+      GlyphTile(painter, glyph,
                 {size, size * glyph.face->thickening + 2 * outline * scale,
                  outline > 0 ? size * kShadowDrop : 0, static_cast<int>(x - pixel.x * kPhases)});
   const Vec2 min = pixel + Vec2{-tile.origin.x, tile.origin.y - tile.size.height};

@@ -16,6 +16,7 @@
 #include "hud/screens/need_downloading_panel_ctr.h"
 #include "shell/startup/legal_pages.h"
 #include "shell/startup/load_scene.h"
+#include "shell/texts/language_fonts.h"
 
 namespace ladle::hud {
 namespace {
@@ -86,7 +87,10 @@ engine::Routine LoadingHUDControl::RunProgress() {
     ShowProgress(percent);
     co_await downloadPanel.Check(percent);
     if (percent == kOpenPacksAt) core::PackMgr::Init();
-    if (percent == kHalfWay) core::OrkMgr::Event_Loading(core::LoadingState::loading_half);
+    if (percent == kHalfWay) {
+      core::OrkMgr::Event_Loading(core::LoadingState::loading_half);
+      shell::OpenLanguageFonts();
+    }
     if (Lingers(kStartUpLinger)) co_await engine::EndOfFrame();
     if (percent == kActivateFloorAt) async_->AllowActivation(true);
   }

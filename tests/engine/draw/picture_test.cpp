@@ -162,6 +162,31 @@ TEST_F(LabelTest, AScaleOnItsWayToRestRasterisesOnlyForTheRestingSize) {
   EXPECT_GT(writes(popping, false), writes({1}, false)) << "each step of the scale rasterises anew";
 }
 
+TEST_F(LabelTest, RasterisedBesideTheFrameAGraphicShowsWholeOrNotAtAll) {
+  const auto vertices = [this](Painter& painter, const std::string& text, bool withLabel) {
+    Node& canvas = Make("<Canvas><Image sprite='emoji:🍕' size='200'/><Label name='l' text='" + text +
+                        "' style='button'/></Canvas>");
+    canvas.Find("l").SetActive(withLabel);
+    const std::size_t count = PaintScene(painter, {540, 960}).Vertices().size();
+    canvas.DestroyNow();
+    return count;
+  };
+  test::FakeTextures textures;
+  Painter inPlace(textures);
+  Painter beside(textures, {}, 2);
+
+  EXPECT_EQ(vertices(beside, "ab", true), 0u);
+  EXPECT_TRUE(beside.IsRasterising());
+  beside.WaitForRasterising();
+  EXPECT_EQ(vertices(beside, "ab", true), vertices(inPlace, "ab", true));
+  EXPECT_FALSE(beside.IsRasterising());
+
+  // One new letter holds back the whole label, and nothing else.
+  EXPECT_EQ(vertices(beside, "abc", true), vertices(inPlace, "abc", false));
+  beside.WaitForRasterising();
+  EXPECT_EQ(vertices(beside, "abc", true), vertices(inPlace, "abc", true));
+}
+
 TEST_F(LabelTest, SizesItsNodeAndFollowsItsBox) {
   Node& node = Make("<Label text='Soup of the day' width='120'/>");
   Label& label = node.Find<Label>("");

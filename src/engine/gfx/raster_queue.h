@@ -1,0 +1,69 @@
+// Rasterises pictures and glyphs on threads of its own, so that a frame that meets many new ones need not
+// wait for them all. A job must only read what outlives the queue.
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/gfx/atlas.h"
+#include "engine/gfx/bitmap.h"
+
+namespace ladle::engine {
+
+// A rasterised bitmap, and the point that it is placed by, in pixels from its top left.
+struct Rasterised {
+  Bitmap bitmap;
+  Vec2 origin;
+};
+
+using RasterJob = std::function<Rasterised()>;
+
+// As many threads as leave the rest of the game's threads a core each, and at least one.
+int BackgroundRasterThreads();
+
+class RasterQueue {
+ public:
+  struct Done {
+    TileKey key;
+    Rasterised result;
+  };
+
+  explicit RasterQueue(int threads);
+  RasterQueue(const RasterQueue&) = delete;
+  RasterQueue& operator=(const RasterQueue&) = delete;
+  // Finishes the jobs under way and drops the rest.
+  ~RasterQueue();
+
+  // Queues `job` for `key`, unless the key is queued or done and not yet taken.
+  void Ask(const TileKey& key, RasterJob job);
+  // What is done since the last call.
+  std::vector<Done> TakeDone();
+  // Whether anything asked for has not been taken.
+  bool IsBusy() const;
+  // Until everything asked for is done.
+  void WaitForAll();
+
+ private:
+  struct Waiting {
+    TileKey key;
+    RasterJob job;
+  };
+
+  void Work();
+
+  mutable std::mutex mutex_;
+  std::condition_variable jobAdded_;
+  std::condition_variable jobDone_;
+  std::deque<Waiting> waiting_;
+  std::vector<Done> done_;
+  std::unordered_set<TileKey, TileKeyHash> asked_;
+  bool stopping_ = false;
+  std::vector<std::jthread> threads_;
+};
+
+}  // namespace ladle::engine

@@ -1,0 +1,59 @@
+#include "engine/gfx/raster_queue.h"
+
+#include <atomic>
+#include <stdexcept>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/log_capture.h"
+
+namespace ladle::engine {
+namespace {
+
+TileKey Key(int number) { return {nullptr, static_cast<std::uint32_t>(number)}; }
+
+TEST(RasterQueueTest, EachTileIsRasterisedOnceAndHandedOverOnce) {
+  std::atomic<int> runs = 0;
+  RasterQueue queue(3);
+  for (int round = 0; round < 2; ++round) {
+    for (int number = 0; number < 40; ++number) {
+      queue.Ask(Key(number), [&runs, number] {
+        ++runs;
+        return Rasterised{Bitmap({number + 1, 1}), {0, static_cast<float>(number)}};
+      });
+    }
+  }
+  EXPECT_TRUE(queue.IsBusy());
+  queue.WaitForAll();
+  std::vector<RasterQueue::Done> done = queue.TakeDone();
+  EXPECT_FALSE(queue.IsBusy());
+  EXPECT_EQ(runs, 40);
+  ASSERT_EQ(done.size(), 40u);
+  for (const RasterQueue::Done& tile : done) {
+    EXPECT_EQ(tile.result.bitmap.size.width, static_cast<int>(tile.key.first) + 1);
+    EXPECT_EQ(tile.result.origin.y, static_cast<float>(tile.key.first));
+  }
+  EXPECT_THAT(queue.TakeDone(), testing::IsEmpty());
+
+  // Once handed over, a tile may be asked for again, as after the atlas has dropped it.
+  queue.Ask(Key(0), [&runs] { return ++runs, Rasterised{Bitmap({1, 1}), {}}; });
+  queue.WaitForAll();
+  EXPECT_EQ(queue.TakeDone().size(), 1u);
+  EXPECT_EQ(runs, 41);
+}
+
+TEST(RasterQueueTest, AFailedJobIsLoggedAndStillAnswered) {
+  test::LogCapture log;
+  RasterQueue queue(1);
+  queue.Ask(Key(1), []() -> Rasterised { throw std::runtime_error("no memory"); });
+  queue.Ask(Key(2), [] { return Rasterised{}; });
+  queue.WaitForAll();
+  const std::vector<RasterQueue::Done> done = queue.TakeDone();
+  ASSERT_EQ(done.size(), 2u);
+  for (const RasterQueue::Done& tile : done) EXPECT_EQ(tile.result.bitmap.size, (PixelSize{1, 1}));
+  EXPECT_THAT(log.Errors(), testing::ElementsAre(testing::HasSubstr("no memory")));
+}
+
+}  // namespace
+}  // namespace ladle::engine
