@@ -7,6 +7,7 @@
 #include "shell/feedback/fly_target.h"
 #include "shell/feedback/mark_ctr.h"
 #include "shell/feedback/player_look_hand_ctr.h"
+#include "shell/feedback/save_warning_ctr.h"
 #include "shell/feedback/tip_window.h"
 #include "shell/feedback/tips_mgr.h"
 #include "shell/feedback/ui_fly_mgr.h"
@@ -55,6 +56,7 @@ void RegisterShell() {
   templates.Register<FlyTarget>("FlyTarget");
   templates.Register<MarkCtr>("MarkCtr");
   templates.Register<PlayerLookHandCtr>("PlayerLookHandCtr");
+  templates.Register<SaveWarningCtr>("SaveWarningCtr");
   templates.Register<TipsCtr>("TipsCtr");
   templates.Register<TipsMgr>("TipsMgr");
   templates.Register<UIFlyMgr>("UIFlyMgr");

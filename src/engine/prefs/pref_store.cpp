@@ -84,4 +84,6 @@ bool PrefStore::Flush() {
   return !writer_ || writer_->Flush();
 }
 
+bool PrefStore::SavingFails() const { return writer_ && writer_->Failing(); }
+
 }  // namespace ladle::engine

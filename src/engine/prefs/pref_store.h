@@ -61,6 +61,9 @@ class PrefStore {
   void EndFrame();
   // Ends the frame and waits for the writer. False if the write failed; it will be tried again.
   bool Flush();
+  // True from a failed write until one succeeds; the writer keeps trying meanwhile. Never for a store in
+  // memory.
+  bool SavingFails() const;
 
  private:
   template <class T>

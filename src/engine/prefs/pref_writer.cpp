@@ -42,6 +42,11 @@ bool PrefWriter::Flush() {
   return !failing_;
 }
 
+bool PrefWriter::Failing() {
+  const std::scoped_lock lock(mutex_);
+  return failing_;
+}
+
 void PrefWriter::Run() {
   const auto urgent = [this] { return stopping_ || flushesDone_ < flushesAsked_; };
   auto nextBackup = std::chrono::steady_clock::now();

@@ -22,6 +22,8 @@ class PrefWriter {
   void Submit(PrefChanges changes);
   // Writes at once, and waits. True if everything submitted is stored.
   bool Flush();
+  // True from a failed write until one succeeds; meanwhile it keeps trying.
+  bool Failing();
 
  private:
   void Run();

@@ -7,11 +7,11 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/random.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -40,21 +40,6 @@ class PrefStoreTest : public testing::Test {
 
   test::TempFolder folder_;
   test::LogCapture log_;
-};
-
-// Lets no file of this process grow beyond a size.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &before_);
-    const rlimit limit{bytes, before_.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() { setrlimit(RLIMIT_FSIZE, &before_); }
-
- private:
-  rlimit before_{};
 };
 
 TEST_F(PrefStoreTest, KeepsValuesTheirTypesAndDeletions) {
@@ -110,11 +95,12 @@ TEST_F(PrefStoreTest, AFullDiskLosesNothingAndIsTriedAgain) {
   store.SetInt("gems", 1);
   ASSERT_TRUE(store.Flush());
   {
-    const FullDisk full(1 << 20);
+    const test::FullDisk full(1 << 20);
     store.SetInt("gems", 2);
     store.SetString("large", std::string(2 << 20, 'x'));
     EXPECT_FALSE(store.Flush());
     EXPECT_FALSE(store.Flush());
+    EXPECT_TRUE(store.SavingFails());
     EXPECT_EQ(StoredNow("gems"), 1);
     EXPECT_EQ(log_.Errors().size(), 1);
   }
