@@ -80,20 +80,14 @@ void LoadingHUDControl::StartLoading() {
 
 engine::Routine LoadingHUDControl::RunProgress() {
   co_await engine::EndOfFrame();
-  while (async_->Progress() < engine::SceneLoad::kReadyProgress) co_await engine::NextFrame();
-
-  auto& downloadPanel = Find<NeedDownloadingPanelCtr>("needDownloadingPanelCtr");
-  for (int percent = 1; percent <= kFullProgress; ++percent) {
-    ShowProgress(percent);
-    co_await downloadPanel.Check(percent);
+  co_await CountUpTo(*async_, kStartUpLinger, [this](int percent) {
     if (percent == kOpenPacksAt) core::PackMgr::Init();
     if (percent == kHalfWay) {
       core::OrkMgr::Event_Loading(core::LoadingState::loading_half);
       shell::OpenLanguageFonts();
     }
-    if (Lingers(kStartUpLinger)) co_await engine::EndOfFrame();
     if (percent == kActivateFloorAt) async_->AllowActivation(true);
-  }
+  });
 
   co_await engine::EndOfFrame();
   if (const auto extra = shell::LoadScene::addSceneName()) shell::LoadScene::LoadSceneAdd(*extra);

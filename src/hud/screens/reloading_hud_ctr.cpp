@@ -34,14 +34,7 @@ engine::Routine ReloadingHudCtr::StartLoading() {
   const auto async = shell::LoadScene::LoadSceneAsync(shell::SceneName::Game);
   async->AllowActivation(false);
   co_await engine::EndOfFrame();
-  while (async->Progress() < engine::SceneLoad::kReadyProgress) co_await engine::NextFrame();
-
-  auto& downloadPanel = Find<NeedDownloadingPanelCtr>("needDownloadingPanelCtr");
-  for (int percent = 1; percent <= kFullProgress; ++percent) {
-    ShowProgress(percent);
-    co_await downloadPanel.Check(percent);
-    if (Lingers(kReloadLinger)) co_await engine::EndOfFrame();
-  }
+  co_await CountUpTo(*async, kReloadLinger);
 
   co_await engine::NextFrame();
   if (const auto extra = shell::LoadScene::addSceneName()) shell::LoadScene::LoadSceneAdd(*extra);

@@ -9,6 +9,7 @@
 #include "engine/tween/motions.h"
 #include "engine/ui/slider.h"
 #include "engine/view/groups.h"
+#include "hud/screens/need_downloading_panel_ctr.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/startup/load_scene.h"
 
@@ -31,6 +32,18 @@ void Screen::SetBackgroundSize() const { Find("iBackground").SetSize(BackgroundS
 void Screen::ShowProgress(int percent) const {
   SetText("tProgress", fmt::format("{}%", percent));
   Find<engine::Slider>("sProgress").SetValue(static_cast<float>(percent) / kFullProgress);
+}
+
+engine::Routine Screen::CountUpTo(const engine::SceneLoad& load, int linger,
+                                  std::function<void(int)> atPercent) {
+  while (load.Progress() < engine::SceneLoad::kReadyProgress) co_await engine::NextFrame();
+  auto& downloadPanel = Find<NeedDownloadingPanelCtr>("needDownloadingPanelCtr");
+  for (int percent = 1; percent <= kFullProgress; ++percent) {
+    ShowProgress(percent);
+    co_await downloadPanel.Check(percent);
+    if (atPercent) atPercent(percent);
+    if (Lingers(linger)) co_await engine::EndOfFrame();
+  }
 }
 
 void Screen::CoverFloor(std::function<void()> next) {

@@ -5,6 +5,8 @@
 
 #include "core/utils/device_utils.h"
 #include "engine/math/vec2.h"
+#include "engine/runtime/routine.h"
+#include "engine/templates/scenes.h"
 #include "shell/windows/view.h"
 
 namespace ladle::hud {
@@ -22,6 +24,10 @@ class Screen : public shell::View {
   void SetBackgroundSize() const;
   // Into the `LoadingBar` of the template.
   void ShowProgress(int percent) const;
+  // Once `load` is ready to be let in, counts the bar up to full, stopping at each percent for the
+  // "needDownloadingPanelCtr" and, `linger` times in a hundred, for a frame. `atPercent` runs at each.
+  engine::Routine CountUpTo(const engine::SceneLoad& load, int linger,
+                            std::function<void(int)> atPercent = {});
 
   // Fades in over the floor, takes the floor away with its music, and then runs `next`.
   void CoverFloor(std::function<void()> next = {});
