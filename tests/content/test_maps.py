@@ -77,6 +77,11 @@ class RulesTest(unittest.TestCase):
                     parent[:] = [child for child in parent if child.tag != tag]
             return from_every_parent
 
+        def pill_before_a_face(site: Site) -> None:
+            machine = site.root.find("MachineCtr")
+            x, y = rules.points(machine.find("CookTableCtr"), "cookingPos")[0]
+            machine.set("pillPos", f"{x} {y + 0.6}")
+
         faults = [
             (remove("CookTableCtr"), f"{DINER.machines[0].dish.id}: has . stations and 0 cook tables"),
             (remove("SeatCtr"), "walk_in: desk 0 has no seat"),
@@ -91,6 +96,7 @@ class RulesTest(unittest.TestCase):
             (lambda site: site.add("RobotCtr", (0, 8)), "RobotCtr: is hidden by the HUD"),
             (lambda site: site.add("RobotCtr", (0, -9)), "RobotCtr: is hidden by the HUD"),
             (lambda site: site.add("RobotCtr", (-4.6, 0)), "RobotCtr: is hidden by the HUD"),
+            (pill_before_a_face, "MachineCtr 0: a cook's head is behind the level pill"),
         ]
         rules.check(diner())
         for spoil, message in faults:

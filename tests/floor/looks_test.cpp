@@ -1,9 +1,15 @@
 // What is only there to be seen: outfits, the areas that turn and sort people, and passers-by.
+#include <set>
+#include <vector>
+
 #include "core/guide/guide_flags.h"
 #include "core/records/bean_player.h"
 #include "engine/draw/rig.h"
 #include "engine/view/groups.h"
+#include "floor/effects/floor_effects.h"
+#include "floor/effects/payment_ctr.h"
 #include "floor/guests/guest_ctr.h"
+#include "floor/kitchen/need_food_ctr.h"
 #include "floor/staff/player_ctr.h"
 #include "floor/visitors/passerby_mgr.h"
 #include "sample_restaurant.h"
@@ -65,6 +71,30 @@ TEST_F(Looks, TheCookingRingKeepsClearOfTheLevelPill) {
     EXPECT_GT(std::abs(ring - pill), std::abs(waiter.Position().x - pill)) << dish;
     RunUntil([&] { return waiter.state() != WaiterState::Cooking; });
   }
+}
+
+// At the second level each guest asks for two portions, so a bubble still shows when the first is paid for.
+TEST_F(Looks, APaymentRisesClearOfTheOrderBubbles) {
+  OpenDesks(test::kTable, 2);
+  BuyMachines(1, 2);
+  Open();
+  std::set<const PaymentCtr*> payments;
+  int checks = 0;
+  RunUntil([&] {
+    const std::vector<PaymentCtr*> rising = FloorEffects::Instance()->GetNode().GetAll<PaymentCtr>();
+    for (const PaymentCtr* payment : rising) {
+      payments.insert(payment);
+      const Node& words = payment->Find("tPayment");
+      const engine::Rect area = words.ToWorld().Bounds(words.LocalRect());
+      for (const NeedFoodCtr* order : All<NeedFoodCtr>()) {
+        if (!order->GetNode().IsActiveInHierarchy()) continue;
+        ++checks;
+        EXPECT_FALSE(area.Overlaps(order->Area())) << payments.size();
+      }
+    }
+    return payments.size() >= 4 && rising.empty();
+  });
+  EXPECT_GT(checks, 0);
 }
 
 TEST_F(Looks, PassersByCrossEvenAClosedRestaurantAndAreRemoved) {

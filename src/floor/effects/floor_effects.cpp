@@ -40,8 +40,10 @@ Node& FloorEffects::Place(std::string_view templateName, Vec2 pos) {
   return effect;
 }
 
-void FloorEffects::ShowEffPayment(Vec2 pos, const Long3& amount) {
-  Place("PaymentCtr", pos).Get<PaymentCtr>()->SetData("<sprite=0>+" + amount.ToDisplayString());
+void FloorEffects::ShowEffPayment(Vec2 pos, const Long3& amount, std::optional<engine::Rect> clearOf) {
+  Place("PaymentCtr", pos)
+      .Get<PaymentCtr>()
+      ->SetData("<sprite=0>+" + amount.ToDisplayString(), engine::kWhite, clearOf);
   PlaySound(SoundName::GetCoins2);
 }
 

@@ -1,9 +1,11 @@
 // The floor's bursts, floating words and sounds. Positions are in the world.
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/scene/singleton.h"
 #include "floor/names.h"
 #include "shell/audio/audio_names.h"
@@ -15,7 +17,9 @@ class FloorEffects : public engine::Component, public engine::Singleton<FloorEff
   // Silent while a summer mini-game covers the floor.
   static void PlaySound(shell::SoundName sound);
 
-  static void ShowEffPayment(Vec2 pos, const Long3& amount);
+  // On its way up, the figure keeps clear of `clearOf`.
+  static void ShowEffPayment(Vec2 pos, const Long3& amount,
+                             std::optional<engine::Rect> clearOf = std::nullopt);
   // The puff in which things and people come and go.
   static void ShowEffSpawnYan(Vec2 pos, float scale = 1);
   static void ShowEffUpgradeMachine(Vec2 pos);

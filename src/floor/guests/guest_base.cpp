@@ -69,6 +69,16 @@ void GuestBase::PlaceOrder() {
 
 bool GuestBase::IsFoodSatisfy() const { return std::ranges::none_of(needFoods_, &NeedFoodCtr::CanGiveFood); }
 
+std::optional<engine::Rect> GuestBase::BubblesArea() const {
+  std::optional<engine::Rect> area;
+  for (const NeedFoodCtr* order : needFoods_) {
+    if (!order->GetNode().IsActiveInHierarchy()) continue;
+    const engine::Rect bubble = order->Area();
+    area = area ? area->Including(bubble.min).Including(bubble.max) : bubble;
+  }
+  return area;
+}
+
 Routine GuestBase::WaitFood() {
   state_ = GuestState::WaitFood;
   while (!IsFoodSatisfy()) co_await NextFrame();

@@ -1,8 +1,10 @@
 // Anyone who orders and pays. The steps of a visit are here; each kind of guest says what it orders.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "floor/actors/player_base.h"
 
 namespace ladle::floor {
@@ -22,6 +24,8 @@ class GuestBase : public PlayerBase {
 
   const std::vector<NeedFoodCtr*>& needFoods() const { return needFoods_; }
   bool IsFoodSatisfy() const;
+  // In the world: what the bubbles that it shows cover; nothing if it shows none.
+  std::optional<engine::Rect> BubblesArea() const;
 
   // The waiter has arrived, and is busy until the state is no longer `Order`.
   void StartOrder(PlayerCtr& waiter);

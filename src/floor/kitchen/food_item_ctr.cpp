@@ -35,7 +35,7 @@ bool FoodItemCtr::canGet() const { return guest_->canWaiterGet(); }
 
 void FoodItemCtr::Serve(CharacterType server, float serverFactor) {
   const Long3 payment = Payment(price_, serverFactor, guest_->isGoldGuest());
-  FloorEffects::ShowEffPayment(guest_->GetSeatTable().itemPos(), payment);
+  FloorEffects::ShowEffPayment(guest_->GetSeatTable().itemPos(), payment, guest_->BubblesArea());
   DataMgr::SetPlayerGold(DataMgr::PlayerGold() + payment);
   guest_->GiveFood(server, machineId_);
   GetNode().DestroyNow();

@@ -35,6 +35,11 @@ void NeedFoodCtr::GiveFood() {
   engine::ScaleTo(GetNode(), 0.0f, kBubbleSeconds).OnComplete([this] { SetActive(false); });
 }
 
+engine::Rect NeedFoodCtr::Area() const {
+  const Node& bubble = Find("iBubble");
+  return bubble.ToWorld().Bounds(bubble.LocalRect()).Including(GetNode().Position());
+}
+
 void NeedFoodCtr::ShowNum() { Find<engine::Label>("tNum").SetText(std::to_string(foodNum_)); }
 
 }  // namespace ladle::floor

@@ -1,6 +1,7 @@
 // A guest's order bubble: one dish, and how many portions of it are still to come.
 #pragma once
 
+#include "engine/math/rect.h"
 #include "floor/names.h"
 
 namespace ladle::floor {
@@ -21,6 +22,9 @@ class NeedFoodCtr : public engine::Component {
 
   void AssignPortion() { --foodOrderNum_; }
   void GiveFood();
+
+  // In the world: what the bubble covers, down to the tip of its tail.
+  engine::Rect Area() const;
 
  private:
   void ShowNum();

@@ -15,6 +15,10 @@ _PLATE_PITCH = 0.8
 # How far a cook in front of a station stands off its middle, so that the head keeps clear of a level pill
 # between two stations.
 _ASIDE = 0.35
+# How far in front of a station a cook stands. Where the first station has no neighbour, the level pill lies at
+# the feet of its cook, who stands closer, with the head above the pill.
+_IN_FRONT = 0.5
+_CLOSE_IN_FRONT = 0.22
 
 # A cook can stand behind these and still be seen.
 LOW_MACHINES = {"grill", "fryer", "griddle", "stove", "soup_pot", "wok", "prep_table", "sushi_counter", "ice_bar"}
@@ -86,19 +90,28 @@ def _install(site: Site, machine: Machine, stations: list[tuple[Point, Bay]]) ->
                        rig=f"machines/{machine.dish.machine}", isSelfMake=machine.self_making or None,
                        pillPos=_pill(stations))
     for index, ((x, y), bay) in enumerate(stations):
-        aside = -_ASIDE if index == 0 and len(stations) > 1 else _ASIDE
-        behind = _is_low(machine) and not bay.walled
-        site.add("CookTableCtr", (x, y), element, scale=STATION_SCALE,
-                 cookingPos=(x, y + 0.92) if behind else (x + aside, y - 0.5))
+        face = None
+        if _is_low(machine) and not bay.walled:
+            cooking = x, y + 0.92
+        elif index == 0 and not _has_neighbour(stations):
+            # So close, the cook would turn to the side; like the others, it shows us its back.
+            cooking, face = (x + _ASIDE, y - _CLOSE_IN_FRONT), -1
+        else:
+            cooking = x + (-_ASIDE if index == 0 else _ASIDE), y - _IN_FRONT
+        site.add("CookTableCtr", (x, y), element, scale=STATION_SCALE, cookingPos=cooking, cookingFaceDir=face)
         site.block(machine.dish.id, Rect.standing((x, y), *_STATION_BASE))
         site.put("props/station_mat", (x, y), flat=True)
 
 
+def _has_neighbour(stations: list[tuple[Point, Bay]]) -> bool:
+    """Whether the second station stands beside the first."""
+    return len(stations) > 1 and stations[1][1] == stations[0][1]
+
+
 def _pill(stations: list[tuple[Point, Bay]]) -> Point:
     """The level pill touches the first station, which is the only one there at first."""
-    (x, y), bay = stations[0]
-    has_neighbour = len(stations) > 1 and stations[1][1] == bay
-    return (x + PITCH / 2 if has_neighbour else x - 0.1), y
+    x, y = stations[0][0]
+    return (x + PITCH / 2 if _has_neighbour(stations) else x - 0.1), y
 
 
 def counter(site: Site, left: float, right: float, y: float, *, kitchen_above: bool = True) -> None:

@@ -4,7 +4,7 @@ import xml.etree.ElementTree as ET
 from collections.abc import Iterator
 from itertools import combinations
 
-from content.maps.geometry import Point, Rect
+from content.maps.geometry import PIXELS_PER_UNIT, Point, Rect
 from content.maps.site import DEFAULT_CAMERA, Site
 from content.step import require
 
@@ -27,11 +27,24 @@ _SIGHTS_AT = {"seatPos": (1.15, 2.3), "itemPos": (0.6, 0.5), "waiterInitPos": (0
 _CAR_AND_ORDERS = (1.8, 3.3)
 
 
+
+def _pixels(left: float, bottom: float, right: float, top: float) -> Rect:
+    return Rect(*(side / PIXELS_PER_UNIT for side in (left, bottom, right, top)))
+
+
+# A machine's level pill with its food icon and the bar below it, from its place; and a cook's face, from the
+# feet, as it bobs at work. The star of the top level at the pill's end, and the arrow that offers an upgrade,
+# reach no further than the edge of a face beside them.
+_PILL = _pixels(-60, -34, 59, 31)
+_FACE = _pixels(-36, 53, 36, 120)
+
+
 def check(site: Site) -> None:
     _check_counts(site)
     _check_overlaps(site)
     _check_paths(site)
     _check_sights(site)
+    _check_pills(site)
 
 
 def points(element: ET.Element, attribute: str) -> list[Point]:
@@ -113,3 +126,13 @@ def _check_sights(site: Site) -> None:
     for name, area in sorted(_sights(site)):
         require(any(is_clear(area, scroll) for scroll in scrolls), site.restaurant.source, name,
                 f"is hidden by the HUD at {area.middle:.1f}, {area.bottom:.1f}")
+
+
+def _check_pills(site: Site) -> None:
+    """The level pill is drawn in front of the cooks, so none of them works with the face behind it."""
+    for machine in site.root.iter("MachineCtr"):
+        pill = _PILL.moved(*points(machine, "pillPos")[0])
+        for table in machine.iter("CookTableCtr"):
+            face = _FACE.moved(*points(table, "cookingPos")[0])
+            require(not face.meets(pill), site.restaurant.source, _label(machine),
+                    f"a cook's head is behind the level pill at {pill.middle:.1f}, {pill.bottom:.1f}")
