@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <utility>
 
 #include "base/log.h"
 
@@ -31,15 +32,23 @@ void RasterQueue::Ask(const TileKey& key, RasterJob job) {
   {
     const std::scoped_lock lock(mutex_);
     if (!asked_.insert(key).second) return;
-    waiting_.push_back({key, std::move(job)});
+    waiting_.push_back({key, std::move(job), turns_++});
   }
   jobAdded_.notify_one();
 }
 
 std::vector<RasterQueue::Done> RasterQueue::TakeDone() {
-  const std::scoped_lock lock(mutex_);
-  for (const Done& done : done_) asked_.erase(done.key);
-  return std::exchange(done_, {});
+  std::vector<std::pair<std::uint64_t, Done>> taken;
+  {
+    const std::scoped_lock lock(mutex_);
+    for (const auto& [turn, done] : done_) asked_.erase(done.key);
+    taken = std::exchange(done_, {});
+  }
+  std::ranges::sort(taken, {}, &std::pair<std::uint64_t, Done>::first);
+  std::vector<Done> result;
+  result.reserve(taken.size());
+  for (auto& [turn, done] : taken) result.push_back(std::move(done));
+  return result;
 }
 
 bool RasterQueue::IsBusy() const {
@@ -69,7 +78,7 @@ void RasterQueue::Work() {
     // The tile is still wanted, and something must stand for it.
     if (result.bitmap.pixels.empty()) result.bitmap = Bitmap({1, 1});
     lock.lock();
-    done_.push_back({next.key, std::move(result)});
+    done_.push_back({next.turn, {next.key, std::move(result)}});
     jobDone_.notify_all();
   }
 }

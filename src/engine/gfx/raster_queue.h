@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -41,7 +42,8 @@ class RasterQueue {
 
   // Queues `job` for `key`, unless the key is queued or done and not yet taken.
   void Ask(const TileKey& key, RasterJob job);
-  // What is done since the last call.
+  // What is done since the last call, in the order asked for, so that an atlas that takes them in turn is
+  // laid out alike however the threads ran.
   std::vector<Done> TakeDone();
   // Whether anything asked for has not been taken.
   bool IsBusy() const;
@@ -52,6 +54,7 @@ class RasterQueue {
   struct Waiting {
     TileKey key;
     RasterJob job;
+    std::uint64_t turn;
   };
 
   void Work();
@@ -60,8 +63,9 @@ class RasterQueue {
   std::condition_variable jobAdded_;
   std::condition_variable jobDone_;
   std::deque<Waiting> waiting_;
-  std::vector<Done> done_;
+  std::vector<std::pair<std::uint64_t, Done>> done_;
   std::unordered_set<TileKey, TileKeyHash> asked_;
+  std::uint64_t turns_ = 0;
   bool stopping_ = false;
   std::vector<std::jthread> threads_;
 };

@@ -30,9 +30,10 @@ TEST(RasterQueueTest, EachTileIsRasterisedOnceAndHandedOverOnce) {
   EXPECT_FALSE(queue.IsBusy());
   EXPECT_EQ(runs, 40);
   ASSERT_EQ(done.size(), 40u);
-  for (const RasterQueue::Done& tile : done) {
-    EXPECT_EQ(tile.result.bitmap.size.width, static_cast<int>(tile.key.first) + 1);
-    EXPECT_EQ(tile.result.origin.y, static_cast<float>(tile.key.first));
+  for (std::size_t i = 0; i < done.size(); ++i) {
+    EXPECT_EQ(done[i].key, Key(static_cast<int>(i))) << "in the order asked for";
+    EXPECT_EQ(done[i].result.bitmap.size.width, static_cast<int>(i) + 1);
+    EXPECT_EQ(done[i].result.origin.y, static_cast<float>(i));
   }
   EXPECT_THAT(queue.TakeDone(), testing::IsEmpty());
 
