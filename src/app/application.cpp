@@ -1,5 +1,7 @@
 #include "app/application.h"
 
+#include <limits>
+
 #include "app/folders.h"
 #include "core/data/feature_state.h"
 #include "engine/audio/audio.h"
@@ -42,21 +44,20 @@ Application::~Application() {
   if (isSaveDeleted) prefs_.DeleteAll();
 }
 
-void Application::Draw(engine::SdlScreen& screen) {
+void Application::Draw(engine::SdlScreen& screen) { Paint(screen, engine::Painter::kFrameRasterBudget); }
+
+void Application::DrawWhole(engine::SdlScreen& screen) {
+  Paint(screen, std::numeric_limits<double>::infinity());
+}
+
+void Application::Paint(engine::SdlScreen& screen, double rasterBudget) {
   const engine::PixelRect canvas = screen.Canvas();
   if (!painter_) {
     painter_.emplace(screen, engine::AtlasLimitsFor({canvas.width, canvas.height}),
                      engine::BackgroundRasterThreads());
   }
+  painter_->SetFrameRasterBudget(rasterBudget);
   screen.Draw(engine::PaintScene(*painter_, {canvas.width, canvas.height}));
-}
-
-void Application::DrawWhole(engine::SdlScreen& screen) {
-  Draw(screen);
-  while (painter_->IsRasterising()) {
-    painter_->WaitForRasterising();
-    Draw(screen);
-  }
 }
 
 void Application::SetFocused(bool focused) {

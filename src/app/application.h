@@ -30,8 +30,8 @@ class Application {
 
   void Launch() { wiring_.Launch(); }
   void Frame(double realSeconds) { runtime_.Frame(realSeconds); }
-  // Always on the same screen, which must outlive the application. What is still being rasterised shows in
-  // a later frame.
+  // Always on the same screen, which must outlive the application. What would take the frame long to
+  // rasterise shows in a later one.
   void Draw(engine::SdlScreen& screen);
   // The same, with all that shows rasterised.
   void DrawWhole(engine::SdlScreen& screen);
@@ -45,6 +45,8 @@ class Application {
   const std::string& Failure() const { return failure_; }
 
  private:
+  void Paint(engine::SdlScreen& screen, double rasterBudget);
+
   engine::PrefStore prefs_;
   engine::Runtime runtime_;
   Wiring wiring_;

@@ -11,9 +11,10 @@ const DrawList& PaintScene(Painter& painter, PixelSize size) {
   painter.BeginFrame(size);
   for (const DrawItem& item : CollectDrawItems()) {
     if (item.alpha <= 0 || item.clip.IsEmpty()) continue;
-    painter.Place(item.toScreen, item.alpha, item.clip, item.restingZoom);
+    const bool inSight = item.graphic->ShownFrame() + 1 == painter.FrameNumber();
+    painter.Place(item.toScreen, item.alpha, item.clip, item.restingZoom, inSight);
     Guarded([&] { item.graphic->Draw(painter); });
-    painter.EndGraphic();
+    if (painter.EndGraphic()) item.graphic->SetShownFrame(painter.FrameNumber());
   }
   return painter.Frame();
 }

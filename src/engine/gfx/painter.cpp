@@ -1,8 +1,10 @@
 #include "engine/gfx/painter.h"
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "engine/gfx/picture.h"
 #include "engine/math/screen.h"
@@ -34,6 +36,10 @@ std::array<std::uint8_t, 4> Premultiplied(Color color, float alpha) {
 
 int Nearest(float value) { return static_cast<int>(std::floor(value + 0.5f)); }
 
+// A frame does not rasterise for itself a bitmap larger than this, which could take it several milliseconds
+// alone.
+constexpr int kLargestInFrame = 256 * 256;
+
 }  // namespace
 
 Painter::Painter(TextureStore& store, AtlasLimits limits, int rasterThreads) : atlas_(store, limits) {
@@ -41,10 +47,14 @@ Painter::Painter(TextureStore& store, AtlasLimits limits, int rasterThreads) : a
 }
 
 void Painter::BeginFrame(PixelSize size) {
+  ++frame_;
   atlas_.BeginFrame();
+  budgetLeft_ = frameBudget_;
   if (queue_) {
-    for (RasterQueue::Done& done : queue_->TakeDone())
-      atlas_.Add(done.key, done.result.bitmap, done.result.origin);
+    for (RasterQueue::Done& done : queue_->TakeDone()) {
+      // The frame may have rasterised it for itself meanwhile.
+      if (!atlas_.Find(done.key)) atlas_.Add(done.key, done.result.bitmap, done.result.origin);
+    }
   }
   list_.Clear();
   pixelScale_ = size.height / kScreenSize.y;
@@ -52,8 +62,9 @@ void Painter::BeginFrame(PixelSize size) {
   Place({}, 1, kScreenRect);
 }
 
-void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip, float restingZoom) {
+void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip, float restingZoom, bool inSight) {
   graphicStart_ = list_.GetMark();
+  isGraphicInSight_ = inSight;
   isGraphicWaiting_ = false;
   toPixels_ = screenToPixels_ * toScreen;
   alpha_ = alpha;
@@ -70,9 +81,9 @@ void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip, float
       toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && isStep(toScreen.xAxis.x) && isStep(toScreen.yAxis.y);
 }
 
-void Painter::EndGraphic() {
+bool Painter::EndGraphic() {
   if (isGraphicWaiting_) list_.RollBack(graphicStart_);
-  isGraphicWaiting_ = false;
+  return !std::exchange(isGraphicWaiting_, false);
 }
 
 void Painter::WaitForRasterising() {
@@ -114,21 +125,29 @@ const Tile& Painter::PictureTile(const Picture& picture, Vec2 size, bool grey) {
   const PixelSize pixels = RasterSize(size);
   const TileKey key{&picture, static_cast<std::uint32_t>(pixels.width),
                     static_cast<std::uint32_t>(pixels.height), grey};
-  return RasterTile(key, [&picture, pixels, grey, pixelScale = pixelScale_] {
+  // Until a new size is there, the last one stands in for it, stretched.
+  const TileKey standIn = std::exchange(lastSizes_[{&picture, 0, 0, grey}], key);
+  const auto job = [&picture, pixels, grey, pixelScale = pixelScale_] {
     Rasterised result{picture.Rasterise(pixels, pixelScale), {}};
     if (grey) TurnGrey(result.bitmap);
     return result;
-  });
+  };
+  return RasterTile(key, pixels.width * pixels.height, job, standIn.source ? &standIn : nullptr);
 }
 
-const Tile& Painter::RasterTile(const TileKey& key, RasterJob job) {
+const Tile& Painter::RasterTile(const TileKey& key, int pixels, RasterJob job, const TileKey* standIn) {
   if (const Tile* tile = atlas_.Find(key)) return *tile;
-  if (queue_) {
+  const bool atOnce =
+      std::isinf(frameBudget_) || (isGraphicInSight_ && budgetLeft_ > 0 && pixels <= kLargestInFrame);
+  if (queue_ && !atOnce) {
     queue_->Ask(key, std::move(job));
+    if (const Tile* tile = isGraphicInSight_ && standIn ? atlas_.Find(*standIn) : nullptr) return *tile;
     isGraphicWaiting_ = true;
     return WhiteTile();
   }
+  const auto start = std::chrono::steady_clock::now();
   const Rasterised result = job();
+  budgetLeft_ -= std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return atlas_.Add(key, result.bitmap, result.origin);
 }
 

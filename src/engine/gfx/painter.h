@@ -1,11 +1,15 @@
 // What a graphic draws with. It works in the graphic's own design pixels, y up, and rasterises each picture
 // at the size that it really has on the screen, when it is first seen there.
 //
-// Given threads to rasterise on, it does not wait for them: a graphic that meets a picture or glyph not yet
-// rasterised is left out of the frame, and shows whole in a frame soon after.
+// Given threads to rasterise on, it hands them what a graphic coming into sight needs: such a graphic is left
+// out of the frame until all its pictures and glyphs are there, and shows whole a frame or two later. A
+// graphic already in sight, which must not vanish for a frame, has what it newly needs rasterised at once,
+// within a budget. So a window full of pictures costs its first frame little, and a new pose shows at once.
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/gfx/atlas.h"
 #include "engine/gfx/draw_list.h"
@@ -27,12 +31,22 @@ class Painter {
   void BeginFrame(PixelSize size);
   const DrawList& Frame() const { return list_; }
 
-  // Sets where the next graphic lies. `toScreen` and `clip` are in screen space. Its pictures are rasterised
-  // `restingZoom` times larger than it is drawn now, for the size that an animation brings it to.
-  void Place(const Affine& toScreen, float alpha, const Rect& clip, float restingZoom = 1);
-  // Takes the graphic drawn since `Place` out of the frame again if it is not all rasterised yet.
-  void EndGraphic();
+  // Numbers the frames from 1.
+  std::uint64_t FrameNumber() const { return frame_; }
 
+  // Sets where the next graphic lies. `toScreen` and `clip` are in screen space. Its pictures are rasterised
+  // `restingZoom` times larger than it is drawn now, for the size that an animation brings it to. `inSight`
+  // says that it was drawn whole in the frame before.
+  void Place(const Affine& toScreen, float alpha, const Rect& clip, float restingZoom = 1,
+             bool inSight = false);
+  // Takes the graphic drawn since `Place` out of the frame again if it is not all rasterised yet. True if
+  // it stays.
+  bool EndGraphic();
+
+  // How long each frame may rasterise for itself before it hands the rest to the threads, in seconds.
+  // Infinite, it draws everything whole.
+  static constexpr double kFrameRasterBudget = 0.001;
+  void SetFrameRasterBudget(double seconds) { frameBudget_ = seconds; }
   // Whether something drawn is still being rasterised.
   bool IsRasterising() const { return queue_ && queue_->IsBusy(); }
   void WaitForRasterising();
@@ -49,8 +63,9 @@ class Painter {
   // The picture rasterised to cover `size` local design pixels.
   const Tile& PictureTile(const Picture& picture, Vec2 size, bool grey = false);
   const Tile& WhiteTile();
-  // The tile named `key`, made by `job` when it is first asked for. The job may run on another thread.
-  const Tile& RasterTile(const TileKey& key, RasterJob job);
+  // The tile named `key`, made by `job` when it is first asked for, into a bitmap of about `pixels`. The
+  // job may run on another thread; meanwhile a graphic in sight may show the tile `standIn` in its place.
+  const Tile& RasterTile(const TileKey& key, int pixels, RasterJob job, const TileKey* standIn = nullptr);
   // The longest side of a bitmap.
   int MaxSide() const { return atlas_.MaxSide(); }
 
@@ -69,8 +84,14 @@ class Painter {
   Atlas atlas_;
   std::optional<RasterQueue> queue_;
   DrawList list_;
+  // Each picture's size last asked for, by picture and greyness.
+  std::unordered_map<TileKey, TileKey, TileKeyHash> lastSizes_;
+  std::uint64_t frame_ = 0;
   DrawList::Mark graphicStart_;
+  bool isGraphicInSight_ = false;
   bool isGraphicWaiting_ = false;
+  double frameBudget_ = kFrameRasterBudget;
+  double budgetLeft_ = 0;
   Mesh mesh_;
   Affine screenToPixels_;
   float pixelScale_ = 1;

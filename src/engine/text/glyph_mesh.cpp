@@ -69,8 +69,10 @@ const Tile& GlyphTile(Painter& painter, const TextLayout::Glyph& glyph, const Gl
   };
   const TileKey key{glyph.face, glyph.id * kPhases + raster.phase, steps(raster.size),
                     steps(raster.stroke) << 16 | steps(raster.drop)};
-  return painter.RasterTile(
-      key, [glyph, raster, maxSide = painter.MaxSide()] { return RasteriseGlyph(glyph, raster, maxSide); });
+  const int side = static_cast<int>(raster.size + raster.stroke + raster.drop);
+  return painter.RasterTile(key, side * side, [glyph, raster, maxSide = painter.MaxSide()] {
+    return RasteriseGlyph(glyph, raster, maxSide);
+  });
 }
 
 void AddGlyph(Mesh& mesh, Painter& painter, const TextLayout::Glyph& glyph, Vec2 corner, float outline,

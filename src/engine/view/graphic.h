@@ -1,6 +1,8 @@
 // A component that is drawn, or that the pointer can hit, or both.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/math/color.h"
 #include "engine/scene/node.h"
 
@@ -20,6 +22,10 @@ class Graphic : public Component {
   bool IsHittable() const { return hittable_; }
   void SetHittable(bool hittable) { hittable_ = hittable; }
 
+  // The painter's frame in which it was last drawn whole; 0 for none.
+  std::uint64_t ShownFrame() const { return shownFrame_; }
+  void SetShownFrame(std::uint64_t frame) { shownFrame_ = frame; }
+
   // Both in its node's own space.
   virtual void Draw(Painter& /*painter*/) {}
   virtual bool Contains(Vec2 point) const { return GetNode().LocalRect().Contains(point); }
@@ -33,6 +39,7 @@ class Graphic : public Component {
  private:
   Color color_ = kWhite;
   bool hittable_ = false;
+  std::uint64_t shownFrame_ = 0;
 };
 
 }  // namespace ladle::engine

@@ -162,7 +162,7 @@ TEST_F(LabelTest, AScaleOnItsWayToRestRasterisesOnlyForTheRestingSize) {
   EXPECT_GT(writes(popping, false), writes({1}, false)) << "each step of the scale rasterises anew";
 }
 
-TEST_F(LabelTest, RasterisedBesideTheFrameAGraphicShowsWholeOrNotAtAll) {
+TEST_F(LabelTest, AGraphicComingIntoSightWaitsForItsRasterisingAndOneInSightNever) {
   const auto vertices = [this](Painter& painter, const std::string& text, bool withLabel) {
     Node& canvas = Make("<Canvas><Image sprite='emoji:🍕' size='200'/><Label name='l' text='" + text +
                         "' style='button'/></Canvas>");
@@ -175,6 +175,7 @@ TEST_F(LabelTest, RasterisedBesideTheFrameAGraphicShowsWholeOrNotAtAll) {
   Painter inPlace(textures);
   Painter beside(textures, {}, 2);
 
+  beside.SetFrameRasterBudget(0);
   EXPECT_EQ(vertices(beside, "ab", true), 0u);
   EXPECT_TRUE(beside.IsRasterising());
   beside.WaitForRasterising();
@@ -185,6 +186,26 @@ TEST_F(LabelTest, RasterisedBesideTheFrameAGraphicShowsWholeOrNotAtAll) {
   EXPECT_EQ(vertices(beside, "abc", true), vertices(inPlace, "abc", false));
   beside.WaitForRasterising();
   EXPECT_EQ(vertices(beside, "abc", true), vertices(inPlace, "abc", true));
+
+  // A graphic in sight has what it newly needs rasterised at once, within the frame's budget, so that it
+  // never vanishes for a frame; a large picture waits for the threads, its last size stretched meanwhile.
+  const auto changes = [this](Painter& painter) {
+    Node& canvas = Make(
+        "<Canvas><Image name='i' sprite='emoji:🍕' size='200'/><Label name='l' text='ab' style='button'/>"
+        "</Canvas>");
+    std::vector<std::size_t> counts{PaintScene(painter, {540, 960}).Vertices().size()};
+    canvas.Find<Label>("l").SetText("abcde");
+    counts.push_back(PaintScene(painter, {540, 960}).Vertices().size());
+    canvas.Find("i").SetSize({900, 900});
+    counts.push_back(PaintScene(painter, {540, 960}).Vertices().size());
+    canvas.DestroyNow();
+    return counts;
+  };
+  beside.SetFrameRasterBudget(1);
+  const std::vector<std::size_t> whole = changes(inPlace);
+  EXPECT_EQ(changes(beside), whole);
+  EXPECT_TRUE(beside.IsRasterising());
+  EXPECT_EQ(vertices(beside, "abcdef", true), vertices(inPlace, "abcdef", false)) << "coming into sight";
 }
 
 TEST_F(LabelTest, SizesItsNodeAndFollowsItsBox) {
