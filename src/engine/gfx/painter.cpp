@@ -125,14 +125,21 @@ const Tile& Painter::PictureTile(const Picture& picture, Vec2 size, bool grey) {
   const PixelSize pixels = RasterSize(size);
   const TileKey key{&picture, static_cast<std::uint32_t>(pixels.width),
                     static_cast<std::uint32_t>(pixels.height), grey};
-  // Until a new size is there, the last one stands in for it, stretched.
-  const TileKey standIn = std::exchange(lastSizes_[{&picture, 0, 0, grey}], key);
+  // Until a new size is there, the last one drawn stands in for it, stretched.
+  TileKey& lastDrawn = lastSizes_[{&picture, 0, 0, grey}];
+  if (const Tile* tile = atlas_.Find(key)) {
+    lastDrawn = key;
+    return *tile;
+  }
   const auto job = [&picture, pixels, grey, pixelScale = pixelScale_] {
     Rasterised result{picture.Rasterise(pixels, pixelScale), {}};
     if (grey) TurnGrey(result.bitmap);
     return result;
   };
-  return RasterTile(key, pixels.width * pixels.height, job, standIn.source ? &standIn : nullptr);
+  const TileKey standIn = lastDrawn;
+  const Tile& tile = RasterTile(key, pixels.width * pixels.height, job, standIn.source ? &standIn : nullptr);
+  if (atlas_.Find(key)) lastDrawn = key;
+  return tile;
 }
 
 const Tile& Painter::RasterTile(const TileKey& key, int pixels, RasterJob job, const TileKey* standIn) {

@@ -84,7 +84,7 @@ class Painter {
   Atlas atlas_;
   std::optional<RasterQueue> queue_;
   DrawList list_;
-  // Each picture's size last asked for, by picture and greyness.
+  // The size of each picture last drawn, by picture and greyness.
   std::unordered_map<TileKey, TileKey, TileKeyHash> lastSizes_;
   std::uint64_t frame_ = 0;
   DrawList::Mark graphicStart_;
