@@ -3,8 +3,8 @@
 
     bench/speed.py [--build build] [--repeats 5] [--hours 8]
 
-It builds what it needs, and opens its windows on a virtual display of its own (Xvfb, which `./test long`
-installs) unless --display is given. Each figure is measured several times, as other work on the machine
+It builds what it needs, and opens its windows on a virtual display of its own (Xvfb and xdotool, which
+`./test long` installs) unless --display is given. Each figure is measured several times, as other work on the machine
 disturbs it: the range is shown.
 """
 
