@@ -10,6 +10,7 @@ void AddInputCommands(Commands& commands);
 void AddLookCommands(Commands& commands);
 void AddMonkeyCommand(Commands& commands);
 void AddPrefCommands(Commands& commands);
+void AddRewardCommand(Commands& commands);
 void AddShortCutCommands(Commands& commands);
 void AddShowCommands(Commands& commands);
 void AddTimeCommands(Commands& commands);
@@ -22,6 +23,7 @@ inline Commands AllCommands() {
   AddLookCommands(commands);
   AddMonkeyCommand(commands);
   AddPrefCommands(commands);
+  AddRewardCommand(commands);
   AddShortCutCommands(commands);
   AddShowCommands(commands);
   AddTimeCommands(commands);
