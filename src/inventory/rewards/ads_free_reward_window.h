@@ -20,6 +20,10 @@ class AdsFreeRewardWindow : public shell::BaseWindow<AdsFreeRewardWindow, core::
   void OnShowSetData(const Request& request) override;
   void RefreshHud() override;
   void WindowHided() override { tick_ = {}; }
+  // An ad watched anywhere fills the week's track.
+  void OnDataModifyNotify(core::ChangeNotifys kind) override {
+    if (kind == core::ChangeNotifys::GetAdReward && IsWindowShowed()) RefreshHud();
+  }
 
  private:
   void RefreshTime() const;
