@@ -8,6 +8,7 @@
 #include "progression/settings/register.h"
 #include "progression/upgrades/item_fly_piggy_bank_gem_ctr.h"
 #include "progression/upgrades/upgrade_task_window.h"
+#include "progression/vault/register.h"
 #include "shell/windows/window_registry.h"
 
 namespace ladle::progression {
@@ -24,6 +25,7 @@ void RegisterProgression() {
   RegisterBigMap();
   RegisterNotices();
   RegisterSettings();
+  RegisterVault();
 }
 
 }  // namespace ladle::progression
