@@ -3,6 +3,7 @@
 #include "progression/big_map/register.h"
 #include "progression/boosts/boost_profit_state_window.h"
 #include "progression/boosts/lnvestor_window.h"
+#include "progression/dish_skill/register.h"
 #include "progression/notices/register.h"
 #include "progression/offline/offline_earning_window.h"
 #include "progression/settings/register.h"
@@ -23,6 +24,7 @@ void RegisterProgression() {
                                         [] { return core::InvestorRequest{.gold = core::Long3("12.5a")}; });
   shell::RegisterWindow<BoostProfitStateWindow>("BoostProfitStateWindow");
   RegisterBigMap();
+  RegisterDishSkill();
   RegisterNotices();
   RegisterSettings();
   RegisterVault();

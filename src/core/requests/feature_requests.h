@@ -11,6 +11,8 @@ struct VaultInfoRequest {
   VaultGroup group{};
 };
 struct ActiveSkillRequest {};
+// The dishes that the boost may favour.
+struct SelectDishRequest {};
 struct TaskRequest {};
 struct SignInRequest {};
 struct AdsFreeRewardRequest {};
