@@ -36,9 +36,9 @@ float SpecialWorkers::GetSpecialWorkerActiavteTime(bool isFree) {
 
 bool SpecialWorkers::ActivateWorker(bool isFree) {
   const WorkerState state = SpecialWorkerState();
-  const bool canInvite = isFree ? state == WorkerState::NeverInvited
-                                : state == WorkerState::Idle &&
-                                      CurrDayInviteNpcCount.Get() < Settings().inviteNpcCountMax;
+  const bool canInvite =
+      isFree ? state == WorkerState::NeverInvited
+             : state == WorkerState::Idle && CurrDayInviteNpcCount.Get() < Settings().inviteNpcCountMax;
   if (!canInvite) return false;
   const float seconds = GetSpecialWorkerActiavteTime(isFree);
   engine::Service<WorkingPeriod>().seconds = seconds;
