@@ -48,6 +48,8 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
 
 Wiring::~Wiring() = default;
 
+desktop::DesktopLayer* Wiring::NativeLayer() { return parts_->nativeLayer.get(); }
+
 void Wiring::Launch() {
   if (shell::LoadScene::CanLoad(shell::SceneName::LoadingHUD)) shell::FrameworkInit::Launch();
 }

@@ -9,6 +9,7 @@ void AddAutoplayCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddLookCommands(Commands& commands);
 void AddMonkeyCommand(Commands& commands);
+void AddNativeCommands(Commands& commands);
 void AddPrefCommands(Commands& commands);
 void AddRewardCommand(Commands& commands);
 void AddShortCutCommands(Commands& commands);
@@ -22,6 +23,7 @@ inline Commands AllCommands() {
   AddInputCommands(commands);
   AddLookCommands(commands);
   AddMonkeyCommand(commands);
+  AddNativeCommands(commands);
   AddPrefCommands(commands);
   AddRewardCommand(commands);
   AddShortCutCommands(commands);
