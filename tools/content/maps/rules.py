@@ -41,6 +41,11 @@ _FACE = _pixels(-36, 53, 36, 120)
 _BUBBLE = _pixels(-53, 136, 53, 210)
 
 
+def shelf(site: Site) -> float:
+    """The height in the map at which the bottom buttons begin, with the map scrolled to its bottom."""
+    return site.view.bottom + site.camera + _SHELF * site.camera / DEFAULT_CAMERA
+
+
 def check(site: Site) -> None:
     _check_counts(site)
     _check_overlaps(site)
