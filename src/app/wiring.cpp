@@ -12,6 +12,7 @@
 #include "shell/register.h"
 #include "shell/startup/framework_init.h"
 #include "shell/startup/load_scene.h"
+#include "store/register.h"
 
 namespace ladle::app {
 namespace {
@@ -40,6 +41,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   engine::RegisterComponents();
   shell::RegisterShell();
   floor::RegisterFloor();
+  store::RegisterStore();
   progression::RegisterProgression();
   hud::RegisterHud();
 }
