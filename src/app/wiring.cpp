@@ -13,6 +13,7 @@
 #include "engine/components.h"
 #include "floor/register.h"
 #include "hud/register.h"
+#include "inventory/register.h"
 #include "progression/register.h"
 #include "shell/register.h"
 #include "shell/startup/framework_init.h"
@@ -45,6 +46,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   engine::RegisterComponents();
   shell::RegisterShell();
   floor::RegisterFloor();
+  inventory::RegisterInventory();
   progression::RegisterProgression();
   hud::RegisterHud();
   if (!options.clubsUrl.empty()) {
@@ -55,6 +57,8 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
 }
 
 Wiring::~Wiring() = default;
+
+desktop::DesktopLayer* Wiring::NativeLayer() { return parts_->nativeLayer.get(); }
 
 void Wiring::Launch() {
   if (!shell::LoadScene::CanLoad(shell::SceneName::LoadingHUD)) return;

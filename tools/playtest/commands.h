@@ -9,6 +9,7 @@ void AddAutoplayCommands(Commands& commands);
 void AddInputCommands(Commands& commands);
 void AddLookCommands(Commands& commands);
 void AddMonkeyCommand(Commands& commands);
+void AddNativeCommands(Commands& commands);
 void AddPrefCommands(Commands& commands);
 void AddShortCutCommands(Commands& commands);
 void AddShowCommands(Commands& commands);
@@ -21,6 +22,7 @@ inline Commands AllCommands() {
   AddInputCommands(commands);
   AddLookCommands(commands);
   AddMonkeyCommand(commands);
+  AddNativeCommands(commands);
   AddPrefCommands(commands);
   AddShortCutCommands(commands);
   AddShowCommands(commands);

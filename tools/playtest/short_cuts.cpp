@@ -1,5 +1,7 @@
 #include "playtest/short_cuts.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +55,14 @@ void SetGold(Session& session, const Arguments& arguments) {
   DataMgr::SetPlayerGold(core::Long3(amount) * 1);
 }
 
+void SetGems(Session& session, const Arguments& arguments) {
+  NeedRestaurant(session);
+  const std::optional<std::int64_t> gems = base::TryParseInt64(arguments.Text(0));
+  if (!gems || *gems < 0) Fail("{} is no amount", arguments.Text(0));
+  DataMgr::SetPlayerGems(*gems);
+  core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::GemChange);
+}
+
 void Fill(Session& session, const Arguments&) {
   NeedRestaurant(session);
   FillRestaurant();
@@ -82,6 +92,7 @@ void FillRestaurant() {
 void AddShortCutCommands(Commands& commands) {
   commands.push_back({"goto LEVEL", GoTo});
   commands.push_back({"gold AMOUNT", SetGold});
+  commands.push_back({"gems N", SetGems});
   commands.push_back({"fill", Fill});
 }
 
