@@ -6,6 +6,7 @@
 #include "core/native/native_bridge_stub.h"
 #include "desktop/desktop_layer.h"
 #include "engine/components.h"
+#include "events/register.h"
 #include "floor/register.h"
 #include "hud/register.h"
 #include "progression/register.h"
@@ -41,6 +42,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   shell::RegisterShell();
   floor::RegisterFloor();
   progression::RegisterProgression();
+  events::RegisterEvents();
   hud::RegisterHud();
 }
 

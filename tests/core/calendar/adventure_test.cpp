@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar/adventure_mgr.h"
+#include "core/calendar/event_transition.h"
 #include "engine/runtime/host.h"
 #include "support/event_play.h"
 
@@ -52,6 +53,7 @@ TEST(Adventure, LeadsToItsTracksRestaurantAndBackToItsLevelSelection) {
     AdventureMgr::inAdventureEvent() = !AdventureMgr::inAdventureEvent();
     game.LoadChapter();
     AdventureMgr::AutoShowSelectView();
+    EndTransition();
   });
   AdventureMgr::SelectNecklaceLevel.Set(2);  // The track has only one.
   AdventureMgr::EnterEvent(AdventureTrack::Necklace);

@@ -6,7 +6,8 @@ import subprocess
 import tempfile
 from pathlib import Path
 
-from content.world import load_world
+from content.maps.theme import THEME_FILE
+from content.world import City, load_world
 
 ROOT = Path(__file__).parents[3]
 GAP = 6
@@ -14,10 +15,16 @@ BACKGROUND = "#4A2B20"
 SECONDS_TO_GET_BUSY = 14
 
 
+def level(city: City, scene: int) -> str:
+    """As the player reads it, "1-1"; an event's city as it is, "-6-2"."""
+    return f"{city.group if city.group < 0 else city.group + 1}-{scene + 1}"
+
+
 def levels(patterns: list[str]) -> list[list[str]]:
-    """The matching levels as the player reads them, such as "1-1", city by city."""
-    cities = ([f"{place.city + 1}-{place.scene + 1}" for place in city.restaurants]
-              for city in load_world(ROOT / "assets").cities)
+    """The matching levels, city by city, the events' that have maps last."""
+    world = load_world(ROOT / "assets")
+    shown = world.cities + tuple(city for city in world.event_cities if city.source.with_name(THEME_FILE).exists())
+    cities = ([level(city, place.scene) for place in city.restaurants] for city in shown)
     rows = ([level for level in city if any(fnmatch.fnmatch(level, each) for each in patterns)] for city in cities)
     return [row for row in rows if row]
 
