@@ -4,6 +4,7 @@
 #include "core/calendar/event_reward_grant.h"
 #include "core/codes/reward_type.h"
 #include "core/data/data_mgr.h"
+#include "core/notify/change_notify.h"
 #include "core/settings/game_setting.h"
 #include "core/tables/data_equip.h"
 #include "engine/draw/image.h"
@@ -64,6 +65,7 @@ void EventTaskRewardWindow::GetTaskReward() {
       break;
     case RewardType::Gems:
       UIFlyMgr::CreatFlyRes(ResType::Gem, from);
+      core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::GemChange);
       shell::AudioMgr::PlaySound("GetGems");
       break;
     case RewardType::SmallBox:
@@ -80,6 +82,7 @@ void EventTaskRewardWindow::GetTaskReward() {
       break;
     case RewardType::FurnitureTicket:
       UIFlyMgr::CreatFlyFurnitureTicket(from, true, UIFlyMgr::kBurstCount);
+      core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::FurTicketChange);
       break;
     case RewardType::EventBox:
       UIFlyMgr::CreatFlyBoxIcon(ResType::EventBox, slot);

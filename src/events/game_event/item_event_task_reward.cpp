@@ -1,20 +1,19 @@
 #include "events/game_event/item_event_task_reward.h"
 
-#include <array>
 #include <string_view>
 
 #include "base/format.h"
 #include "core/calendar/game_event_mgr.h"
+#include "core/codes/box_type.h"
+#include "core/settings/game_setting.h"
 
 namespace ladle::events {
 namespace {
 
 using core::RewardType;
 
-constexpr std::array kEventBoxes{"boxes/mori", "boxes/farm", "boxes/magic", "boxes/fleurine", "boxes/summer"};
-
 struct Look {
-  std::string_view icon;
+  std::string icon;
   std::string_view cell;
 };
 
@@ -25,9 +24,9 @@ Look LookOf(RewardType type) {
     case RewardType::Gems:
       return {"icons/gems", "ui/cell:berry"};
     case RewardType::SmallBox:
-      return {"boxes/small", "ui/cell:sky"};
+      return {core::Settings().GetBoxIcon(core::BoxType::SmallBox, false), "ui/cell:sky"};
     case RewardType::BigBox:
-      return {"boxes/big", "ui/cell:plum"};
+      return {core::Settings().GetBoxIcon(core::BoxType::BigBox, false), "ui/cell:plum"};
     case RewardType::Boost2X:
     case RewardType::Boost5X:
       return {"icons/bolt", "ui/cell:carrot"};
@@ -39,10 +38,8 @@ Look LookOf(RewardType type) {
       return {"icons/chest:carrot", "ui/cell:carrot"};
     case RewardType::FurnitureTicket:
       return {"icons/ticket", "ui/cell:teal"};
-    case RewardType::EventBox: {
-      const auto event = static_cast<std::size_t>(core::GameEventMgr::EventIndex());
-      return {event < kEventBoxes.size() ? kEventBoxes.at(event) : kEventBoxes.front(), "ui/cell:plum"};
-    }
+    case RewardType::EventBox:
+      return {core::Settings().GetEventBoxIcon(core::GameEventMgr::EventIndex(), false), "ui/cell:plum"};
     default:
       return {"icons/gift", "ui/cell:steel"};
   }

@@ -13,6 +13,8 @@ ROOT = Path(__file__).parents[3]
 GAP = 6
 BACKGROUND = "#4A2B20"
 SECONDS_TO_GET_BUSY = 14
+# A Saturday, when a weekly event's restaurant is open to visit.
+WEEKEND = "2027-01-09T10:00:00"
 
 
 def level(city: City, scene: int) -> str:
@@ -32,7 +34,7 @@ def levels(patterns: list[str]) -> list[list[str]]:
 def photograph(playtest: Path, chosen: list[str], size: tuple[int, int], folder: Path) -> None:
     script = "".join(f"goto {level}\nfill\nwait {SECONDS_TO_GET_BUSY}\nshot {folder / level}.png\n"
                      for level in chosen)
-    subprocess.run([playtest, "--size", "{}x{}".format(*size)], input=script, text=True, check=True,
+    subprocess.run([playtest, "--now", WEEKEND, "--size", "{}x{}".format(*size)], input=script, text=True, check=True,
                    stdout=subprocess.DEVNULL)
 
 
