@@ -6,23 +6,8 @@
 #include "core/notify/change_notify.h"
 #include "core/records/bean_chapter.h"
 #include "core/records/bean_player.h"
-#include "core/tables/data_equip.h"
-#include "engine/runtime/runtime.h"
 
 namespace ladle::core {
-namespace {
-
-EquipItem GrantEquipment(EquipQuality quality) {
-  const DataEquip::Pool pool = DataMgr::dataEquip().GetAllQualityEquips(quality);
-  if (pool.empty()) return nullptr;
-  const auto pick = static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(pool.size())));
-  EquipItem item = DataMgr::beanEquip().AddNewEquip(*pool[pick], /*isBlueprint=*/false);
-  DataMgr::beanEquip().Save();
-  return item;
-}
-
-}  // namespace
-
 std::optional<PaidEventReward> PayNextEventReward() {
   const std::optional<EventTaskReward> reward = GameEventMgr::TakeReward();
   if (!reward) return std::nullopt;
@@ -51,13 +36,13 @@ std::optional<PaidEventReward> PayNextEventReward() {
       player.SetPur5XBoostTime(amount);
       break;
     case RewardType::RareEquip:
-      paid.item = GrantEquipment(EquipQuality::Rare);
+      paid.item = DataMgr::beanEquip().AddRandomEquip(EquipQuality::Rare);
       break;
     case RewardType::EpicEquip:
-      paid.item = GrantEquipment(EquipQuality::Epic);
+      paid.item = DataMgr::beanEquip().AddRandomEquip(EquipQuality::Epic);
       break;
     case RewardType::LegendaryEquip:
-      paid.item = GrantEquipment(EquipQuality::Legendary);
+      paid.item = DataMgr::beanEquip().AddRandomEquip(EquipQuality::Legendary);
       break;
     case RewardType::FurnitureTicket:
       DataMgr::SetPlayerFurnitureTicket(DataMgr::PlayerFurnitureTicket() + amount);
