@@ -8,6 +8,7 @@
 #include "progression/offline/offline_earning_window.h"
 #include "progression/settings/register.h"
 #include "progression/staff/register.h"
+#include "progression/tasks/register.h"
 #include "progression/upgrades/item_fly_piggy_bank_gem_ctr.h"
 #include "progression/upgrades/upgrade_task_window.h"
 #include "progression/vault/register.h"
@@ -29,6 +30,7 @@ void RegisterProgression() {
   RegisterNotices();
   RegisterSettings();
   RegisterStaff();
+  RegisterTasks();
   RegisterVault();
 }
 
