@@ -9,6 +9,7 @@
 #include "events/register.h"
 #include "floor/register.h"
 #include "hud/register.h"
+#include "inventory/register.h"
 #include "progression/register.h"
 #include "shell/register.h"
 #include "shell/startup/framework_init.h"
@@ -41,12 +42,15 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   engine::RegisterComponents();
   shell::RegisterShell();
   floor::RegisterFloor();
+  inventory::RegisterInventory();
   progression::RegisterProgression();
   events::RegisterEvents();
   hud::RegisterHud();
 }
 
 Wiring::~Wiring() = default;
+
+desktop::DesktopLayer* Wiring::NativeLayer() { return parts_->nativeLayer.get(); }
 
 void Wiring::Launch() {
   if (shell::LoadScene::CanLoad(shell::SceneName::LoadingHUD)) shell::FrameworkInit::Launch();

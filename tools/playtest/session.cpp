@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "desktop/desktop_layer.h"
+
 namespace ladle::playtest {
 
 Session::Session(app::Options options)
@@ -13,7 +15,12 @@ Session::Session(app::Options options)
       }) {}
 
 app::Application& Session::EmptyGame() {
-  return application_ ? *application_ : application_.emplace(options_);
+  if (application_) return *application_;
+  application_.emplace(options_);
+  if (desktop::DesktopLayer* layer = application_->NativeLayer()) {
+    for (const auto& [method, fault] : faults_) layer->SetFault(method, fault);
+  }
+  return *application_;
 }
 
 app::Application& Session::Game() {
@@ -60,6 +67,15 @@ void Session::Shot(const std::string& file) {
   if (!screen_) screen_.emplace(engine::ScreenOptions{.size = options_.size, .offscreen = true});
   Game().DrawWhole(*screen_);
   engine::SavePng(screen_->Capture(), file);
+}
+
+void Session::SetFault(const std::string& method, desktop::Fault fault) {
+  faults_[method] = fault;
+  // A game that is yet to start takes it as it starts.
+  if (!application_) return;
+  desktop::DesktopLayer* layer = application_->NativeLayer();
+  if (!layer) Fail("this native layer cannot be made to fail");
+  layer->SetFault(method, fault);
 }
 
 void Session::CheckLog() {

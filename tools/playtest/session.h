@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "app/application.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "desktop/bridge_class.h"
 #include "engine/sdl/sdl_screen.h"
 
 namespace ladle::playtest {
@@ -45,6 +47,9 @@ class Session {
 
   void Shot(const std::string& file);
 
+  // Makes a native method go wrong, from now on and after every restart.
+  void SetFault(const std::string& method, desktop::Fault fault);
+
   // For the choices of a simulated player. It is apart from the game's own source.
   base::Random& Dice() { return dice_; }
 
@@ -59,6 +64,7 @@ class Session {
   bool errorsAllowed_ = false;
   std::mutex errorMutex_;
   std::optional<std::string> firstError_;
+  std::map<std::string, desktop::Fault> faults_;
   base::LogHook errorHook_;
   std::optional<engine::SdlScreen> screen_;
   std::optional<app::Application> application_;

@@ -1,5 +1,6 @@
 #include "playtest/short_cuts.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -72,6 +73,22 @@ void SetGold(Session& session, const Arguments& arguments) {
   DataMgr::SetPlayerGold(core::Long3(amount) * 1);
 }
 
+void SetGems(Session& session, const Arguments& arguments) {
+  NeedRestaurant(session);
+  const std::optional<std::int64_t> gems = base::TryParseInt64(arguments.Text(0));
+  if (!gems || *gems < 0) Fail("{} is no amount", arguments.Text(0));
+  DataMgr::SetPlayerGems(*gems);
+  core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::GemChange);
+}
+
+// The event merchant's own currency.
+void SetMerchantGems(Session& session, const Arguments& arguments) {
+  NeedRestaurant(session);
+  const std::optional<std::int64_t> gems = base::TryParseInt64(arguments.Text(0));
+  if (!gems || *gems < 0) Fail("{} is no amount", arguments.Text(0));
+  DataMgr::SetPlayerMerchantGems(*gems);
+}
+
 void Fill(Session& session, const Arguments&) {
   NeedRestaurant(session);
   FillRestaurant();
@@ -124,6 +141,8 @@ void LoadPlace(int city, int scene) {
 void AddShortCutCommands(Commands& commands) {
   commands.push_back({"goto LEVEL", GoTo});
   commands.push_back({"gold AMOUNT", SetGold});
+  commands.push_back({"gems N", SetGems});
+  commands.push_back({"merchant-gems AMOUNT", SetMerchantGems});
   commands.push_back({"fill", Fill});
 }
 

@@ -1,6 +1,7 @@
 #include "core/records/bean_equip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/data/data_mgr.h"
 #include "core/records/beans.h"
@@ -86,9 +87,17 @@ EquipItem BeanEquip::AddRandomEquip(EquipQuality quality) {
 }
 
 void BeanEquip::RemoveEquips(EquipItems items) {
+  DropEquips(std::move(items));
+  Save();
+}
+
+void BeanEquip::DropEquips(EquipItems items) {
   std::ranges::sort(items);
   std::erase_if(items_, [&](const EquipItem& item) { return std::ranges::binary_search(items, item); });
-  Save();
+}
+
+bool BeanEquip::Holds(const EquipItem& item) const {
+  return item && std::ranges::find(items_, item) != items_.end();
 }
 
 EquipItem BeanEquip::GetEquipBeanBy(int group) const {

@@ -44,6 +44,10 @@ class BeanEquip {
   // These save.
   void RemoveEquip(const EquipItem& item) { RemoveEquips({item}); }
   void RemoveEquips(EquipItems items);
+  // Takes them out and leaves saving to the caller.
+  void DropEquips(EquipItems items);
+  // Whether this very record is among the player's.
+  bool Holds(const EquipItem& item) const;
 
   // In the order of arrival.
   const EquipItems& GetAllEquipBeans() const { return items_; }
