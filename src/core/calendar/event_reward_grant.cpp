@@ -22,6 +22,7 @@ std::optional<PaidEventReward> PayNextEventReward() {
     case RewardType::Gems:
       DataMgr::SetPlayerGems(DataMgr::PlayerGems() + amount);
       OrkMgr::Event_gem_get(OrkGemType::event_task, amount);
+      ChangeNotify::OnDataChangeHandle(ChangeNotifys::GemChange);
       break;
     case RewardType::SmallBox:
       player.SetHaveRewardBoxNum(player.HaveRewardBoxNum() + amount);
@@ -47,6 +48,7 @@ std::optional<PaidEventReward> PayNextEventReward() {
     case RewardType::FurnitureTicket:
       DataMgr::SetPlayerFurnitureTicket(DataMgr::PlayerFurnitureTicket() + amount);
       OrkMgr::Event_furniture_get(OrkGemType::event_task, amount);
+      ChangeNotify::OnDataChangeHandle(ChangeNotifys::FurTicketChange);
       break;
     case RewardType::EventBox:
       GameEventMgr::AddBox(reward->eventId, amount);

@@ -1,9 +1,8 @@
 // The tasks of the mid-week challenge: one of every kind in the table.
 #pragma once
 
-#include <vector>
-
 #include <optional>
+#include <vector>
 
 #include "base/signal.h"
 #include "core/codes/challenge_reward.h"

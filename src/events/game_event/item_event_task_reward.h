@@ -1,14 +1,10 @@
-// The reward of an event task as a picture with its amount.
+// The reward of an event task: a plain reward slot.
 #pragma once
 
-#include "core/codes/reward_type.h"
-#include "shell/windows/view.h"
+#include "inventory/rewards/reward_base.h"
 
 namespace ladle::events {
 
-class ItemEventTaskReward : public shell::View {
- public:
-  void SetData(core::RewardType type, int value);
-};
+class ItemEventTaskReward : public inventory::RewardBase {};
 
 }  // namespace ladle::events

@@ -10,11 +10,13 @@ namespace {
 
 TEST(ChallengeClaim, BoxesAreGrantedAndOneOpensAtOnceAndOnlyOnce) {
   // Wednesday: open 6 boxes for 2 small boxes; serve 3 orders for 20 gems.
-  test::EventPlay game(test::January(3),
-                       {{"ChallengeTask/ChallengeTask",
-                         test::TableFile("Group TaskType TaskValue RewardType RewardValue / 0 7 6 2 2 / 1 1 3 1 20")}});
+  test::EventPlay game(
+      test::January(3),
+      {{"ChallengeTask/ChallengeTask",
+        test::TableFile("Group TaskType TaskValue RewardType RewardValue / 0 7 6 2 2 / 1 1 3 1 20")}});
   std::vector<BoxType> opened;
-  const auto boxWindow = HandleRequest<OpenBoxRequest>([&](const auto& request) { opened.push_back(request.type); });
+  const auto boxWindow =
+      HandleRequest<OpenBoxRequest>([&](const auto& request) { opened.push_back(request.type); });
   DataMgr::SetCurrScene(3);  // The challenge is for those who have come this far.
   EXPECT_FALSE(ChallengeEventMgr::Claim(0)) << "not yet done";
   ChallengeEventMgr::UpdateChallengeTask(TaskType::OpenBox, 6, false, true);
