@@ -11,6 +11,7 @@
 #include "core/native/native_bridge_stub.h"
 #include "desktop/desktop_layer.h"
 #include "engine/components.h"
+#include "events/register.h"
 #include "floor/register.h"
 #include "hud/register.h"
 #include "inventory/register.h"
@@ -50,6 +51,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   inventory::RegisterInventory();
   store::RegisterStore();
   progression::RegisterProgression();
+  events::RegisterEvents();
   hud::RegisterHud();
   if (!options.clubsUrl.empty()) {
     clubs::UseClubService(

@@ -119,6 +119,9 @@ def _drive_through(site: Site, slots: list[Point], path: list[Point], service: P
                     orderServicePos=service, servicePos=service, itemPos=sill, isOrderInGet=True)
     site.add("TipCtr", (sill[0], feet - 0.03), lane, itemPos=sill)
     site.set(spawnCarPos=path[0], leaveCarPos=path[1])
+    if site.restaurant.city < 0:
+        # An event's cars bring passengers on the roof, who order as well.
+        site.set(car="event")
 
 
 def side_lane(site: Site, wall: float, window: float, bottom: float) -> None:
