@@ -11,6 +11,7 @@
 #include "inventory/equipment/equip_item.h"
 #include "inventory/rewards/get_equip_window.h"
 #include "inventory/rewards/item_get_equip_ctr.h"
+#include "inventory/rewards/register.h"
 #include "shell/windows/window_registry.h"
 
 namespace ladle::inventory {
@@ -30,6 +31,7 @@ void RegisterInventory() {
                                        [] { return core::BoxHelpRequest{.type = core::BoxType::BigBox}; });
   shell::RegisterWindow<GetEquipWindow>("GetEquipWindow",
                                         [] { return core::ShowGetEquipRequest{.equipId = 1}; });
+  RegisterRewards();
 }
 
 }  // namespace ladle::inventory
