@@ -7,6 +7,8 @@
 #include "progression/notices/register.h"
 #include "progression/offline/offline_earning_window.h"
 #include "progression/settings/register.h"
+#include "progression/staff/register.h"
+#include "progression/tasks/register.h"
 #include "progression/upgrades/item_fly_piggy_bank_gem_ctr.h"
 #include "progression/upgrades/upgrade_task_window.h"
 #include "progression/vault/register.h"
@@ -27,6 +29,8 @@ void RegisterProgression() {
   RegisterDishSkill();
   RegisterNotices();
   RegisterSettings();
+  RegisterStaff();
+  RegisterTasks();
   RegisterVault();
 }
 

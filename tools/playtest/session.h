@@ -46,6 +46,8 @@ class Session {
   void Wait(double seconds);
   // False if it is still not so after that long.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = kDefaultPatience);
+  // The same, with each frame in step with the real clock, for what happens beyond the game.
+  bool WaitUntilReal(const std::function<bool()>& condition, double seconds);
 
   void Shot(const std::string& file);
 
