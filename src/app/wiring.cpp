@@ -8,6 +8,7 @@
 #include "engine/components.h"
 #include "floor/register.h"
 #include "hud/register.h"
+#include "inventory/register.h"
 #include "progression/register.h"
 #include "shell/register.h"
 #include "shell/startup/framework_init.h"
@@ -40,6 +41,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   engine::RegisterComponents();
   shell::RegisterShell();
   floor::RegisterFloor();
+  inventory::RegisterInventory();
   progression::RegisterProgression();
   hud::RegisterHud();
 }

@@ -1,0 +1,7 @@
+#include "inventory/register.h"
+
+namespace ladle::inventory {
+
+void RegisterInventory() {}
+
+}  // namespace ladle::inventory
