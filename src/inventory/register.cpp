@@ -1,7 +1,9 @@
 #include "inventory/register.h"
 
+#include "inventory/equipment/register.h"
+
 namespace ladle::inventory {
 
-void RegisterInventory() {}
+void RegisterInventory() { RegisterEquip(); }
 
 }  // namespace ladle::inventory
