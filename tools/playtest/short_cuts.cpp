@@ -1,5 +1,6 @@
 #include "playtest/short_cuts.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/data/data_mgr.h"
 #include "core/notify/change_notify.h"
 #include "core/records/bean_chapter.h"
+#include "core/records/bean_player.h"
 #include "core/records/endless_mgr.h"
 #include "core/tables/data_scenes.h"
 #include "floor/kitchen/machine_ctr.h"
@@ -53,6 +55,14 @@ void SetGold(Session& session, const Arguments& arguments) {
   DataMgr::SetPlayerGold(core::Long3(amount) * 1);
 }
 
+void SetPetFood(Session& session, const Arguments& arguments) {
+  session.Game();
+  const std::optional<int> food = base::TryParseInt(arguments.Text(0));
+  if (!food || *food < 0) Fail("{} is no amount of pet food", arguments.Text(0));
+  DataMgr::SetPlayerPetFoods(*food);
+  DataMgr::beanPlayer().Save();
+}
+
 void Fill(Session& session, const Arguments&) {
   NeedRestaurant(session);
   FillRestaurant();
@@ -82,6 +92,7 @@ void FillRestaurant() {
 void AddShortCutCommands(Commands& commands) {
   commands.push_back({"goto LEVEL", GoTo});
   commands.push_back({"gold AMOUNT", SetGold});
+  commands.push_back({"food AMOUNT", SetPetFood});
   commands.push_back({"fill", Fill});
 }
 
