@@ -29,6 +29,7 @@ class Application {
   ~Application();
 
   void Launch() { wiring_.Launch(); }
+  desktop::DesktopLayer* NativeLayer() { return wiring_.NativeLayer(); }
   void Frame(double realSeconds) { runtime_.Frame(realSeconds); }
   // Always on the same screen, which must outlive the application. What would take the frame long to
   // rasterise shows in a later one.

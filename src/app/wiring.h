@@ -5,6 +5,10 @@
 
 #include "app/options.h"
 
+namespace ladle::desktop {
+class DesktopLayer;
+}
+
 namespace ladle::app {
 
 class Wiring {
@@ -14,6 +18,8 @@ class Wiring {
 
   // Loads the first scene, which brings up all the rest.
   void Launch();
+  // Null with the stub, which needs no layer behind it.
+  desktop::DesktopLayer* NativeLayer();
 
  private:
   struct Parts;

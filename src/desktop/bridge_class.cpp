@@ -8,7 +8,6 @@
 namespace ladle::desktop {
 namespace {
 
-constexpr char kReceiver[] = "NativeBridge";
 constexpr char kRubbish[] = "}{|\xFF|-";
 
 }  // namespace

@@ -22,6 +22,9 @@ enum class Fault {
 
 class BridgeClass : public engine::NativeClass {
  public:
+  // Whom the game's answers are sent to.
+  static constexpr char kReceiver[] = "NativeBridge";
+
   // Sends one of the game's callbacks, to arrive on a later frame.
   using Reply = std::function<void(std::string callback, std::string text)>;
 

@@ -5,15 +5,19 @@
 #include <boost/algorithm/string/case_conv.hpp>
 
 #include "base/log.h"
+#include "desktop/pay_sheet.h"
+#include "desktop/support_sheet.h"
 #include "engine/native/native_layer.h"
 #include "engine/runtime/device.h"
 #include "engine/runtime/service.h"
+#include "engine/templates/templates.h"
 
 namespace ladle::desktop {
 namespace {
 
 constexpr char kBridgeClass[] = "com.littleladle.Bridge";
 constexpr char kAnalyticsClass[] = "com.littleladle.Analytics";
+constexpr char kSupportClass[] = "com.littleladle.Support";
 
 // Takes any event, writes it to the log and sends it nowhere.
 class LoggedAnalytics : public engine::NativeClass {
@@ -39,18 +43,24 @@ DesktopLayer::DesktopLayer(DesktopOptions options)
       account_(*bridge_, files_),
       store_(*bridge_, files_, options.products),
       ads_(*bridge_),
-      pack_(*bridge_, options.isPackPresent) {
+      pack_(*bridge_, options.isPackPresent),
+      supportDesk_(*support_, files_) {
   DefineDeviceMethods(std::move(options));
   bridge_->onFirstCall = [this] { Greet(); };
   auto& layer = engine::Service<engine::NativeLayer>();
   layer.Register(kBridgeClass, bridge_);
   layer.Register(kAnalyticsClass, std::make_shared<LoggedAnalytics>(bridge_));
+  layer.Register(kSupportClass, support_);
+  engine::TemplateLibrary& templates = engine::Templates();
+  templates.Register<PaySheet>(PaySheet::kTemplate);
+  templates.Register<SupportSheet>(SupportSheet::kTemplate);
 }
 
 DesktopLayer::~DesktopLayer() {
   auto& layer = engine::Service<engine::NativeLayer>();
   layer.Unregister(kBridgeClass);
   layer.Unregister(kAnalyticsClass);
+  layer.Unregister(kSupportClass);
 }
 
 void DesktopLayer::DefineDeviceMethods(DesktopOptions options) {
@@ -81,6 +91,7 @@ void DesktopLayer::DefineDeviceMethods(DesktopOptions options) {
 void DesktopLayer::Greet() {
   bridge_->Answer("GetRegion", boost::algorithm::to_lower_copy(engine::Device().region));
   pack_.Announce(bridge_->KeepReply());
+  store_.ReportUndelivered();
 }
 
 }  // namespace ladle::desktop

@@ -13,6 +13,7 @@
 #include "desktop/data_files.h"
 #include "desktop/free_store.h"
 #include "desktop/local_account.h"
+#include "desktop/support_desk.h"
 
 namespace ladle::desktop {
 
@@ -34,18 +35,24 @@ class DesktopLayer {
   DesktopLayer& operator=(const DesktopLayer&) = delete;
 
   // By the method's native name: `SetFault("SyncServerTime", Fault::Stall)`.
-  void SetFault(std::string method, Fault fault) { bridge_->SetFault(std::move(method), fault); }
+  void SetFault(const std::string& method, Fault fault) {
+    bridge_->SetFault(method, fault);
+    support_->SetFault(method, fault);
+  }
 
  private:
   void DefineDeviceMethods(DesktopOptions options);
   void Greet();
 
   std::shared_ptr<BridgeClass> bridge_ = std::make_shared<BridgeClass>();
+  // The customer-support service's own class.
+  std::shared_ptr<BridgeClass> support_ = std::make_shared<BridgeClass>();
   DataFiles files_;
   LocalAccount account_;
   FreeStore store_;
   BlankAds ads_;
   BundledPack pack_;
+  SupportDesk supportDesk_;
 };
 
 }  // namespace ladle::desktop

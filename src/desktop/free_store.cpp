@@ -6,12 +6,21 @@
 #include <fmt/format.h>
 
 #include "base/json_mapping.h"
+#include "base/log.h"
 #include "base/text.h"
+#include "desktop/pay_sheet.h"
+#include "engine/native/native_layer.h"
+#include "engine/runtime/service.h"
+#include "engine/scene/stage.h"
+#include "engine/templates/templates.h"
 
 namespace ladle::desktop {
 namespace {
 
-constexpr char kPurchasesFile[] = "purchases.json";
+// The states of a purchase report.
+constexpr int kPaid = 0;
+constexpr int kFailed = 1;
+constexpr int kQuit = 2;
 
 std::string PriceOf(const std::string& sku) {
   const int cents = base::TryParseInt(base::Split(sku, '.').back()).value_or(0);
@@ -28,8 +37,18 @@ FreeStore::FreeStore(BridgeClass& bridge, DataFiles& files, std::vector<std::str
       "QueryHistoryInApp", [this] { ReportHistory(); },
       [&bridge] { bridge.Answer("OnPurchaseHistoryResponse", "fail"); });
   bridge.Define(
-      "OnPay", [this](const std::string& sku) { Pay(sku); },
-      [this](const std::string& sku) { Decline(sku); });
+      "OnPay", [this](const std::string& sku) { Ask(sku); },
+      [&bridge](const std::string& sku) { Decline(sku, bridge.KeepReply(), kFailed); });
+  // A product is delivered once the game has its answer, whichever of the two it was.
+  auto& layer = engine::Service<engine::NativeLayer>();
+  for (const char* answer : {"PaySuccessCallBack", "OnPayRepairList"}) {
+    heard_.push_back(
+        layer.Listen(BridgeClass::kReceiver, answer, [this](const std::string& sku) { Delivered(sku); }));
+  }
+}
+
+void FreeStore::ReportUndelivered() const {
+  for (const std::string& sku : List(kUndeliveredFile)) bridge_.Answer("OnPayRepairList", sku);
 }
 
 void FreeStore::ReportPrices() const {
@@ -38,28 +57,56 @@ void FreeStore::ReportPrices() const {
 }
 
 void FreeStore::ReportHistory() const {
-  const std::string skus = fmt::format("[{}]", fmt::join(History(), ", "));
+  const std::string skus = fmt::format("[{}]", fmt::join(List(kPurchasesFile), ", "));
   bridge_.Answer("OnPurchaseHistoryResponse", base::Json::Object().Set("skus", skus).ToString());
 }
 
-void FreeStore::Pay(const std::string& sku) {
-  if (std::ranges::count(products_, sku) == 0) return Decline(sku);
-  std::vector<std::string> history = History();
+void FreeStore::Ask(const std::string& sku) {
+  BridgeClass::Reply reply = bridge_.KeepReply();
+  // One purchase at a time, as a phone's store has it.
+  if (std::ranges::count(products_, sku) == 0 || sheet_.Get() ||
+      !engine::Templates().Has(PaySheet::kTemplate)) {
+    return Decline(sku, reply, kFailed);
+  }
+  engine::Node& sheet =
+      engine::Instantiate(PaySheet::kTemplate, engine::Service<engine::Stage>().Persistent());
+  sheet_ = sheet;
+  sheet.Find<PaySheet>("").Ask(sku, "$" + PriceOf(sku), [this, sku, reply](bool isPaid) {
+    isPaid ? Pay(sku, reply) : Decline(sku, reply, kQuit);
+  });
+}
+
+void FreeStore::Pay(const std::string& sku, const BridgeClass::Reply& reply) {
+  std::vector<std::string> history = List(kPurchasesFile);
   history.push_back(sku);
-  if (!files_.Write(kPurchasesFile, base::ToJson(history))) return Decline(sku);
-  bridge_.Answer("PaySuccessCallBack", sku);
-  bridge_.Answer("OnPurchaseSuccess",
-                 fmt::format("0|{}|{}|USD|order-{}|0", sku, PriceOf(sku), history.size()));
+  std::vector<std::string> undelivered = List(kUndeliveredFile);
+  undelivered.push_back(sku);
+  if (!files_.Write(kPurchasesFile, base::ToJson(history)) ||
+      !files_.Write(kUndeliveredFile, base::ToJson(undelivered))) {
+    return Decline(sku, reply, kFailed);
+  }
+  reply("PaySuccessCallBack", sku);
+  reply("OnPurchaseSuccess",
+        fmt::format("{}|{}|{}|USD|order-{}|0", kPaid, sku, PriceOf(sku), history.size()));
 }
 
-void FreeStore::Decline(const std::string& sku) const {
-  bridge_.Answer("PayFailCallBack", sku);
-  bridge_.Answer("OnPurchaseFailed", fmt::format("1|{}|{}|USD||0", sku, PriceOf(sku)));
+void FreeStore::Decline(const std::string& sku, const BridgeClass::Reply& reply, int state) {
+  reply("PayFailCallBack", sku);
+  reply("OnPurchaseFailed", fmt::format("{}|{}|{}|USD||0", state, sku, PriceOf(sku)));
 }
 
-std::vector<std::string> FreeStore::History() const {
+void FreeStore::Delivered(const std::string& sku) {
+  std::vector<std::string> undelivered = List(kUndeliveredFile);
+  const auto found = std::ranges::find(undelivered, sku);
+  if (found == undelivered.end()) return;
+  undelivered.erase(found);
+  if (!files_.Write(kUndeliveredFile, base::ToJson(undelivered)))
+    base::LogWarning("The store could not note that {} was delivered", sku);
+}
+
+std::vector<std::string> FreeStore::List(const char* file) const {
   try {
-    return base::FromJson<std::vector<std::string>>(files_.Read(kPurchasesFile).value_or("[]"));
+    return base::FromJson<std::vector<std::string>>(files_.Read(file).value_or("[]"));
   } catch (const base::FormatError&) {
     return {};
   }

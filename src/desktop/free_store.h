@@ -1,29 +1,45 @@
-// A store that charges nothing. It remembers what was bought, so that purchases can be restored.
+// A store that charges nothing. It asks the player on its own sheet, remembers what was bought, so that
+// purchases can be restored, and keeps what was paid for until the game has heard of it: what is left at a
+// start is reported again.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "base/signal.h"
 #include "desktop/bridge_class.h"
 #include "desktop/data_files.h"
+#include "engine/runtime/handle.h"
+#include "engine/scene/node.h"
 
 namespace ladle::desktop {
 
 class FreeStore {
  public:
+  static constexpr char kPurchasesFile[] = "purchases.json";
+  static constexpr char kUndeliveredFile[] = "undelivered.json";
+
   // A product's id ends in its price in US cents.
   FreeStore(BridgeClass& bridge, DataFiles& files, std::vector<std::string> products);
+
+  // Offers again each product that was paid for and never delivered. For the game's first call.
+  void ReportUndelivered() const;
 
  private:
   void ReportPrices() const;
   void ReportHistory() const;
-  void Pay(const std::string& sku);
-  void Decline(const std::string& sku) const;
-  std::vector<std::string> History() const;
+  void Ask(const std::string& sku);
+  // With the reply of the call that asked.
+  void Pay(const std::string& sku, const BridgeClass::Reply& reply);
+  static void Decline(const std::string& sku, const BridgeClass::Reply& reply, int state);
+  void Delivered(const std::string& sku);
+  std::vector<std::string> List(const char* file) const;
 
   BridgeClass& bridge_;
   DataFiles& files_;
   std::vector<std::string> products_;
+  engine::Handle<engine::Node> sheet_;
+  std::vector<base::Subscription> heard_;
 };
 
 }  // namespace ladle::desktop

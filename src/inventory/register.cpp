@@ -12,6 +12,7 @@
 #include "inventory/equipment/register.h"
 #include "inventory/rewards/get_equip_window.h"
 #include "inventory/rewards/item_get_equip_ctr.h"
+#include "inventory/rewards/register.h"
 #include "shell/windows/window_registry.h"
 
 namespace ladle::inventory {
@@ -31,6 +32,7 @@ void RegisterInventory() {
                                        [] { return core::BoxHelpRequest{.type = core::BoxType::BigBox}; });
   shell::RegisterWindow<GetEquipWindow>("GetEquipWindow",
                                         [] { return core::ShowGetEquipRequest{.equipId = 1}; });
+  RegisterRewards();
   RegisterEquip();
 }
 

@@ -8,7 +8,7 @@ from pathlib import Path
 
 from content import tables
 from content.step import ContentError
-from content.tables import money, rules
+from content.tables import money, rules, settings
 from content.tables.balance import load_balance
 from content.tables.calibrate import calibrate
 from content.tables.pricing import play, set_prices
@@ -148,6 +148,16 @@ class RulesTest(unittest.TestCase):
             broken.rows[index] |= changes
             with self.subTest(message), self.assertRaisesRegex(ContentError, message):
                 rules.check(WORLD, TABLES | {path: broken}, TEXTS)
+
+
+class SettingsTest(unittest.TestCase):
+    def test_a_piggy_bank_without_a_ceiling_for_each_level_is_refused(self):
+        folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        shutil.copytree(ASSETS / "settings", folder, dirs_exist_ok=True)
+        source = folder / "settings.toml"
+        source.write_text("piggyBankMax = [700, 1300]\n" + source.read_text())
+        with self.assertRaisesRegex(ContentError, "settings.toml: piggyBankMax: needs 3 entries"):
+            settings.make(folder, TEXTS.keys())
 
 
 class AgreementTest(unittest.TestCase):

@@ -24,8 +24,6 @@ using namespace core;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-const std::string kSku = "bq_orvi012306001.doubleprofit.599";
-
 // One installation with its own data folder, started as the application starts it.
 class Installation {
  public:
@@ -138,31 +136,6 @@ TEST(DesktopLayerTest, AdRunsThroughItsStagesEvenWhileTimeStandsStill) {
     home.game.Run(1);
   }
   EXPECT_EQ(rewards, 1);
-}
-
-TEST(DesktopLayerTest, PurchaseIsDeliveredAndStaysInTheHistory) {
-  Installation home;
-  std::vector<std::string> paid;
-  const auto row = BillingManager::paySuccessCallBack().Connect([&](auto& sku) { paid.push_back(sku); });
-  for (const Fault fault : {Fault::Fail, Fault::None}) {
-    home.Layer().SetFault("OnPay", fault);
-    BillingManager::OnPay(kSku);
-    home.game.Run(0.1);
-  }
-  EXPECT_THAT(paid, ElementsAre(kSku));
-  EXPECT_EQ(home.Spy().notices[ChangeNotifys::CancelPurchase], 1);
-  EXPECT_EQ(BillingManager::IsPurchaseUser.Get(), 1);
-
-  home.Restart();
-  std::vector<std::string> histories;
-  const auto settings =
-      NativeBridge::queryHistoryHandler().Connect([&](auto& text) { histories.push_back(text); });
-  for (const Fault fault : {Fault::None, Fault::Fail, Fault::Rubbish}) {
-    home.Layer().SetFault("QueryHistoryInApp", fault);
-    NativeBridge::QueryHistoryInApp();
-    home.game.Run(0.1);
-  }
-  EXPECT_THAT(histories, ElementsAre("[" + kSku + "]", "fail", "fail"));
 }
 
 TEST(DesktopLayerTest, CloudCopyRestoresOverAnotherSaveOfTheSameRestaurant) {

@@ -35,6 +35,7 @@ class Playtest(InFolder):
             ("# nothing\n\nwait 0.1 # a comment", 0, ""),
             ("wait 1\ndance", 2, "line 2"),
             ("wait soon", 2, "wait SECONDS"),
+            ("fault OnPay sulk", 2, "fault METHOD none or fault METHOD fail"),
             (PANEL + "tap btUnder", 1, "covered by Shown/Easel/Panel/btOver"),
             (PANEL + "tap Panel/btOver\nuntil visible tOff 1", 1, "line 3"),
             (PANEL + "expect text tLong Short", 1, "Unpronounceable"),

@@ -1,6 +1,10 @@
 #include "playtest/session.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include "desktop/desktop_layer.h"
 
 namespace ladle::playtest {
 
@@ -13,7 +17,12 @@ Session::Session(app::Options options)
       }) {}
 
 app::Application& Session::EmptyGame() {
-  return application_ ? *application_ : application_.emplace(options_);
+  if (application_) return *application_;
+  application_.emplace(options_);
+  if (desktop::DesktopLayer* layer = application_->NativeLayer()) {
+    for (const auto& [method, fault] : faults_) layer->SetFault(method, fault);
+  }
+  return *application_;
 }
 
 app::Application& Session::Game() {
@@ -63,10 +72,33 @@ bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) 
   return true;
 }
 
+bool Session::WaitUntilReal(const std::function<bool()>& condition, double seconds) {
+  Game();
+  const auto start = std::chrono::steady_clock::now();
+  const std::chrono::duration<double> frame(engine::Runtime::kFrameSeconds);
+  const long most = std::lround(seconds / engine::Runtime::kFrameSeconds);
+  for (long done = 0; !condition(); ++done) {
+    if (done >= most) return false;
+    Frame();
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              frame * static_cast<double>(done + 1)));
+  }
+  return true;
+}
+
 void Session::Shot(const std::string& file) {
   if (!screen_) screen_.emplace(engine::ScreenOptions{.size = options_.size, .offscreen = true});
   Game().DrawWhole(*screen_);
   engine::SavePng(screen_->Capture(), file);
+}
+
+void Session::SetFault(const std::string& method, desktop::Fault fault) {
+  faults_[method] = fault;
+  // A game that is yet to start takes it as it starts.
+  if (!application_) return;
+  desktop::DesktopLayer* layer = application_->NativeLayer();
+  if (!layer) Fail("this native layer cannot be made to fail");
+  layer->SetFault(method, fault);
 }
 
 void Session::CheckLog() {

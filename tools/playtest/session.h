@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +11,7 @@
 #include "app/application.h"
 #include "base/log.h"
 #include "base/random.h"
+#include "desktop/bridge_class.h"
 #include "engine/sdl/sdl_screen.h"
 
 namespace ladle::playtest {
@@ -44,8 +46,13 @@ class Session {
   void Wait(double seconds);
   // False if it is still not so after that long.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = kDefaultPatience);
+  // The same, with each frame in step with the real clock, for what happens beyond the game.
+  bool WaitUntilReal(const std::function<bool()>& condition, double seconds);
 
   void Shot(const std::string& file);
+
+  // Makes a native method go wrong, from now on and after every restart.
+  void SetFault(const std::string& method, desktop::Fault fault);
 
   // For the choices of a simulated player. It is apart from the game's own source.
   base::Random& Dice() { return dice_; }
@@ -61,6 +68,7 @@ class Session {
   bool errorsAllowed_ = false;
   std::mutex errorMutex_;
   std::optional<std::string> firstError_;
+  std::map<std::string, desktop::Fault> faults_;
   base::LogHook errorHook_;
   std::optional<engine::SdlScreen> screen_;
   std::optional<app::Application> application_;

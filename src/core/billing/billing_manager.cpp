@@ -1,6 +1,7 @@
 #include "core/billing/billing_manager.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -112,6 +113,11 @@ struct Catalogue {
   std::vector<PurchaseData> products;
 };
 
+// The product that is being handed to the rows, until one of them takes it.
+struct Delivery {
+  std::string pending;
+};
+
 struct BillingSignals {
   base::Signal<const std::string&> paid;
   base::Signal<const std::string&> clicked;
@@ -152,9 +158,25 @@ void BillingManager::OnPay(const std::string& sku) {
 }
 
 void BillingManager::SuccessCallBack(const std::string& sku) {
+  std::string& pending = engine::Service<Delivery>().pending;
+  pending = sku;
   paySuccessCallBack().Raise(sku);
+  if (!std::exchange(pending, {}).empty()) {
+    if (Find(sku)) {
+      NativeBridge::AddPayRepair(sku);
+    } else {
+      base::LogWarning("The paid product {} is not sold here", sku);
+    }
+  }
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::PurchaseSuccess);
   NativeBridge::SaveData();
+}
+
+bool BillingManager::TakeDelivery(const std::string& sku) {
+  std::string& pending = engine::Service<Delivery>().pending;
+  if (sku.empty() || pending != sku) return false;
+  pending.clear();
+  return true;
 }
 
 void BillingManager::EventPurchase(const PurchaseData& product, const std::string& purchaseType,

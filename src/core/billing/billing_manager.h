@@ -27,7 +27,11 @@ class BillingManager {
 
   // Starts a purchase. If it is paid, `paySuccessCallBack` follows; if not, `CancelPurchase` on the bus.
   static void OnPay(const std::string& sku);
+  // Hands a paid product to the live rows that sell it, of which the first to take it delivers it; with none,
+  // it waits for the repair window.
   static void SuccessCallBack(const std::string& sku);
+  // True once for the product that is being handed out, for the row that delivers it.
+  static bool TakeDelivery(const std::string& sku);
   // Reports a paid purchase to analytics.
   static void EventPurchase(const PurchaseData& product, const std::string& purchaseType, double dollar);
 

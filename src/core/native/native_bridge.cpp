@@ -9,6 +9,7 @@
 #include "base/log.h"
 #include "core/cloud/cloud_payload.h"
 #include "core/data/data_mgr.h"
+#include "core/native/ai_help_mgr.h"
 #include "core/native/bridge_state.h"
 #include "core/native/native_bridge_android.h"
 #include "engine/runtime/app_events.h"
@@ -53,6 +54,7 @@ void NativeBridge::Start() {
   Implementation().InitAttribution();
   bridge.lifetimeValue.SetThresholds(GetRemoteConfig(LifetimeValue::kRemoteConfigKey));
   bridge.clock.StartTimer();
+  AIHelpMgr::Start();
   bridge.isUseLocationLoad = false;
   bridge.host.Keep(engine::Events().focusChanged.Connect([](bool hasFocus) {
     if (!hasFocus) base::LogInfo("Application is paused");

@@ -85,6 +85,8 @@ class NativeBridge {
   static base::Signal<const std::string&>& queryHistoryHandler();
   // Offers the first paid but undelivered product to the repair window, which calls this again as it hides.
   static void CheckPayRepair();
+  // Queues a paid product for the repair window. The native layer's list of them ends here too.
+  static void AddPayRepair(const std::string& sku);
 
   // The account and its cloud copy.
 

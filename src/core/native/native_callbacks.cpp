@@ -14,6 +14,7 @@
 #include "core/billing/billing_manager.h"
 #include "core/cloud/cloud_copy.h"
 #include "core/data/feature_state.h"
+#include "core/native/ai_help_mgr.h"
 #include "core/native/bridge_state.h"
 #include "core/native/native_bridge.h"
 #include "core/native/native_names.h"
@@ -74,6 +75,7 @@ void OnLoginOut(Answer result) {
   // While this is set nothing is saved, so quitting does not write the save again.
   Flags().isDeletePrefs = isDeleted;
   if (isDeleted) {
+    AIHelpMgr::LoginOut();
     NativeBridge::onAccountDeleted().Raise();
     engine::Prefs().DeleteAll();
     engine::Events().quitRequested.Raise();
@@ -163,8 +165,7 @@ void ScheduleRepairCheck() {
 
 void OnPayRepairList(Answer sku) {
   if (!BillingManager::Find(sku)) throw base::FormatError("its product is unknown");
-  BridgeState::Get().repairSkus.push_back(sku);
-  ScheduleRepairCheck();
+  NativeBridge::AddPayRepair(sku);
 }
 
 // A history that cannot be read counts as a failure, so that whoever waits for it is released.
@@ -257,6 +258,11 @@ void NativeBridge::Receive(std::string_view callback, const std::string& text) {
   } catch (const std::overflow_error& error) {
     skip(error.what());
   }
+}
+
+void NativeBridge::AddPayRepair(const std::string& sku) {
+  BridgeState::Get().repairSkus.push_back(sku);
+  ScheduleRepairCheck();
 }
 
 void NativeBridge::CheckPayRepair() {

@@ -5,6 +5,7 @@ namespace ladle::core {
 
 inline constexpr char kBridgeClass[] = "com.littleladle.Bridge";
 inline constexpr char kAnalyticsClass[] = "com.littleladle.Analytics";
+inline constexpr char kSupportClass[] = "com.littleladle.Support";
 // To whom the native layer addresses its answers.
 inline constexpr char kBridgeReceiver[] = "NativeBridge";
 

@@ -75,8 +75,10 @@ bool BeanPass::CanGetReward() const {
   });
 }
 
-void BeanPass::SetCurrPassBuy() {
-  PassBuyState* state = GetCurrBuyState();
+void BeanPass::SetCurrPassBuy() { SetPassBuy(DataMgr::CurrCity()); }
+
+void BeanPass::SetPassBuy(int cityId) {
+  PassBuyState* state = GetPassBuyState(cityId);
   if (!state) return;
   state->isBuyPass = true;
   Save();

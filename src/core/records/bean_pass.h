@@ -45,6 +45,7 @@ class BeanPass {
 
   // These save.
   void SetCurrPassBuy();
+  void SetPassBuy(int cityId);
   void AddPassExp();
 
  private:

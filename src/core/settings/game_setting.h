@@ -128,6 +128,9 @@ class GameSetting : public SettingNumbers {
   // Each is a web address or the path of an asset.
   std::string privacyPage = "pages/privacy.html";
   std::string termsPage = "pages/terms.html";
+  // The customer-support service: where it is, and this game's id there.
+  std::string supportDomain = "support.littleladle.local";
+  std::string supportAppId = "LITTLELADLE_app_platform_6c1e4d2a9b8f47e3a5d0c2b1e9f8a7d6";
 
  private:
   // Made at first use, as compiling the words takes a while and few players ever type a name.

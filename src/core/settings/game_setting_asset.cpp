@@ -39,7 +39,7 @@ BOOST_DESCRIBE_STRUCT(GameSetting, (SettingNumbers),
                       (fonts, cResEnough, cResNotEnough, cPerfectFood, cMythicFood, progressColorStates,
                        citySampleIcons, vaultIcons, equipIcons, sprBoxesSmallIcons, sprBoxesBigIcons,
                        equipTypeIcons, equipTypeGrayIcons, equipQualitySprites, equipDataStructs,
-                       eventDifficultyDatas, privacyPage, termsPage))
+                       eventDifficultyDatas, privacyPage, termsPage, supportDomain, supportAppId))
 
 namespace {
 

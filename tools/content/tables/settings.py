@@ -9,6 +9,8 @@ from content.toml_source import read_toml
 
 _LENGTHS = {"fonts": 4, "sprBoxesSmallIcons": 10, "sprBoxesBigIcons": 10, "equipTypeIcons": 7,
             "equipTypeGrayIcons": 7, "equipQualitySprites": 6, "eventDifficultyDatas": 4}
+# Optional, but whole where given: one for each level of the piggy bank.
+_OPTIONAL_LENGTHS = {"piggyBankMax": 3}
 _FEWEST_NAMES = 6  # the helpers on offer at one time
 _MERGE_LAYOUTS = (2, 4, 5, 9)
 
@@ -28,6 +30,8 @@ def make(folder: Path, keys: Collection[str]) -> dict:
 def _check(settings: dict, source: Path, keys: Collection[str]) -> None:
     for field, length in _LENGTHS.items():
         require(len(settings.get(field, ())) == length, source, field, f"needs {length} entries")
+    for field, length in _OPTIONAL_LENGTHS.items():
+        require(field not in settings or len(settings[field]) == length, source, field, f"needs {length} entries")
     small, big = settings["sprBoxesSmallIcons"], settings["sprBoxesBigIcons"]
     require(small == [big[2], big[0], big[1], *big[3:]], source, "sprBoxesSmallIcons",
             "must hold the large pictures with the free box moved to the front")
