@@ -7,6 +7,7 @@
 #include "progression/notices/register.h"
 #include "progression/offline/offline_earning_window.h"
 #include "progression/settings/register.h"
+#include "progression/sign_in/register.h"
 #include "progression/staff/register.h"
 #include "progression/tasks/register.h"
 #include "progression/upgrades/item_fly_piggy_bank_gem_ctr.h"
@@ -29,6 +30,7 @@ void RegisterProgression() {
   RegisterDishSkill();
   RegisterNotices();
   RegisterSettings();
+  RegisterSignIn();
   RegisterStaff();
   RegisterTasks();
   RegisterVault();
