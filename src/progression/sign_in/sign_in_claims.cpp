@@ -1,14 +1,13 @@
 #include "progression/sign_in/sign_in_claims.h"
 
 #include "core/analytics/ork_mgr.h"
+#include "core/boxes/box_opening.h"
 #include "core/boxes/equip_grants.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
 #include "core/records/bean_equip.h"
 #include "core/records/bean_player.h"
-#include "core/requests/box_requests.h"
-#include "core/requests/requests.h"
 #include "core/tables/data_equip.h"
 #include "core/tables/data_sign_in.h"
 
@@ -22,6 +21,13 @@ void Grant(SignInReward reward, int value) {
     case SignInReward::Gems:
       DataMgr::SetPlayerGems(DataMgr::PlayerGems() + value);
       core::OrkMgr::Event_gem_get(core::OrkGemType::sign_in, value);
+      break;
+    case SignInReward::SmallBox:
+      // Its first item is a Rare wearable.
+      core::OpenBox(core::BoxType::SmallBox, core::BoxFrom::AtOnce, core::BoxRandomState::FirstRare);
+      break;
+    case SignInReward::BigBox:
+      core::OpenBox(core::BoxType::BigBox, core::BoxFrom::AtOnce);
       break;
     case SignInReward::Boost2X:
       DataMgr::beanPlayer().SetPur2XBoostTime();
@@ -56,9 +62,14 @@ std::optional<int> ClaimableSignInDay() {
 bool CanGrantSignIn(int day) {
   const core::GameDatas::SignIn* row = DataMgr::dataSignIn().GetSignIn(day);
   if (!row) return false;
-  const SignInReward reward = RewardOf(*row);
-  return (reward != SignInReward::SmallBox && reward != SignInReward::BigBox) ||
-         core::CanOpen<core::OpenBoxRequest>();
+  switch (RewardOf(*row)) {
+    case SignInReward::SmallBox:
+      return core::CanOpenBox(core::BoxType::SmallBox);
+    case SignInReward::BigBox:
+      return core::CanOpenBox(core::BoxType::BigBox);
+    default:
+      return true;
+  }
 }
 
 bool ClaimSignIn(int day) {

@@ -18,7 +18,8 @@ std::optional<int> ClaimableSignInDay();
 // Whether its reward can be given here: a box needs the box window.
 bool CanGrantSignIn(int day);
 
-// Checks again that `day` is today's, grants its reward and stores it with the claim in the same frame.
+// Checks again that `day` is today's, grants its reward and stores it with the claim in the same frame. A
+// box is opened at once, for the box window to show.
 bool ClaimSignIn(int day);
 
 // Until the next day's claim: the time to the coming midnight.
