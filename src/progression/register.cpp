@@ -4,6 +4,7 @@
 #include "progression/boosts/boost_profit_state_window.h"
 #include "progression/boosts/lnvestor_window.h"
 #include "progression/dish_skill/register.h"
+#include "progression/merchant/register.h"
 #include "progression/notices/register.h"
 #include "progression/offline/offline_earning_window.h"
 #include "progression/settings/register.h"
@@ -28,6 +29,7 @@ void RegisterProgression() {
   shell::RegisterWindow<BoostProfitStateWindow>("BoostProfitStateWindow");
   RegisterBigMap();
   RegisterDishSkill();
+  RegisterMerchant();
   RegisterNotices();
   RegisterSettings();
   RegisterSignIn();
