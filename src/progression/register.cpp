@@ -3,11 +3,15 @@
 #include "progression/big_map/register.h"
 #include "progression/boosts/boost_profit_state_window.h"
 #include "progression/boosts/lnvestor_window.h"
+#include "progression/dish_skill/register.h"
 #include "progression/notices/register.h"
 #include "progression/offline/offline_earning_window.h"
 #include "progression/settings/register.h"
+#include "progression/staff/register.h"
+#include "progression/tasks/register.h"
 #include "progression/upgrades/item_fly_piggy_bank_gem_ctr.h"
 #include "progression/upgrades/upgrade_task_window.h"
+#include "progression/vault/register.h"
 #include "shell/windows/window_registry.h"
 
 namespace ladle::progression {
@@ -22,8 +26,12 @@ void RegisterProgression() {
                                         [] { return core::InvestorRequest{.gold = core::Long3("12.5a")}; });
   shell::RegisterWindow<BoostProfitStateWindow>("BoostProfitStateWindow");
   RegisterBigMap();
+  RegisterDishSkill();
   RegisterNotices();
   RegisterSettings();
+  RegisterStaff();
+  RegisterTasks();
+  RegisterVault();
 }
 
 }  // namespace ladle::progression

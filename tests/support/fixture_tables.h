@@ -115,6 +115,13 @@ inline void AddFixtureEconomy(TableFiles& files) {
   files["Worker/Worker"] = TableFile("lv skillsId addWorkerNum / 0 2,10 1 / 1 3,20 0 / 2 2,15 1");
 }
 
+// Every other kind of box holds one Common item, before and after the first pet.
+inline std::string OneItemBoxes() {
+  std::string rows;
+  for (int box = 104; box <= 112; ++box) rows += fmt::format(" / {0} 0 1 100 0 / {0} 1 1 100 0", box);
+  return rows;
+}
+
 inline void AddFixtureEquipment(TableFiles& files) {
   files["Equip/Equip"] = TableFile(R"(
     Group Name   Type InitLv Quality CanUse SkillsId
@@ -131,8 +138,8 @@ inline void AddFixtureEquipment(TableFiles& files) {
   files["Equip/EquipUpgrade"] = TableFile(exp);
   files["Equip/PetUpgrade"] = TableFile(exp + " / -1 50 100 150");
   files["Equip/EquipProfit"] = files["Equip/PetProfit"] = TableFile(profit);
-  files["Equip/EquipBox"] =
-      TableFile("Group unlockPet Num CommonRate eggCommonRate / 103 0 2 100 0 / 103 1 2 90 10");
+  files["Equip/EquipBox"] = TableFile(
+      "Group unlockPet Num CommonRate eggCommonRate / 103 0 2 100 0 / 103 1 2 90 10" + OneItemBoxes());
   files["FreeBox/FreeBox"] = TableFile("Lv Exp CommonRate RareRate / 0 2 100 0 / 1 1 80 20");
 }
 

@@ -65,9 +65,11 @@ class FloorSoak {
     switch (dice_.Range(0, 5)) {
       case 0:
         if (DataMgr::helperMgr().helpers().empty()) return;
-        return DataMgr::helperMgr().ChooseHelper(DataMgr::helperMgr().helpers().front());
+        DataMgr::helperMgr().ChooseHelper(DataMgr::helperMgr().helpers().front());
+        return;
       case 1:
-        return core::SpecialWorkers::ActivateWorker(true);
+        if (!core::SpecialWorkers::ActivateWorker(true)) core::SpecialWorkers::ActivateWorker(false);
+        return;
       case 2:
         // Long enough to end any shift.
         return TestGame::SetClock(core::NativeBridge::Now().AddSeconds(400));

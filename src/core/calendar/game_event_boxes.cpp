@@ -1,9 +1,8 @@
 // GameEventMgr: the unopened boxes of each event.
+#include "core/boxes/box_opening.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/codes/event_boxes.h"
 #include "core/data/data_mgr.h"
-#include "core/requests/box_requests.h"
-#include "core/requests/requests.h"
 
 namespace ladle::core {
 
@@ -12,10 +11,7 @@ void GameEventMgr::AddBox(int index, int value) {
 }
 
 void GameEventMgr::OpenBox(int index) {
-  const auto box = BoxOfEvent(index);
-  if (!box || !CanOpen<OpenBoxRequest>()) return;
-  AddBox(index, -1);
-  Open(OpenBoxRequest{*box});
+  if (const auto box = BoxOfEvent(index)) core::OpenBox(*box, BoxFrom::Stock);
 }
 
 int GameEventMgr::HaveAllEventBoxNum() {

@@ -5,14 +5,13 @@
 #include <fmt/core.h>
 
 #include "core/analytics/ork_mgr.h"
+#include "core/boxes/box_opening.h"
 #include "core/codes/box_type.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/records/bean_equip.h"
 #include "core/records/bean_player.h"
 #include "core/records/beans.h"
-#include "core/requests/box_requests.h"
-#include "core/requests/requests.h"
 #include "core/tables/data_equip.h"
 #include "core/tables/table_loader.h"
 #include "core/tasks/stored_list.h"
@@ -73,11 +72,10 @@ OrkGemType SpendingOn(MerchantGoods goods) {
 // A big box before a small one. It stays held while no window can show it.
 void OpenHeldBox() {
   for (const BoxType box : {BoxType::BigBox, BoxType::SmallBox}) {
-    if (DataMgr::BoxNum(box) == 0) continue;
-    if (!CanOpen<OpenBoxRequest>()) return;
-    DataMgr::SetBoxNum(box, DataMgr::BoxNum(box) - 1);
-    Open(OpenBoxRequest{box});
-    return;
+    if (DataMgr::BoxNum(box) > 0) {
+      OpenBox(box, BoxFrom::Stock);
+      return;
+    }
   }
 }
 

@@ -22,6 +22,11 @@ enum class EquipQuality {
   Mythic = 5,
 };
 
+// Eggs and pets share the pet slots, tab and lists.
+constexpr bool IsPetKind(EquipType type) {
+  return type == EquipType::EquipEgg || type == EquipType::EquipPet;
+}
+
 inline constexpr int kQualityCount = 6;
 
 // Where an item is worn.

@@ -148,13 +148,14 @@ class DataMgr {
   // The share of a price that is left after the discounts of the player's and the helper's equipment.
   static float DiscountFactor(EquipSkill playerSkill, EquipSkill helperSkill);
 
-  // Boxes. None is spent while there is no window to open it in.
+  // Boxes. None is spent while there is no window to open it in; `core::OpenBox` has the rules.
   static int BoxNum(BoxType box);
   static void SetBoxNum(BoxType box, int count);
   static int AllBoxNum();
   // Opens the best box held. With none, the main button offers the free box.
   static void OpenBox(bool isMainButton);
-  static void ClickAdsFreeBox(bool isFree);
+  // Claims the free box, free (the day's first) or after an ad, and opens it; false when it is not due.
+  static bool ClickAdsFreeBox(bool isFree);
 
   // Reports progress to every task list. With `isEqual` the value is the new total rather than a step.
   static void UpdateTaskProgress(TaskType type, int value, TaskList belongToTask = TaskList::Both,

@@ -1,7 +1,8 @@
 // The boxes that the player holds, and which of them opens next.
 #include <algorithm>
-#include <array>
 
+#include "base/log.h"
+#include "core/boxes/box_opening.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
@@ -18,13 +19,7 @@ namespace ladle::core {
 
 namespace {
 
-constexpr std::array kOpeningOrder{BoxType::GuildBox, BoxType::DoomsdayBox, BoxType::FarmBox,
-                                   BoxType::MagicBox, BoxType::FleurineBox, BoxType::SummerBox,
-                                   BoxType::PetBox,   BoxType::BigBox,      BoxType::SmallBox};
-
-// The steps of the box tutorial.
-constexpr int kGuideAwaitsBox = 0;
-constexpr int kGuideBoxOpened = 1;
+// The box tutorial's step once the first box has been opened.
 constexpr int kGuideAwaitsFreeBox = 2;
 
 // The count of the kinds that are not in the player's record.
@@ -75,38 +70,36 @@ void DataMgr::SetBoxNum(BoxType box, int count) {
 
 int DataMgr::AllBoxNum() {
   int total = 0;
-  for (const BoxType box : kOpeningOrder) total += BoxNum(box);
+  for (const BoxType box : kBoxOpeningOrder) total += BoxNum(box);
   return total;
 }
 
 std::optional<BoxType> NextBox() {
-  const auto held = std::ranges::find_if(kOpeningOrder, [](BoxType box) { return DataMgr::BoxNum(box) > 0; });
-  return held == kOpeningOrder.end() ? std::nullopt : std::optional(*held);
+  const auto held =
+      std::ranges::find_if(kBoxOpeningOrder, [](BoxType box) { return DataMgr::BoxNum(box) > 0; });
+  return held == kBoxOpeningOrder.end() ? std::nullopt : std::optional(*held);
 }
 
 void DataMgr::OpenBox(bool isMainButton) {
-  if (!CanOpen<OpenBoxRequest>()) return;
-  const std::optional<BoxType> held = NextBox();
-  if (!held) {
-    if (isMainButton) OfferFreeBox();
-    return;
-  }
-
-  const BoxType box = *held;
-  SetBoxNum(box, BoxNum(box) - 1);
-  Open(OpenBoxRequest{box});
-  if ((box == BoxType::BigBox || box == BoxType::SmallBox) && guide::GuideOpenBox.Get() == kGuideAwaitsBox) {
-    guide::GuideOpenBox.Set(kGuideBoxOpened);
-  }
+  if (!CanOpen<OpenBoxRequest>() || OpenNextHeldBox()) return;
+  if (isMainButton && !NextBox()) OfferFreeBox();
 }
 
-void DataMgr::ClickAdsFreeBox(bool isFree) {
-  if (!CanOpen<OpenBoxRequest>()) return;
+// The first box of the day is free; after it, each one takes an ad and then a wait.
+bool DataMgr::ClickAdsFreeBox(bool isFree) {
+  if (!CanOpenBox(BoxType::FreeBox)) return false;
   BeanPlayer& player = beanPlayer();
+  const int openedToday = player.AdsFreeBoxTimes();
+  const bool isDue = isFree ? openedToday == kFreeBoxUntouched
+                            : openedToday != kFreeBoxUntouched && openedToday < Settings().adsBoxTime &&
+                                  player.DtFreeBoxCdTime() <= NativeBridge::Now();
+  if (!isDue) {
+    base::LogWarning("The free box is not due: {} opened today", openedToday);
+    return false;
+  }
   if (!isFree) player.SetDtFreeBoxCdTime(NativeBridge::Now().AddMinutes(Settings().adsBoxCdTime));
   player.AddFreeBoxExp(/*isAds=*/true);
-  player.Save();
-  Open(OpenBoxRequest{BoxType::FreeBox});
+  return core::OpenBox(BoxType::FreeBox, BoxFrom::AtOnce);
 }
 
 }  // namespace ladle::core

@@ -1,6 +1,7 @@
 #include "core/records/bean_equip.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/data/data_mgr.h"
 #include "core/records/beans.h"
@@ -9,6 +10,7 @@
 #include "core/tables/table_loader.h"
 #include "core/texts/language_mgr.h"
 #include "core/utils/find_first.h"
+#include "engine/runtime/runtime.h"
 
 namespace ladle::core {
 
@@ -75,10 +77,27 @@ EquipItem BeanEquip::AddNewEquip(const GameDatas::Equip& row, bool isBlueprint) 
   return items_.emplace_back(std::make_shared<EquipAttr>(attr));
 }
 
+EquipItem BeanEquip::AddRandomEquip(EquipQuality quality) {
+  const DataEquip::Pool pool = DataMgr::dataEquip().GetAllQualityEquips(quality);
+  if (pool.empty()) return nullptr;
+  const auto pick = static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(pool.size())));
+  EquipItem item = AddNewEquip(*pool.at(pick), /*isBlueprint=*/false);
+  Save();
+  return item;
+}
+
 void BeanEquip::RemoveEquips(EquipItems items) {
+  DropEquips(std::move(items));
+  Save();
+}
+
+void BeanEquip::DropEquips(EquipItems items) {
   std::ranges::sort(items);
   std::erase_if(items_, [&](const EquipItem& item) { return std::ranges::binary_search(items, item); });
-  Save();
+}
+
+bool BeanEquip::Holds(const EquipItem& item) const {
+  return item && std::ranges::find(items_, item) != items_.end();
 }
 
 EquipItem BeanEquip::GetEquipBeanBy(int group) const {

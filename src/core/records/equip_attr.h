@@ -10,6 +10,8 @@ namespace ladle::core {
 inline constexpr int kStartingEquipId = 0;
 // The level of an item that is yet to be forged, and of an egg.
 inline constexpr int kBlueprintLv = -1;
+// The level of an item that was fed, forged, merged or hatched away, so that whoever still shows it knows.
+inline constexpr int kConsumedLv = -10;
 
 // An item, egg or pet that the player owns.
 struct EquipAttr {

@@ -1,10 +1,18 @@
 // The windows of the features that the HUD leads to, and what anyone may ask of the window manager.
 #pragma once
 
+#include "core/codes/vault_group.h"
+
 namespace ladle::core {
 
 struct VaultRequest {};
+// One skill of the vault in detail, with the button that raises it.
+struct VaultInfoRequest {
+  VaultGroup group{};
+};
 struct ActiveSkillRequest {};
+// The dishes that the boost may favour.
+struct SelectDishRequest {};
 struct TaskRequest {};
 struct SignInRequest {};
 struct AdsFreeRewardRequest {};

@@ -157,13 +157,17 @@ void HelperMgr::InitHelperBean() {
   SaveHelperList.Set(base::ToJson(helpers_));
 }
 
-void HelperMgr::ChooseHelper(const BeanHelper& selectHelper) {
+bool HelperMgr::ChooseHelper(const BeanHelper& selectHelper) {
+  if (HelperState() != HireState::Choosing) return false;
   hired_ = selectHelper;
   Hire(HireState::Hired);
+  return true;
 }
 
-void HelperMgr::ChooseHelperAdsAgain() {
-  if (hired_) Hire(HireState::HiredAgain);
+bool HelperMgr::ChooseHelperAdsAgain() {
+  if (HelperState() != HireState::HireEnded || !hired_) return false;
+  Hire(HireState::HiredAgain);
+  return true;
 }
 
 void HelperMgr::Hire(HireState state) {

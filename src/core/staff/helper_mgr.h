@@ -49,8 +49,10 @@ class HelperMgr {
 
   // A hire that is found to have ended at start-up (`isInit`) cannot be repeated.
   void CheckTime(bool isInit);
-  void ChooseHelper(const BeanHelper& selectHelper);
-  void ChooseHelperAdsAgain();
+  // Each checks the state again: a hire while choosing, the ad's second hire once the first has ended.
+  // False changes nothing.
+  bool ChooseHelper(const BeanHelper& selectHelper);
+  bool ChooseHelperAdsAgain();
   void GiveUpAskHelper();
 
   const std::vector<BeanHelper>& helpers() const { return helpers_; }

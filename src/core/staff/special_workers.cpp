@@ -34,14 +34,19 @@ float SpecialWorkers::GetSpecialWorkerActiavteTime(bool isFree) {
   return static_cast<float>(Settings().specialWorkerActivateTime) * factor;
 }
 
-void SpecialWorkers::ActivateWorker(bool isFree) {
+bool SpecialWorkers::ActivateWorker(bool isFree) {
+  const WorkerState state = SpecialWorkerState();
+  const bool canInvite =
+      isFree ? state == WorkerState::NeverInvited
+             : state == WorkerState::Idle && CurrDayInviteNpcCount.Get() < Settings().inviteNpcCountMax;
+  if (!canInvite) return false;
   const float seconds = GetSpecialWorkerActiavteTime(isFree);
   engine::Service<WorkingPeriod>().seconds = seconds;
   WorkEndTime.Set(NativeBridge::Now().AddSeconds(seconds));
-  if (SpecialWorkerState() != WorkerState::NeverInvited)
-    CurrDayInviteNpcCount.Set(CurrDayInviteNpcCount.Get() + 1);
+  if (!isFree) CurrDayInviteNpcCount.Set(CurrDayInviteNpcCount.Get() + 1);
   SetSpecialWorkerState(WorkerState::Working);
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::HireSpecialWorker);
+  return true;
 }
 
 void SpecialWorkers::CheckTime() {

@@ -24,7 +24,9 @@ class SpecialWorkers {
 
   // In seconds. The vault lengthens only paid invitations.
   static float GetSpecialWorkerActiavteTime(bool isFree);
-  static void ActivateWorker(bool isFree);
+  // The free invitation is the first; a paid one needs the workers idle and one of today's left. False
+  // changes nothing.
+  static bool ActivateWorker(bool isFree);
   // Ends the work when its time is up, and opens invitations again on a new day.
   static void CheckTime();
   // The share of the working period that is left, from 1 down to 0.

@@ -39,6 +39,7 @@ constexpr Reveal kReveals[] = {
     {BtHelper, kHudStart, [] { return FromLevel(5) || (FromLevel(4) && HasMachine(2)); }},
     {BtHelper, kOnUnlock, [] { return FromLevel(4) && HasMachine(2); }},
     {BtSignIn, kHudStart, [] { return FromLevel(5); }},
+    {BtTask, kHudStart, [] { return FromLevel(5); }},
     {BtGuild, kHudStart, [] { return FromCity(1); }},
     {BtAdventure, kHudStart, [] { return FromCity(4); }},
 };

@@ -109,6 +109,7 @@ TEST(DataMgr, AClubPaysFromTheFourthCityOn) {
     int ClubLv() const override { return 2; }
     int SeasonFlag() const override { return 0; }
     bool CanClaimRewards() const override { return false; }
+    void InitGuild() override {}
     void UpdatePlayerInfo() override {}
     void SyncPlayerInfo() override {}
   };
@@ -172,7 +173,7 @@ TEST(DataMgr, OpensBoxesBestFirstAndOnlyIntoAWindow) {
   guide::GuideOpenBox.Set(0);
   for (int i = 0; i < 10; ++i) DataMgr::OpenBox(false);
   EXPECT_EQ(opened, order);
-  EXPECT_EQ(guide::GuideOpenBox.Get(), 1);
+  EXPECT_EQ(guide::GuideOpenBox.Get(), 2);  // the first box held the tutorial's item
 
   // With none left: the tutorial's gift once, then offers until the day's three are used.
   opened.clear();
@@ -181,10 +182,15 @@ TEST(DataMgr, OpensBoxesBestFirstAndOnlyIntoAWindow) {
   DataMgr::OpenBox(true);
   EXPECT_THAT(opened, ElementsAre(FreeBox));
   EXPECT_EQ(DataMgr::beanPlayer().DtFreeBoxCdTime(), base::DateTime());
-  for (int i = 0; i < 3; ++i) DataMgr::ClickAdsFreeBox(false);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_TRUE(DataMgr::ClickAdsFreeBox(false));
+    EXPECT_FALSE(DataMgr::ClickAdsFreeBox(false));  // waiting
+    TestGame::SetClock(game.setup.now.AddMinutes(10 * i));
+  }
+  EXPECT_FALSE(DataMgr::ClickAdsFreeBox(false));  // the day's last
   DataMgr::OpenBox(true);
   EXPECT_EQ(offers, 1);
-  EXPECT_EQ(DataMgr::beanPlayer().DtFreeBoxCdTime(), game.setup.now.AddMinutes(10));
+  EXPECT_EQ(DataMgr::beanPlayer().DtFreeBoxCdTime(), game.setup.now.AddMinutes(30));
 
   // A clock set a year back does not make the wait a year long.
   game.RestartAt(game.setup.now.AddDays(-365));

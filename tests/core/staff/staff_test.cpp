@@ -34,6 +34,9 @@ TEST(HelperMgrTest, HireRunsRepeatsOnceAndCoolsDown) {
   game.Restart();
 
   EXPECT_EQ(StateAfter(299), HireState::Hired);
+  // Neither a second hire nor the ad's repeat while the first runs.
+  EXPECT_FALSE(DataMgr::helperMgr().ChooseHelper({}));
+  EXPECT_FALSE(DataMgr::helperMgr().ChooseHelperAdsAgain());
   EXPECT_EQ(HelperMgr::HelperSkillValue(EquipSkill::Profit), 5);
   EXPECT_EQ(HelperMgr::HelperSkillValue(EquipSkill::MachineDiscount), 105);
 
@@ -41,7 +44,7 @@ TEST(HelperMgrTest, HireRunsRepeatsOnceAndCoolsDown) {
   EXPECT_EQ(HelperMgr::HelperSkillValue(EquipSkill::Profit), 0);
   EXPECT_EQ(HelperMgr::HelperSkillValue(EquipSkill::Profit, CharacterType::Helper), 5);
 
-  DataMgr::helperMgr().ChooseHelperAdsAgain();
+  EXPECT_TRUE(DataMgr::helperMgr().ChooseHelperAdsAgain());
   EXPECT_EQ(StateAfter(299), HireState::HiredAgain);
   EXPECT_EQ(StateAfter(101), HireState::Cooldown);
   EXPECT_EQ(StateAfter(799), HireState::Cooldown);
@@ -97,12 +100,15 @@ TEST(SpecialWorkersTest, FirstInvitationIsFreeAndPaidOnesRunOutForTheDay) {
     return SpecialWorkers::SpecialWorkerState();
   };
 
-  SpecialWorkers::ActivateWorker(true);
+  EXPECT_FALSE(SpecialWorkers::ActivateWorker(false));  // the first is the free one
+  EXPECT_TRUE(SpecialWorkers::ActivateWorker(true));
+  EXPECT_FALSE(SpecialWorkers::ActivateWorker(false));  // they are at work
   EXPECT_EQ(stateAfter(75), WorkerState::Working);
   EXPECT_FLOAT_EQ(SpecialWorkers::ShareLeft(), 0.75f);
   game.Restart();
   EXPECT_FLOAT_EQ(SpecialWorkers::ShareLeft(), 0.75f);
   EXPECT_EQ(stateAfter(225), WorkerState::Idle);
+  EXPECT_FALSE(SpecialWorkers::ActivateWorker(true));
   for (int paid = 1; paid <= 5; ++paid) {
     SpecialWorkers::ActivateWorker(false);
     EXPECT_EQ(stateAfter(300), WorkerState::Working);
@@ -111,6 +117,7 @@ TEST(SpecialWorkersTest, FirstInvitationIsFreeAndPaidOnesRunOutForTheDay) {
     EXPECT_EQ(stateAfter(299), WorkerState::Working);
     EXPECT_EQ(stateAfter(1), paid < 5 ? WorkerState::Idle : WorkerState::UsedUp);
   }
+  EXPECT_FALSE(SpecialWorkers::ActivateWorker(false));
 
   game.RestartAt(game.setup.now.AddDays(1));
   EXPECT_EQ(stateAfter(0), WorkerState::Idle);

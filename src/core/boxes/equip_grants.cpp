@@ -1,0 +1,54 @@
+#include "core/boxes/equip_grants.h"
+
+#include "base/log.h"
+#include "core/data/data_mgr.h"
+#include "core/requests/equip_requests.h"
+#include "core/requests/requests.h"
+#include "core/tables/data_equip.h"
+#include "engine/runtime/runtime.h"
+
+namespace ladle::core {
+
+namespace {
+
+EquipItems Credit(const GameDatas::Equip& row, int count, bool atInitialLevel) {
+  EquipItems items;
+  for (int copy = 0; copy < count; ++copy)
+    items.push_back(DataMgr::beanEquip().AddNewEquip(row, atInitialLevel));
+  DataMgr::beanEquip().Save();
+  Open(ShowGetEquipRequest{.equipId = row.Group, .count = count});
+  return items;
+}
+
+}  // namespace
+
+EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel) {
+  const DataEquip::Pool pool = DataMgr::dataEquip().GetAllQualityEquips(quality);
+  if (pool.empty()) {
+    base::LogWarning("No wearable of quality {} to grant", static_cast<int>(quality));
+    return nullptr;
+  }
+  const GameDatas::Equip& row = *pool[engine::Rng().Range(0, static_cast<int>(pool.size()))];
+  return Credit(row, 1, atInitialLevel).front();
+}
+
+EquipItems GrantEquip(int equipId, int count, bool atInitialLevel) {
+  const GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(equipId);
+  if (!row || count < 1) {
+    base::LogWarning("No item {} to grant {} of", equipId, count);
+    return {};
+  }
+  return Credit(*row, count, atInitialLevel);
+}
+
+EquipItem GrantEquipItem(const EquipAttr& item) {
+  if (!DataMgr::dataEquip().GetEquip(item.id)) {
+    base::LogWarning("No item {} to grant", item.id);
+    return nullptr;
+  }
+  EquipItem granted = DataMgr::beanEquip().AddNewEquip(item);
+  Open(ShowGetEquipRequest{.equipId = item.id, .item = item});
+  return granted;
+}
+
+}  // namespace ladle::core

@@ -1,0 +1,8 @@
+// Makes the windows of boxes, rewards, equipment and pets, and their components, known to templates.
+#pragma once
+
+namespace ladle::inventory {
+
+void RegisterInventory();
+
+}  // namespace ladle::inventory

@@ -1,0 +1,8 @@
+// Makes the task window known to templates.
+#pragma once
+
+namespace ladle::progression {
+
+void RegisterTasks();
+
+}  // namespace ladle::progression

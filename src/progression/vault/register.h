@@ -1,0 +1,8 @@
+// Makes the vault's windows and cards known to templates.
+#pragma once
+
+namespace ladle::progression {
+
+void RegisterVault();
+
+}  // namespace ladle::progression

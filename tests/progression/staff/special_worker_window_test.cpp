@@ -1,0 +1,53 @@
+#include "progression/staff/special_worker_window.h"
+
+#include "core/notify/change_notify.h"
+#include "core/records/bean_player.h"
+#include "core/tables/data_worker.h"
+#include "progression/road/road_test.h"
+
+namespace ladle::progression {
+namespace {
+
+using core::DataMgr;
+
+// The shipped levels: walking speed +30, cooking speed +60, profit +100 with a worker, ...
+class SpecialWorkerWindowTest : public test::RoadTest {
+ protected:
+  SpecialWorkerWindowTest() {
+    LoadRestaurant();
+    MakeWindow("SpecialWorkerWindow");
+    core::Open(core::SpecialWorkerRequest{});
+    Settle();
+  }
+
+  std::vector<bool> AbilitiesShown() const {
+    std::vector<bool> shown;
+    for (int line = 0; line < 6; ++line)
+      shown.push_back(Shows("rectViewInvite/ability_" + std::to_string(line)));
+    return shown;
+  }
+};
+
+TEST_F(SpecialWorkerWindowTest, ShowsTheAbilitiesOfTheLevelsReachedAndTheirWorkers) {
+  EXPECT_EQ(TextOf("tWorkerLv"), "Level 1");
+  EXPECT_THAT(AbilitiesShown(), testing::ElementsAre(true, false, false, false, false, false));
+  EXPECT_EQ(TextOf("rectViewInvite/tAbillity_0"), "Walking speed +30%");
+  EXPECT_TRUE(Shows("btFree"));
+  EXPECT_FALSE(Shows("btAds"));
+
+  DataMgr::beanPlayer().SetSpecialWorkerLv(2);
+  core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::UpgradeWorker);
+  EXPECT_EQ(TextOf("tWorkerLv"), "Level 3");
+  EXPECT_THAT(AbilitiesShown(), testing::ElementsAre(true, true, true, false, false, true));
+  EXPECT_EQ(TextOf("rectViewInvite/tAbillity_2"), "Profit +100%");
+  EXPECT_EQ(TextOf("rectViewInvite/tAbillity_5"), "+1 extra worker");
+  EXPECT_EQ(DataMgr::dataWorker().GetWorkerNum(), 1);
+
+  // The panel of every level shows them all, and the two levels that add a worker.
+  window->Find<ViewUpgradeToMaxCtr>("viewPurchaseUpgradeToMax").ShowWindow();
+  EXPECT_EQ(TextOf("viewPurchaseUpgradeToMax/tAbillity_4"), "Profit +200%");
+  EXPECT_EQ(TextOf("viewPurchaseUpgradeToMax/tAbillity_5"), "+2 extra worker");
+}
+
+}  // namespace
+}  // namespace ladle::progression
