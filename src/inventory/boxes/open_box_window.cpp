@@ -134,6 +134,7 @@ void OpenBoxWindow::Init() {
     }
     cards_.emplace_back(&ctr);
   }
+  Find("viewFreeBoxLvUp").SetAsLastSibling();
   RefreshHud();
 }
 

@@ -21,7 +21,7 @@ constexpr float kQualityFontSize = 30;
 
 void EquipItem::Bind() {
   OnClick("", &EquipItem::ShowEquipInfo);
-  SetShown("goRedDot/mark", false);
+  SetShown("goRedDot", false);
   SetShown("guideArrow", false);
 }
 
@@ -64,7 +64,7 @@ void EquipItem::UpdateEquipState() {
   if (showType_ == EquipShowType::Panel || showType_ == EquipShowType::OpenedBoxes)
     SetShown("forgeGo", false);
   canForge_ = false;
-  SetShown("goRedDot/mark", showType_ == EquipShowType::Panel && item.isShowRedDot == 1);
+  SetShown("goRedDot", showType_ == EquipShowType::Panel && item.isShowRedDot == 1);
   SetText("tEquipLevel", std::to_string(item.lv + 1));
   SetShown("equippedGo", item.IsWorn());
   SetShown("QualityLv", item.lv >= 0 && item.type != core::EquipType::EquipEgg);
