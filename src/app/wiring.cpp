@@ -14,6 +14,7 @@
 #include "shell/register.h"
 #include "shell/startup/framework_init.h"
 #include "shell/startup/load_scene.h"
+#include "store/register.h"
 
 namespace ladle::app {
 namespace {
@@ -43,6 +44,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   shell::RegisterShell();
   floor::RegisterFloor();
   inventory::RegisterInventory();
+  store::RegisterStore();
   progression::RegisterProgression();
   events::RegisterEvents();
   hud::RegisterHud();

@@ -35,52 +35,12 @@ namespace {
 
 using GameDatas::Shop;
 
-// The kinds of product, by the shop table's type.
-enum class ProductType {
-  Gems = 0,
-  Pack = 1,
-  DoubleProfit = 3,
-  BoxPack = 4,
-  PiggyBank = 6,
-  Pass = 7,
-  FurnitureTickets = 8,
-  SpecialWorker = 9,
-  GoldKeys = 10
-};
-
 constexpr int kEquipmentEntry = -1;
 // The special worker's products, lowest level first; the last one brings the highest.
 constexpr int kWorkerProducts[] = {39, 40, 41, 42, 43};
 constexpr int kDailyDealProducts[] = {7, 17, 18, 19};
 constexpr int kEventOfferProducts[] = {15, 23, 28, 35, 52};
 constexpr int kBigEventOfferProducts[] = {16, 24, 29, 36, 53};
-
-enum class Currency {
-  FurnitureTickets = 2,
-  PetFood = 3,
-  GoldKeys = 4,
-  NormalBait = 5,
-  PremiumBait = 6,
-  Oxygen = 7
-};
-
-struct Entry {
-  int code = 0;
-  int count = 0;
-};
-
-// "code,count;code,count". An entry that cannot be read is skipped.
-std::vector<Entry> EntriesOf(const std::string& list) {
-  std::vector<Entry> entries;
-  if (list.empty()) return entries;
-  for (const std::string& item : base::Split(list, ';')) {
-    const std::vector<std::string> parts = base::Split(item, ',');
-    const auto code = base::TryParseInt(parts.front());
-    const auto count = parts.size() == 2 ? base::TryParseInt(parts.back()) : std::nullopt;
-    if (code && count) entries.push_back({*code, *count});
-  }
-  return entries;
-}
 
 bool IsBoxCode(int code) {
   return code >= static_cast<int>(BoxType::SmallBox) && code <= static_cast<int>(BoxType::SummerBox) &&
@@ -92,15 +52,13 @@ bool IsIn(const int (&products)[N], int purchaseId) {
   return std::ranges::find(products, purchaseId) != std::end(products);
 }
 
-ProductType TypeOf(const Shop& shop) { return static_cast<ProductType>(shop.Type); }
-
 void AddGems(std::int64_t gems, const std::string& name) {
   DataMgr::SetPlayerGems(DataMgr::PlayerGems() + gems);
   OrkMgr::Event_gem_get(OrkGemType::purchase, static_cast<double>(gems), AdsPage::None, name);
 }
 
 void AddItems(const Shop& shop) {
-  for (const auto& [code, count] : EntriesOf(shop.ItemNum)) {
+  for (const auto& [code, count] : PurchaseEntries(shop.ItemNum)) {
     if (code == kEquipmentEntry) {
       if (const GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(count)) {
         DataMgr::beanEquip().AddNewEquip(*row, /*isBlueprint=*/false);
@@ -115,25 +73,25 @@ void AddItems(const Shop& shop) {
 }
 
 void AddCurrencies(const Shop& shop) {
-  for (const auto& [code, count] : EntriesOf(shop.OtherCurrency)) {
-    switch (static_cast<Currency>(code)) {
-      case Currency::FurnitureTickets:
+  for (const auto& [code, count] : PurchaseEntries(shop.OtherCurrency)) {
+    switch (static_cast<PurchaseCurrency>(code)) {
+      case PurchaseCurrency::FurnitureTickets:
         DataMgr::SetPlayerFurnitureTicket(DataMgr::PlayerFurnitureTicket() + count);
         OrkMgr::Event_furniture_get(OrkGemType::purchase, count);
         break;
-      case Currency::PetFood:
+      case PurchaseCurrency::PetFood:
         DataMgr::SetPlayerPetFoods(DataMgr::PlayerPetFoods() + count);
         break;
-      case Currency::GoldKeys:
+      case PurchaseCurrency::GoldKeys:
         AdventureMgr::AdventureGoldKeyNum.Set(AdventureMgr::AdventureGoldKeyNum.Get() + count);
         break;
-      case Currency::NormalBait:
+      case PurchaseCurrency::NormalBait:
         SummerEventMgr::AddSummerItemNum(SummerItem::NormalBait, count);
         break;
-      case Currency::PremiumBait:
+      case PurchaseCurrency::PremiumBait:
         SummerEventMgr::AddSummerItemNum(SummerItem::PremiumBait, count);
         break;
-      case Currency::Oxygen:
+      case PurchaseCurrency::Oxygen:
         SummerEventMgr::AddSummerItemNum(SummerItem::Oxygen, count);
         break;
     }
@@ -177,6 +135,18 @@ const std::string& NameOf(int purchaseId) {
 }
 
 }  // namespace
+
+std::vector<PurchaseEntry> PurchaseEntries(const std::string& list) {
+  std::vector<PurchaseEntry> entries;
+  if (list.empty()) return entries;
+  for (const std::string& item : base::Split(list, ';')) {
+    const std::vector<std::string> parts = base::Split(item, ',');
+    const auto code = base::TryParseInt(parts.front());
+    const auto count = parts.size() == 2 ? base::TryParseInt(parts.back()) : std::nullopt;
+    if (code && count) entries.push_back({*code, *count});
+  }
+  return entries;
+}
 
 void IPurchaseReward::GetReward(int purchaseId, const std::string& sku, std::function<void()> callback) {
   const Shop* shop = DataMgr::dataShop().GetShop(purchaseId);
@@ -243,6 +213,7 @@ void IPurchaseReward::Grant(const Shop& shop, Road road) {
       AdventureMgr::AdventureGoldKeyNum.Set(AdventureMgr::AdventureGoldKeyNum.Get() + static_cast<int>(gems));
       break;
     case ProductType::DoubleProfit:
+    case ProductType::SoldForGems:
       break;
   }
   SetOfferFlags(shop.Group);
@@ -254,7 +225,7 @@ void IPurchaseReward::PurchaseSuccess(const Shop& shop) {
   switch (TypeOf(shop)) {
     case ProductType::Pack:
     case ProductType::BoxPack:
-      for (const Entry& entry : EntriesOf(shop.ItemNum)) {
+      for (const PurchaseEntry& entry : PurchaseEntries(shop.ItemNum)) {
         if (IsBoxCode(entry.code)) DataMgr::OpenBox(false);
       }
       ChangeNotify::OnDataChangeHandle(ChangeNotifys::FurTicketChange);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/tables/rows/store_rows.h"
 
@@ -17,6 +18,38 @@ inline constexpr int kSummerGoldPassProduct = 57;
 // The piggy bank's product at each of its levels.
 inline constexpr int kPiggyBankProducts[] = {14, 20, 21};
 inline constexpr int kNoAdsProduct = 13;
+
+// The kinds of product, by the shop table's `Type`.
+enum class ProductType {
+  Gems = 0,
+  Pack = 1,
+  SoldForGems = 2,
+  DoubleProfit = 3,
+  BoxPack = 4,
+  PiggyBank = 6,
+  Pass = 7,
+  FurnitureTickets = 8,
+  SpecialWorker = 9,
+  GoldKeys = 10
+};
+inline ProductType TypeOf(const GameDatas::Shop& shop) { return static_cast<ProductType>(shop.Type); }
+
+// One entry of a product's items or other currencies: "code,count".
+struct PurchaseEntry {
+  int code = 0;
+  int count = 0;
+};
+// "code,count;code,count". An entry that cannot be read is skipped.
+std::vector<PurchaseEntry> PurchaseEntries(const std::string& list);
+
+enum class PurchaseCurrency {
+  FurnitureTickets = 2,
+  PetFood = 3,
+  GoldKeys = 4,
+  NormalBait = 5,
+  PremiumBait = 6,
+  Oxygen = 7
+};
 
 class IPurchaseReward {
  public:

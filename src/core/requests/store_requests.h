@@ -11,12 +11,15 @@ struct PurchaseSuccRequest {
   std::function<void()> followUp;
 };
 
-// By which the shop is entered: "main_button", or the plus of the "gems" or the "golds" counter.
-enum class ShopEntrance { MainButton, Gems, Golds };
+// By which the shop is entered, which also says where it scrolls to: nowhere and as it was ("None"), the
+// piggy bank, a section, or its start.
+enum class ShopEntrance { None, Pig, Gems, Golds, Ticket, GoldKey, Equip, MainButton };
 
 struct ShopRequest {
   ShopEntrance entrance = ShopEntrance::MainButton;
 };
+
+struct PiggyBankHelpRequest {};
 
 struct StarterPackageRequest {
   bool isAutoShow = false;  // it popped up by itself

@@ -1,5 +1,6 @@
 #include "core/rewards/reward_slot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -8,7 +9,6 @@
 #include "core/boxes/equip_grants.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/codes/event_boxes.h"
-#include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
 #include "core/guide/guide_flags.h"
 #include "core/notify/change_notify.h"

@@ -38,7 +38,7 @@ void ItemPassCtr::SetData(int lv, bool isLast) {
   SetShown("iLvBdFirst", lv == kFirstLv);
   SetShown("iLvBdLast", lv != kFirstLv && isLast);
   SetShown("iLvBdCenter", lv != kFirstLv && !isLast);
-  SetSprite("btGold", gold.type == core::RewardType::GivenEquip ? "ui/cell:plum" : "ui/cell:butter");
+  SetSprite("btGold", gold.type == core::RewardType::GivenEquip ? "ui/card_selected" : "ui/card:butter");
   UpdateHud();
 }
 

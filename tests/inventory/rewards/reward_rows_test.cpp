@@ -15,6 +15,7 @@
 #include "inventory/rewards/item_pass_ctr.h"
 #include "inventory/rewards/item_task_ctr.h"
 #include "inventory/rewards/register.h"
+#include "inventory/rewards/reward_base.h"
 #include "shell/shell_test.h"
 #include "support/box_window.h"
 #include "support/native_spy.h"
@@ -96,6 +97,30 @@ TEST_F(RewardRowsTest, ALaterLevelAheadOfTheProgressIsShadedAndShut) {
   EXPECT_TRUE(Shows(row, "iLvBdLast") && Shows(row, "iPUpLockLine") && !Shows(row, "iPDownLockLine"));
   EXPECT_TRUE(Shows(row, "goMask") && !Shows(row, "iLineCurr") && !Shows(row, "goFreeClaim"));
   EXPECT_FALSE(row.Find<engine::Button>("btFree").IsInteractable());
+}
+
+TEST_F(RewardRowsTest, ASlotShowsItsCodesCountOrItsItem) {
+  engine::Node& node = Make("<RewardSlot/>");
+  auto& slot = *node.Get<RewardBase>();
+  struct Case {
+    int code;
+    double value;
+    const char* count;
+  };
+  for (const Case& c : {Case{0, 0, "x135"}, Case{1, 5, "x5"}, Case{5, 30, "30m"}, Case{13, 1.5, "1.5x"},
+                        Case{16, 3, "x3"}, Case{8, 1, ""}}) {
+    slot.SetData(static_cast<core::RewardType>(c.code), c.value);
+    EXPECT_TRUE(Shows(node, "goReward") && !Shows(node, "goEquip")) << c.code;
+    EXPECT_EQ(TextOf(node, "goReward/tValue"), c.count) << c.code;
+  }
+  slot.SetData(core::RewardType::GivenEquip, 300);
+  EXPECT_TRUE(Shows(node, "goEquip") && !Shows(node, "goReward"));
+  EXPECT_EQ(TextOf(node, "goEquip/tQuality"), "Legendary");
+  // Neither an unknown code nor an item that the table lacks shows anything.
+  for (const auto& [code, value] : {std::pair(25, 1), std::pair(-1, 1), std::pair(10, 9999)}) {
+    slot.SetData(static_cast<core::RewardType>(code), value);
+    EXPECT_FALSE(Shows(node, "goReward") || Shows(node, "goEquip")) << code;
+  }
 }
 
 }  // namespace
