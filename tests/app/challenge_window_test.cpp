@@ -36,7 +36,8 @@ TEST(ChallengeWindow, AClaimedRowSinksAndTheWindowClosesWithTheChallenge) {
   game.Play("enter\ntap btChallengeEvent\nuntil visible ChallengeEventWindow\nwait 0.5");
   EXPECT_EQ(RowTask(Rows().ChildCount() - 1), kOpenBoxesTask);
   EXPECT_EQ(ChallengeEventMgr::GetChallengeTaskBean(kOpenBoxesTask)->status, core::TaskStatus::Claimed);
-  EXPECT_FALSE(Rows().Child(Rows().ChildCount() - 1).Find("btGetReward").IsActive()) << "nothing more to claim";
+  EXPECT_FALSE(Rows().Child(Rows().ChildCount() - 1).Find("btGetReward").IsActive())
+      << "nothing more to claim";
   EXPECT_EQ(core::DataMgr::BoxNum(BoxType::SmallBox), kept);
 
   // Friday, midnight.

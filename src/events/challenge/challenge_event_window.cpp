@@ -9,6 +9,7 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/scroll_view.h"
 #include "floor/map/game_mgr.h"
+#include "progression/merchant/item_badges_ctr.h"
 #include "shell/texts/text.h"
 #include "shell/windows/panel_anim_ctr.h"
 
@@ -28,6 +29,11 @@ void ResetList(engine::ScrollView& list, bool canScroll) {
 void ChallengeEventWindow::Initialized() {
   OnClick("btShowMedal", [this] { Find<shell::PanelAnimCtr>("viewEventBadges").ShowWindow(true); });
   OnClick("btCloseMedal", [this] { Find<shell::PanelAnimCtr>("viewEventBadges").CloseWindow(); });
+  for (const core::BeanEventBadges& record : core::GameEventMgr::EventBadgesList()) {
+    engine::Instantiate("ItemBadgesCtr", Find("svBadges/content"), false)
+        .Get<progression::ItemBadgesCtr>()
+        ->SetData(record);
+  }
   listChanged_ = ChallengeEventMgr::upDataHud().Connect([this] { FollowTheList(); });
   FollowTheList();
 }
