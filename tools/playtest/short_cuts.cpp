@@ -11,8 +11,10 @@
 #include "core/data/data_mgr.h"
 #include "core/notify/change_notify.h"
 #include "core/records/bean_chapter.h"
+#include "core/records/bean_player.h"
 #include "core/records/endless_mgr.h"
 #include "core/summer/summer_event_mgr.h"
+#include "core/tables/data_equip.h"
 #include "core/tables/data_scenes.h"
 #include "floor/kitchen/machine_ctr.h"
 #include "floor/map/map_mgr.h"
@@ -87,6 +89,25 @@ void SetMerchantGems(Session& session, const Arguments& arguments) {
   const std::optional<std::int64_t> gems = base::TryParseInt64(arguments.Text(0));
   if (!gems || *gems < 0) Fail("{} is no amount", arguments.Text(0));
   DataMgr::SetPlayerMerchantGems(*gems);
+void SetPetFood(Session& session, const Arguments& arguments) {
+  session.Game();
+  const std::optional<int> food = base::TryParseInt(arguments.Text(0));
+  if (!food || *food < 0) Fail("{} is no amount of pet food", arguments.Text(0));
+  DataMgr::SetPlayerPetFoods(*food);
+  DataMgr::beanPlayer().Save();
+}
+
+void SetBoxes(Session& session, const Arguments& arguments) {
+  NeedRestaurant(session);
+  const std::optional<int> code = base::TryParseInt(arguments.Text(0));
+  const std::optional<int> count = base::TryParseInt(arguments.Text(1));
+  if (!code || !count || *count < 0) Fail("boxes takes a box code and a count");
+  const auto box = static_cast<core::BoxType>(*code);
+  if (!DataMgr::dataEquip().GetEquipBox(box) || box == core::BoxType::FreeBox)
+    Fail("there is no box {} to hold", *code);
+  DataMgr::SetBoxNum(box, *count);
+  DataMgr::beanPlayer().Save();
+  core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::BoxChange);
 }
 
 void Fill(Session& session, const Arguments&) {
@@ -143,7 +164,9 @@ void AddShortCutCommands(Commands& commands) {
   commands.push_back({"gold AMOUNT", SetGold});
   commands.push_back({"gems N", SetGems});
   commands.push_back({"merchant-gems AMOUNT", SetMerchantGems});
+  commands.push_back({"food AMOUNT", SetPetFood});
   commands.push_back({"fill", Fill});
+  commands.push_back({"boxes CODE N", SetBoxes});
 }
 
 }  // namespace ladle::playtest
