@@ -14,8 +14,9 @@ namespace ladle::test {
 
 class PlayedGame {
  public:
-  explicit PlayedGame(bool debug = false)
-      : session({.dataFolder = folder_.Path(), .debug = debug, .now = base::DateTime(2027, 1, 4, 12)}) {}
+  // Monday noon, unless told otherwise.
+  explicit PlayedGame(bool debug = false, base::DateTime now = base::DateTime(2027, 1, 4, 12))
+      : session({.dataFolder = folder_.Path(), .debug = debug, .now = now}) {}
 
   // Throws at the first line that fails.
   void Play(std::string_view script) {
