@@ -89,7 +89,7 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   void GetMembersWithGuild(Done<const std::vector<club_client::wire::Player>&> callback);
   float AddClubProfit() const;
 
-  // Actions. Each answers once the service has done it.
+  // Actions. Each answers once the service has done it. A founder pays, and raises CreateGuildSucc.
   void CreateGuild(const std::string& name, int minLv, bool isPrivate, Done<JoinAnswer> callback);
   // None while the player must wait after leaving a club: a toast says how long.
   void JoinGuild(const std::string& clubId, Done<JoinAnswer> callback);
