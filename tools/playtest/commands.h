@@ -11,6 +11,7 @@ void AddLookCommands(Commands& commands);
 void AddMonkeyCommand(Commands& commands);
 void AddNativeCommands(Commands& commands);
 void AddPrefCommands(Commands& commands);
+void AddRewardCommand(Commands& commands);
 void AddShortCutCommands(Commands& commands);
 void AddShowCommands(Commands& commands);
 void AddTimeCommands(Commands& commands);
@@ -24,6 +25,7 @@ inline Commands AllCommands() {
   AddMonkeyCommand(commands);
   AddNativeCommands(commands);
   AddPrefCommands(commands);
+  AddRewardCommand(commands);
   AddShortCutCommands(commands);
   AddShowCommands(commands);
   AddTimeCommands(commands);

@@ -1,4 +1,6 @@
 // playtest: the game, driven by a script. docs/playtest.md describes it.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -59,6 +61,15 @@ int Main(int argc, char** argv) {
       ->capture_default_str()
       ->check([](const std::string& text) {
         return base::DateTime::TryParse(text) ? "" : "is no date and time";
+      });
+  parser.add_option("--region", options.device.region, "The country that the device is in")
+      ->capture_default_str()
+      ->check([](const std::string& text) {
+        return text.size() == 2 &&
+                       std::ranges::all_of(text,
+                                           [](char c) { return std::isalpha(static_cast<unsigned char>(c)); })
+                   ? ""
+                   : "is no two-letter country code";
       });
   if (const auto status = app::ParseCommandLine(parser, options, argc, argv)) return *status;
   options.now = base::DateTime::Parse(now);

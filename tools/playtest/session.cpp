@@ -37,6 +37,13 @@ void Session::Restart() {
   Game();
 }
 
+void Session::Kill() {
+  Game().Crash();
+  options_.now = engine::Clock().UtcNow();
+  Quit();
+  Game();
+}
+
 void Session::EditPrefs(const std::function<void(engine::PrefStore&)>& edit) {
   if (application_) return edit(engine::Prefs());
   engine::PrefStore prefs(options_.dataFolder);

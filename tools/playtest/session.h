@@ -33,6 +33,8 @@ class Session {
   // The same, but a game that has not started yet is set up with no scene.
   app::Application& EmptyGame();
   void Restart();
+  // A crash, then a start on the same save and clock.
+  void Kill();
   void Quit() { application_.reset(); }
 
   // Works before the game has started too.

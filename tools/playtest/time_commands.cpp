@@ -45,6 +45,7 @@ void AddTimeCommands(Commands& commands) {
   commands.push_back(
       {"focus on", [](Session& session, const Arguments&) { session.Game().SetFocused(true); }});
   commands.push_back({"restart", [](Session& session, const Arguments&) { session.Restart(); }});
+  commands.push_back({"kill", [](Session& session, const Arguments&) { session.Kill(); }});
   commands.push_back({"allow-errors", [](Session& session, const Arguments&) { session.AllowErrors(); }});
 }
 

@@ -68,6 +68,8 @@ void RewardedAds::OnRewardGet() {
   DataMgr::UpdateTaskProgress(TaskType::WatchAd, 1);
   // Taken out first, as a reward may start another ad.
   if (const auto reward = std::exchange(reward_, nullptr)) reward();
+  // The week's count fills the ad track, so it is stored with the ad.
+  DataMgr::beanPlayer().Save();
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::GetAdReward);
 }
 
