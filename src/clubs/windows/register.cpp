@@ -1,5 +1,7 @@
 #include "clubs/windows/register.h"
 
+#include "clubs/windows/guild_be_kick_window.h"
+#include "clubs/windows/guild_rewards_window.h"
 #include "clubs/windows/guild_window.h"
 #include "clubs/windows/item_guild_join_in_ctr.h"
 #include "clubs/windows/view_club_ctr.h"
@@ -22,6 +24,10 @@ void RegisterClubWindows() {
   templates.Register<ViewJoinGuildListCtr>("ViewJoinGuildListCtr");
   shell::RegisterWindow<GuildWindow>("GuildWindow");
   shell::RegisterWindow<GuildErrorWindow>("GuildErrorWindow");
+  shell::RegisterWindow<GuildRewardsWindow>("GuildRewardsWindow");
+  shell::RegisterWindow<GuildBeKickWindow>("GuildBeKickWindow", [] {
+    return core::GuildBeKickRequest{.rewards = {{11, 50}, {12, 1}, {15, 80}}, .clubLv = 7};
+  });
 }
 
 }  // namespace ladle::clubs

@@ -3,16 +3,23 @@
 #include <algorithm>
 
 #include "base/format.h"
+#include "clubs/club_rewards.h"
 #include "clubs/guild_mgr.h"
 #include "clubs/windows/club_notes.h"
 #include "clubs/windows/guild_window.h"
+#include "core/data/data_mgr.h"
+#include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
+#include "core/requests/club_requests.h"
 #include "core/settings/game_setting.h"
+#include "core/utils/time_utils.h"
 #include "engine/draw/label.h"
 #include "engine/templates/templates.h"
+#include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "inventory/rewards/reward_base.h"
 #include "shell/texts/text.h"
 
 namespace ladle::clubs {
@@ -50,6 +57,8 @@ void ViewClubCtr::Bind() {
   OnClick("btShowClubInfo", [] {
     if (const auto window = GuildWindow::Instance()) window->ShowClubInfo();
   });
+  OnClick("btClaimRewards", &ViewClubCtr::Click_ClaimRewards);
+  OnClick("btHelpRewards", [] { core::Open(core::GuildRewardsRequest{}); });
   Keep(Find<engine::Toggle>("togMember").onChanged.Connect([this](bool on) {
     if (on) ShowTab(true);
   }));
@@ -66,6 +75,9 @@ void ViewClubCtr::ShowWindow() {
   SetShown("viewLeader", mgr && mgr->IsPresident());
   RefreshState();
   RefreshMessages();
+  SetShown("viewHaveRewards", false);
+  SetShown("viewEmptyRewards", true);
+  UpdateRewardsState();
   if (!mgr) return;
   mgr->SaFetchSeasonGuildInfo([self = engine::Handle<ViewClubCtr>(this)](bool) {
     if (self) self->RefreshState();
@@ -139,7 +151,14 @@ void ViewClubCtr::RefreshMessages() {
   engine::Node& content = Find<engine::ScrollView>("svMsg").Content();
   content.DestroyChildrenNow();
   int count = 0;
+  const base::DateTime now = core::NativeBridge::Now();
   for (const auto& msg : mgr->Messages()) {
+    // The news of the last 12 hours of this season, as far as it has reached the service.
+    const base::DateTime written = core::Utils::GetUnixLocationTime(msg->ctime / 1000);
+    if (now - written >= base::TimeSpan(12, 0, 0)) continue;
+    if (mgr->myClubInfo.seasonFlagInfo && mgr->myClubInfo.seaEndTime - written <= base::TimeSpan()) continue;
+    if (msg->msgType == club_client::MessageType::TEXT && msg->msgState != club_client::MessageState::Sent)
+      continue;
     const auto text = NoteText(*msg);
     if (!text) continue;
     engine::Node& row = engine::Instantiate("ItemGuildMsgCtr", content);
@@ -148,10 +167,47 @@ void ViewClubCtr::RefreshMessages() {
   }
 }
 
+void ViewClubCtr::UpdateRewardsState() {
+  Find<engine::Button>("btClaimRewards").SetInteractable(false);
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr) return;
+  mgr->GetSaSeasonClaimRecord([self = engine::Handle<ViewClubCtr>(this)](bool) {
+    if (self) self->SetRewardsData();
+  });
+}
+
+void ViewClubCtr::SetRewardsData() {
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr) return;
+  // Past the last level, every reward is taken.
+  const int lv = NextClubRewardLv();
+  const bool hasReward = lv <= core::DataMgr::clubLvMax();
+  SetShown("viewHaveRewards", hasReward);
+  SetShown("viewEmptyRewards", !hasReward);
+  if (hasReward) {
+    const core::RewardSlot slot = ClubRewardOf(lv);
+    Find("itemGuildRewards").Get<inventory::RewardBase>()->SetData(slot.type, slot.value);
+    SetText("tRewardLv", shell::Text("k_Level", lv));
+  }
+  Find<engine::Button>("btClaimRewards").SetInteractable(mgr->CanClaimRewards());
+}
+
+void ViewClubCtr::Click_ClaimRewards() {
+  Find<engine::Button>("btClaimRewards").SetInteractable(false);
+  ClaimNextClubReward(
+      [self = engine::Handle<ViewClubCtr>(this)](const std::optional<core::RewardGrant>& grant) {
+        if (!self) return;
+        if (grant) self->Find("itemGuildRewards").Get<inventory::RewardBase>()->ShowGrant(*grant);
+        self->UpdateRewardsState();
+      });
+}
+
 void ViewClubCtr::OnDataModifyNotify(core::ChangeNotifys kind) {
   using enum core::ChangeNotifys;
   if (!GetNode().IsActive()) return;
   if (kind == DonateSucc || kind == ClaimGuildRewards) RefreshState();
+  if (kind == DonateSucc || kind == CreateGuildSucc) UpdateRewardsState();
+  if (kind == CheckGuildRewards) SetRewardsData();
   if (kind == MemberJoinClub || kind == MemberQuitClub || kind == KickMemberSucc || kind == DonateSucc) {
     RefreshMembers();
   }

@@ -19,6 +19,9 @@ class ViewClubCtr : public shell::View {
   void RefreshMessages();
   void OnDataModifyNotify(core::ChangeNotifys kind);
   void ShowTab(bool members);
+  void UpdateRewardsState();
+  void SetRewardsData();
+  void Click_ClaimRewards();
 };
 
 }  // namespace ladle::clubs
