@@ -65,6 +65,14 @@ void SetGems(Session& session, const Arguments& arguments) {
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::GemChange);
 }
 
+void SetPetFood(Session& session, const Arguments& arguments) {
+  session.Game();
+  const std::optional<int> food = base::TryParseInt(arguments.Text(0));
+  if (!food || *food < 0) Fail("{} is no amount of pet food", arguments.Text(0));
+  DataMgr::SetPlayerPetFoods(*food);
+  DataMgr::beanPlayer().Save();
+}
+
 void SetBoxes(Session& session, const Arguments& arguments) {
   NeedRestaurant(session);
   const std::optional<int> code = base::TryParseInt(arguments.Text(0));
@@ -108,6 +116,9 @@ void AddShortCutCommands(Commands& commands) {
   commands.push_back({"goto LEVEL", GoTo});
   commands.push_back({"gold AMOUNT", SetGold});
   commands.push_back({"gems N", SetGems});
+}
+
+  commands.push_back({"food AMOUNT", SetPetFood});
   commands.push_back({"fill", Fill});
   commands.push_back({"boxes CODE N", SetBoxes});
 }
