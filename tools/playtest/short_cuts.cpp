@@ -116,8 +116,6 @@ void AddShortCutCommands(Commands& commands) {
   commands.push_back({"goto LEVEL", GoTo});
   commands.push_back({"gold AMOUNT", SetGold});
   commands.push_back({"gems N", SetGems});
-}
-
   commands.push_back({"food AMOUNT", SetPetFood});
   commands.push_back({"fill", Fill});
   commands.push_back({"boxes CODE N", SetBoxes});
