@@ -1,14 +1,19 @@
 // The parts of the equipment window that pick items: the cell's selection and the merge view's slots.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/notify/change_notify.h"
 #include "core/records/bean_equip.h"
+#include "core/requests/equip_requests.h"
+#include "core/requests/requests.h"
+#include "engine/draw/rig.h"
 #include "engine/ui/button.h"
 #include "inventory/equipment/equip_item.h"
 #include "inventory/equipment/item_pet_merge_ctr.h"
 #include "inventory/equipment/view_merge_pet_ctr.h"
 #include "inventory/inventory_test.h"
+#include "shell/windows/back_key.h"
 
 namespace ladle::inventory {
 namespace {
@@ -72,6 +77,21 @@ TEST_F(EquipmentTest, ABoxOpenedUnderAChosenBaseReleasesEverySlotBeforeTheCellsA
   EXPECT_TRUE(Shows(view, "viewWaitSelectInfo"));
   EXPECT_EQ(view.Find("scrollRect/content").ChildCount(), 4);
   EXPECT_FALSE(merge.CheckCanMerge());
+}
+
+TEST_F(EquipmentTest, AHatchedPetIsRevealedFromAnEggOfItsQualityWithTheBackKeyHeld) {
+  engine::Node& window = MakeWindow("HatchEggWindow");
+  const EquipAttr pet{.id = 2004, .quality = core::EquipQuality::Rare, .type = EquipType::EquipPet};
+  core::Open(core::HatchEggRequest{.egg = {.id = 1001, .quality = core::EquipQuality::Rare}, .pet = pet});
+  Settle();
+  EXPECT_EQ(window.Find<engine::Rig>("eggRig").Skins(), std::vector<std::string>{"2"});
+  EXPECT_TRUE(shell::BackKey::cantUseBackspaceClose());
+  game.Run(2);
+  EXPECT_TRUE(Shows(window, "itemHatchEgg"));
+  EXPECT_EQ(*window.Find<EquipItem>("itemHatchEgg").Attr(), pet);
+  game.Run(4);
+  EXPECT_FALSE(window.IsActive());
+  EXPECT_FALSE(shell::BackKey::cantUseBackspaceClose());
 }
 
 }  // namespace
