@@ -21,6 +21,9 @@ struct ShopRequest {
 
 struct PiggyBankHelpRequest {};
 
+// The pack of furniture tickets, which the home offers.
+struct FurTicketPackRequest {};
+
 struct StarterPackageRequest {
   bool isAutoShow = false;  // it popped up by itself
 };
