@@ -1,11 +1,17 @@
 #include "app/wiring.h"
 
+#include "clubs/club_settings.h"
+#include "clubs/guild_club_state.h"
+#include "clubs/guild_mgr.h"
+#include "clubs/rank_mgr.h"
 #include "core/billing/billing_manager.h"
+#include "core/data/club_state.h"
 #include "core/game.h"
 #include "core/native/native_bridge.h"
 #include "core/native/native_bridge_stub.h"
 #include "desktop/desktop_layer.h"
 #include "engine/components.h"
+#include "events/register.h"
 #include "floor/register.h"
 #include "hud/register.h"
 #include "inventory/register.h"
@@ -45,7 +51,13 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   inventory::RegisterInventory();
   store::RegisterStore();
   progression::RegisterProgression();
+  events::RegisterEvents();
   hud::RegisterHud();
+  if (!options.clubsUrl.empty()) {
+    clubs::UseClubService(
+        {.baseUrl = options.clubsUrl, .chatPort = options.chatPort, .dataPath = options.dataFolder});
+    core::WireClubState(clubs::MakeGuildClubState());
+  }
 }
 
 Wiring::~Wiring() = default;
@@ -53,7 +65,11 @@ Wiring::~Wiring() = default;
 desktop::DesktopLayer* Wiring::NativeLayer() { return parts_->nativeLayer.get(); }
 
 void Wiring::Launch() {
-  if (shell::LoadScene::CanLoad(shell::SceneName::LoadingHUD)) shell::FrameworkInit::Launch();
+  if (!shell::LoadScene::CanLoad(shell::SceneName::LoadingHUD)) return;
+  // The club's two managers are there before the loading screen asks for them, and stay for the run.
+  engine::Node& persistent = shell::FrameworkInit::Launch().GetNode();
+  persistent.Add<clubs::GuildMgr>();
+  persistent.Add<clubs::RankMgr>();
 }
 
 }  // namespace ladle::app

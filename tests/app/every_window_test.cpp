@@ -51,7 +51,9 @@ TEST(EveryWindowTest, SoDoTheLoadingScreens) {
   game.session.EmptyGame();
   for (const core::GameLanguage language : kLanguages) {
     core::DataMgr::SetGameLanguage(language);
-    for (const char* scene : {"LoadingHUD", "ReloadingHud", "Renovate", "Flying", "LoadingHome"}) {
+    for (const char* scene :
+         {"LoadingHUD", "ReloadingHud", "Renovate", "Flying", "LoadingHome", "GameEvent0", "GameEvent1",
+          "GameEvent2", "GameEvent3", "GameEvent4", "LoadingAdventureHUD"}) {
       SCOPED_TRACE(fmt::format("{} in language {}", scene, static_cast<int>(language)));
       // Inactive, so that it does not set about its move.
       engine::Node& root = engine::Instantiate(std::string(scene) + "Scene", engine::StageRoot(), false);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/summer/summer_event_mgr.h"
 #include "core/tables/data_scenes.h"
 #include "floor/kitchen/machine_ctr.h"
 #include "support/filled_restaurant.h"
@@ -20,11 +21,12 @@ using Place = std::pair<int, int>;
 constexpr float kDeepestSeat = 1;
 constexpr double kHour = 3600;
 
+// The weekly events' and the adventures' too. The summer isle has no maps yet.
 std::vector<Place> AllRestaurants() {
   const TestFloor game;
   std::vector<Place> places;
   for (const auto& scene : core::DataMgr::dataScenes().scenesList()) {
-    if (scene.CityGroup >= 0) places.emplace_back(scene.CityGroup, scene.Group);
+    if (scene.CityGroup != core::SummerEventMgr::kCityId) places.emplace_back(scene.CityGroup, scene.Group);
   }
   return places;
 }
@@ -42,7 +44,7 @@ std::set<std::string> KindOfMap() {
 void Soak(double gameSeconds, float timeScale, bool oneOfEachKind) {
   std::set<std::set<std::string>> kinds;
   for (const auto& [city, scene] : AllRestaurants()) {
-    SCOPED_TRACE(fmt::format("restaurant {}-{}", city + 1, scene + 1));
+    SCOPED_TRACE(fmt::format("restaurant {}-{}", city < 0 ? city : city + 1, scene + 1));
     const LogCapture log;
     FilledRestaurant game(city, scene);
     if (!kinds.insert(KindOfMap()).second && oneOfEachKind) continue;

@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "core/calendar/event_transition.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/requests/event_requests.h"
 #include "core/requests/requests.h"
@@ -68,6 +69,7 @@ class EventPlay : public TestGame {
       core::GameEventMgr::InEvent.Set(!core::GameEventMgr::InEvent.Get());
     }
     LoadChapter();
+    core::EndTransition();
   }
 };
 

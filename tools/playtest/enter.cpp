@@ -21,8 +21,9 @@ constexpr double kGlanceSeconds = 0.2;
 // Windows follow one another after short pauses.
 constexpr double kCalmSeconds = 0.8;
 
-constexpr std::string_view kCoveringScenes[] = {"LoadingHUD", "ReloadingHud", "Renovate", "Flying",
-                                                "LoadingHome"};
+constexpr std::string_view kCoveringScenes[] = {
+    "LoadingHUD", "ReloadingHud", "Renovate",   "Flying",     "LoadingHome",        "GameEvent0",
+    "GameEvent1", "GameEvent2",   "GameEvent3", "GameEvent4", "LoadingAdventureHUD"};
 
 // The buttons that lead on, the least committing first.
 constexpr std::string_view kWaysOn[] = {

@@ -8,11 +8,13 @@
 #include "core/analytics/ork_mgr.h"
 #include "core/calendar/event_transition.h"
 #include "core/data/data_mgr.h"
+#include "core/records/bean_vault.h"
 #include "core/requests/event_requests.h"
-#include "core/requests/feature_requests.h"
 #include "core/requests/requests.h"
 #include "core/settings/game_setting.h"
 #include "core/tables/data_adventure.h"
+#include "core/tables/data_equip.h"
+#include "engine/runtime/runtime.h"
 #include "engine/runtime/service.h"
 
 namespace ladle::core {
@@ -29,10 +31,10 @@ struct Ladder {
 };
 
 constexpr std::array<Ladder, 2> kLadders = {{
-    {AdventureTrack::Ring, -5, AdventureMgr::Adventure1FreeKeyNum, AdventureMgr::AdventureRingLevel,
-     AdventureMgr::SelectRingLevel},
-    {AdventureTrack::Necklace, -6, AdventureMgr::Adventure2FreeKeyNum, AdventureMgr::AdventureNecklaceLevel,
-     AdventureMgr::SelectNecklaceLevel},
+    {AdventureTrack::Ring, AdventureMgr::kRingCity, AdventureMgr::Adventure1FreeKeyNum,
+     AdventureMgr::AdventureRingLevel, AdventureMgr::SelectRingLevel},
+    {AdventureTrack::Necklace, AdventureMgr::kNecklaceCity, AdventureMgr::Adventure2FreeKeyNum,
+     AdventureMgr::AdventureNecklaceLevel, AdventureMgr::SelectNecklaceLevel},
 }};
 
 struct AdventureRun {
@@ -59,6 +61,10 @@ AdventureSceneData SelectedLevel() {
 
 int AdventureMgr::GetAdventureFreeKeyNum(AdventureTrack track) { return LadderOf(track).freeKeys.Get(); }
 
+bool AdventureMgr::HasKey(AdventureTrack track) {
+  return GetAdventureFreeKeyNum(track) > 0 || AdventureGoldKeyNum.Get() > 0;
+}
+
 int AdventureMgr::GetAdventureLevel(AdventureTrack track) { return LadderOf(track).highest.Get(); }
 
 int AdventureMgr::GetAdventureSelectLevel(AdventureTrack track) { return LadderOf(track).selected.Get(); }
@@ -71,6 +77,17 @@ void AdventureMgr::RefillFreeKeys() {
 void AdventureMgr::DebugSetLevelToMax() {
   for (const Ladder& ladder : kLadders) {
     if (ladder.LastLevel() >= 0) ladder.highest.Set(ladder.LastLevel());
+  }
+}
+
+void AdventureMgr::SelectLevelOfScene(AdventureTrack track, int sceneId) {
+  const Ladder& ladder = LadderOf(track);
+  for (int level = 0; level <= ladder.LastLevel(); ++level) {
+    if (DataMgr::dataAdventure().GetAdventureSceneData(static_cast<int>(track), level).sceneId != sceneId)
+      continue;
+    ladder.selected.Set(level);
+    ladder.highest.Set(std::max(ladder.highest.Get(), level));
+    return;
   }
 }
 
@@ -95,15 +112,15 @@ int AdventureMgr::AdventureChallengeTime() { return SelectedLevel().challengeTim
 bool& AdventureMgr::inAdventureEvent() { return CurrentRun().inside; }
 
 void AdventureMgr::EnterEvent(AdventureTrack track) {
+  if (IsTransitionRunning()) return;
   SetAdventureIndex(track);
   autoShowAdventureIndex() = track;
   OrkMgr::Event_risk_enter(GetAdventureSelectLevel(track) + 1);
-  Open(SaveOfflineTimeRequest{});
-  DataMgr::SaveGame();
-  Open(AdventureTransitionRequest{});
+  StartAdventureTransition(/*isSave=*/true);
 }
 
-void AdventureMgr::ExitEvent() { Open(AdventureTransitionRequest{}); }
+// Nothing of a run is kept, so there is nothing to save on the way out.
+void AdventureMgr::ExitEvent() { StartAdventureTransition(/*isSave=*/false); }
 
 void AdventureMgr::SetStartAdventure() {
   SetSpAdventureChallengeTime(base::TimeSpan::FromSeconds(AdventureChallengeTime()));
@@ -115,10 +132,45 @@ void AdventureMgr::SetSpAdventureChallengeTime(base::TimeSpan time) { CurrentRun
 
 engine::Routine AdventureMgr::FinishEvent() {
   co_await CelebrateEventWin();
-  // The window comes first: it rolls the rewards of the level that was played, and may add a key.
-  Open(AdventureEndRequest{.won = true});
+  // The rewards are those of the level that was played, and a key that they add is spent first.
+  Open(AdventureEndRequest{.won = true, .reward = RollReward()});
   SetAdventureFreeKeySub();
   SetNext();
+}
+
+AdventureReward AdventureMgr::RollReward() {
+  const AdventureSceneData level = SelectedLevel();
+  const EquipType type =
+      AdventureIndex() == AdventureTrack::Ring ? EquipType::EquipRing : EquipType::EquipNecklace;
+  AdventureReward reward;
+  auto quality = EquipQuality::Common;
+  for (int index = 0; index < level.rewardNum; ++index) {
+    const float roll = engine::Rng().Range(0.f, 100.f);
+    double sum = 0;
+    // Odds short of 100 leave the rest to the quality drawn before.
+    for (int each = 0; each < kQualityCount; ++each) {
+      sum += level.rates.at(static_cast<std::size_t>(each));
+      if (sum > roll) {
+        quality = static_cast<EquipQuality>(each);
+        break;
+      }
+    }
+    const DataEquip::Pool pool = type == EquipType::EquipRing
+                                     ? DataMgr::dataEquip().GetAllRingForQuality(quality)
+                                     : DataMgr::dataEquip().GetAllNecklaceForQuality(quality);
+    if (pool.empty()) continue;
+    const auto pick = static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(pool.size())));
+    reward.items.push_back(DataMgr::beanEquip().AddNewEquip(*pool[pick], /*isBlueprint=*/true));
+  }
+  DataMgr::beanEquip().Save();
+
+  constexpr float kPercent = 100;
+  if (engine::Rng().Value() * kPercent < DataMgr::beanVault().GetVaultVal(VaultGroup::AdventureReward)) {
+    const engine::IntPref& freeKeys = CurrentLadder().freeKeys;
+    freeKeys.Set(freeKeys.Get() + 1);
+    reward.isExtraKey = true;
+  }
+  return reward;
 }
 
 void AdventureMgr::LoseEvent() { Open(AdventureEndRequest{.won = false}); }
@@ -126,7 +178,7 @@ void AdventureMgr::LoseEvent() { Open(AdventureEndRequest{.won = false}); }
 void AdventureMgr::SetAdventureFreeKeySub() {
   const engine::IntPref& freeKeys = CurrentLadder().freeKeys;
   const engine::IntPref& keys = freeKeys.Get() > 0 ? freeKeys : AdventureGoldKeyNum;
-  keys.Set(keys.Get() - 1);
+  if (keys.Get() > 0) keys.Set(keys.Get() - 1);
 }
 
 void AdventureMgr::SetNext() {

@@ -5,15 +5,42 @@
 #include "core/requests/event_requests.h"
 #include "core/requests/feature_requests.h"
 #include "core/requests/requests.h"
+#include "engine/runtime/service.h"
 
 namespace ladle::core {
+namespace {
+
+struct TransitionState {
+  bool isRunning = false;
+};
+
+bool& Running() { return engine::Service<TransitionState>().isRunning; }
+
+template <class Request>
+void StartTransition(const Request& request, bool isSave) {
+  if (Running()) return;
+  if (isSave) {
+    Open(SaveOfflineTimeRequest{});
+    DataMgr::SaveGame();
+  }
+  // A scene that answers at once may end it at once.
+  Running() = true;
+  if (!Open(request)) Running() = false;
+}
+
+}  // namespace
 
 void StartEventTransition(int eventIndex) {
+  if (Running()) return;
   OrkMgr::Event_level_app_end();
-  Open(SaveOfflineTimeRequest{});
-  DataMgr::SaveGame();
-  Open(EventTransitionRequest{eventIndex});
+  StartTransition(EventTransitionRequest{eventIndex}, true);
 }
+
+void StartAdventureTransition(bool isSave) { StartTransition(AdventureTransitionRequest{}, isSave); }
+
+bool IsTransitionRunning() { return Running(); }
+
+void EndTransition() { Running() = false; }
 
 engine::Routine CelebrateEventWin() {
   constexpr float kCelebrationSeconds = 1.5f;

@@ -125,6 +125,9 @@ void GameEventMgr::CheckTime(bool isInit) {
   const bool challengeDay = today == Weekday::Wednesday || today == Weekday::Thursday;
   if (challengeDay) InitLittleEventState();
   LittleEventState.Set(challengeDay);
+
+  // Also one who came in as the event closed, or whose way out was cut short.
+  if (!isInit && InEvent.Get() && !IsEventOpen()) ExitEvent();
 }
 
 // Ends the event of the week before. That must happen while `EventCity` is still its city, and only once, as

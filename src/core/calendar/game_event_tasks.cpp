@@ -127,7 +127,7 @@ void GameEventMgr::CompleteEventTask(BeanEventTask& record, const GameDatas::Eve
 }
 
 void GameEventMgr::OfferNextReward() {
-  if (NextReward()) Open(EventTaskRewardRequest{});
+  if (const std::optional<EventTaskReward> next = NextReward()) Open(EventTaskRewardRequest{*next});
 }
 
 std::optional<EventTaskReward> GameEventMgr::NextReward() {

@@ -3,6 +3,8 @@
 
 #include <optional>
 
+#include "core/calendar/adventure_mgr.h"
+#include "core/calendar/game_event_mgr.h"
 #include "core/codes/adventure_track.h"
 
 namespace ladle::core {
@@ -18,9 +20,12 @@ struct EventTransitionRequest {
   int eventIndex = 0;
 };
 
-// The window shows `GameEventMgr::NextReward()` and pays what `GameEventMgr::TakeReward()` gives it. The
-// request comes again and again while a reward waits, and a window that is showing ignores it.
-struct EventTaskRewardRequest {};
+// The window shows the next reward in line, `GameEventMgr::NextReward()`, and pays what
+// `GameEventMgr::TakeReward()` gives it. The request comes again and again while a reward waits, and a window
+// that is showing ignores it.
+struct EventTaskRewardRequest {
+  EventTaskReward reward;
+};
 
 struct SummerEventRequest {};
 struct SummerTaskRequest {};
@@ -39,8 +44,10 @@ struct AdventureRequest {
 // The scene that leads into or out of an adventure.
 struct AdventureTransitionRequest {};
 
+// A win brings its rewards, which are already stored.
 struct AdventureEndRequest {
   bool won = false;
+  AdventureReward reward;
 };
 
 struct ConfettiRequest {};

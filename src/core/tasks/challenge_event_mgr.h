@@ -1,13 +1,25 @@
 // The tasks of the mid-week challenge: one of every kind in the table.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/signal.h"
+#include "core/codes/challenge_reward.h"
+#include "core/numbers/long3.h"
+#include "core/records/bean_equip.h"
 #include "core/tables/rows/task_rows.h"
 #include "core/tasks/bean_task.h"
 
 namespace ladle::core {
+
+// What a claim brought, for the window to show.
+struct ChallengeClaim {
+  ChallengeReward type{};
+  int value = 0;
+  Long3 gold;      // for a reward in gold
+  EquipItem item;  // for one of equipment
+};
 
 class ChallengeEventMgr {
  public:
@@ -30,6 +42,10 @@ class ChallengeEventMgr {
   // Whether a task waits to be claimed.
   static bool FinishChallengeTask();
   static bool CanShowRedDot() { return FinishChallengeTask(); }
+
+  // Grants a completed task's reward and marks it claimed; nothing for a task that is not waiting. Of the
+  // boxes it grants, one is opened at once where there is a window to open it in.
+  static std::optional<ChallengeClaim> Claim(int taskId);
 };
 
 }  // namespace ladle::core

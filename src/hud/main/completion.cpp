@@ -18,11 +18,13 @@ void CheckEndlessTips() {
   core::Open(core::EndlessTipsRequest{core::EndlessTip::EndlessOpen});
 }
 
-void CheckEventTaskFinish() {
+bool CheckEventTaskFinish() {
   constexpr int kBeyondAnyTarget = 1000;
-  if (UiMgr::CheckOpenWindow() || !CanRenovate()) return;
+  if (!CanRenovate()) return true;
+  if (UiMgr::CheckOpenWindow()) return false;
   core::GameEventMgr::UpdateEventTask(core::TaskType::Renovate, 0, kBeyondAnyTarget, /*isSave=*/true,
                                       /*isEqual=*/true);
+  return true;
 }
 
 bool IsSummerEventWon() { return InMode(GameMode::Summer) && CanRenovate() && DataMgr::CanNextCity(); }

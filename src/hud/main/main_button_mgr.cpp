@@ -91,11 +91,14 @@ void MainButtonMgr::OnStart() {
 
   const auto markStale = [this] { isStale_ = true; };
   Keep(core::ChangeNotify::Subscribe([this](ChangeNotifys kind) { OnDataModifyNotify(kind); }));
-  Keep(floor::GameMgr::refreshHandle().Connect(markStale));
+  Keep(floor::GameMgr::refreshHandle().Connect([this] {
+    isStale_ = true;
+    if (isEventTaskFinishDue_) isEventTaskFinishDue_ = !CheckEventTaskFinish();
+  }));
   Keep(DataMgr::updateTaskHud().Connect(markStale));
 
   hasStarted_ = true;
-  CheckEventTaskFinish();
+  isEventTaskFinishDue_ = !CheckEventTaskFinish();
   CheckEndlessTips();
   RefreshButtons();
 }
@@ -108,7 +111,7 @@ void MainButtonMgr::OnDataModifyNotify(ChangeNotifys kind) {
   if (kind == ChangeNotifys::UpgradeMachine) CheckEndlessTips();
   if (kind == ChangeNotifys::BoxChange && btBox_->IsActive()) ReportFreeBoxImpression();
   if (kind == ChangeNotifys::MachineMax) {
-    CheckEventTaskFinish();
+    isEventTaskFinishDue_ = !CheckEventTaskFinish();
     if (IsSummerEventWon()) StartRoutine(FinishSummerEvent());
   }
 }

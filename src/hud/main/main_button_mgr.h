@@ -33,6 +33,8 @@ class MainButtonMgr : public shell::Hud {
   engine::Node* upgradeHint_ = nullptr;
   bool hasStarted_ = false;
   bool isStale_ = false;
+  // The restaurant was completed while a window was open, which the event's tasks are still to hear of.
+  bool isEventTaskFinishDue_ = false;
 };
 
 }  // namespace ladle::hud

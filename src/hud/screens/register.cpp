@@ -2,6 +2,8 @@
 
 #include "hud/screens/download_window.h"
 #include "hud/screens/flying_hud_ctr.h"
+#include "hud/screens/game_event_hud_ctr.h"
+#include "hud/screens/loading_adventure_hud_ctr.h"
 #include "hud/screens/loading_home_ctr.h"
 #include "hud/screens/loading_hud_control.h"
 #include "hud/screens/need_downloading_panel_ctr.h"
@@ -18,6 +20,8 @@ void RegisterScreens() {
   templates.Register<RenovatingHudCtr>("RenovatingHudCtr");
   templates.Register<FlyingHudCtr>("FlyingHudCtr");
   templates.Register<LoadingHomeCtr>("LoadingHomeCtr");
+  templates.Register<GameEventHudCtr>("GameEventHudCtr");
+  templates.Register<LoadingAdventureHUDCtr>("LoadingAdventureHUDCtr");
 
   templates.Register<DownloadViews>("DownloadViews");
   templates.Register<NeedDownloadingPanelCtr>("NeedDownloadingPanelCtr");

@@ -1,6 +1,7 @@
 #include "hud/window_mgr/ui_mgr.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/log.h"
 #include "core/calendar/adventure_mgr.h"
@@ -25,6 +26,7 @@
 #include "hud/window_mgr/shop_open_window.h"
 #include "hud/window_mgr/shop_opening.h"
 #include "progression/offline/offline_earnings.h"
+#include "shell/startup/load_scene.h"
 #include "shell/windows/back_key.h"
 #include "shell/windows/window_registry.h"
 
@@ -64,6 +66,15 @@ void LogicOfflineEarning(bool isOnFocus) {
   if (!GuideMgr::IsShowGuide()) progression::OfferOfflineEarning(isOnFocus);
 }
 
+// Each event has a door of its own.
+shell::SceneName EventTransitionScene(int eventIndex) {
+  using shell::SceneName;
+  constexpr std::array kScenes = {SceneName::GameEvent0, SceneName::GameEvent1, SceneName::GameEvent2,
+                                  SceneName::GameEvent3, SceneName::GameEvent4};
+  return kScenes.at(
+      static_cast<std::size_t>(std::clamp(eventIndex, 0, static_cast<int>(kScenes.size()) - 1)));
+}
+
 }  // namespace
 
 bool UiMgr::CheckOpenWindow() {
@@ -85,6 +96,10 @@ void UiMgr::OnCreate() {
   Keep(core::HandleRequest<core::ConfettiRequest>([this](const auto&) { ShowSahuaEff(); }));
   Keep(core::HandleRequest<core::UiMaskRequest>(
       [this](const auto& mask) { SetShown("uiMask", mask.isShow); }));
+  Keep(core::HandleRequest<core::EventTransitionRequest>(
+      [](const auto& request) { shell::LoadScene::LoadSceneAdd(EventTransitionScene(request.eventIndex)); }));
+  Keep(core::HandleRequest<core::AdventureTransitionRequest>(
+      [](const auto&) { shell::LoadScene::LoadSceneAdd(shell::SceneName::LoadingAdventureHUD); }));
 }
 
 engine::Routine UiMgr::Arrive() {

@@ -1,0 +1,22 @@
+// The payment of an event task's reward, which its window shows as it pays it. Boxes are kept for later,
+// not opened.
+#pragma once
+
+#include <optional>
+
+#include "core/calendar/game_event_mgr.h"
+#include "core/numbers/long3.h"
+#include "core/records/bean_equip.h"
+
+namespace ladle::core {
+
+struct PaidEventReward {
+  EventTaskReward reward;
+  Long3 gold;      // for a reward in gold
+  EquipItem item;  // for a reward of equipment
+};
+
+// Takes the next reward out of the line, with its medal, and stores what it brings; none when none waits.
+std::optional<PaidEventReward> PayNextEventReward();
+
+}  // namespace ladle::core
