@@ -30,8 +30,7 @@ void RegisterInventory() {
   shell::RegisterWindow<FreeBoxHelpWindow>("FreeBoxHelpWindow");
   shell::RegisterWindow<BoxHelpWindow>("BoxHelpWindow",
                                        [] { return core::BoxHelpRequest{.type = core::BoxType::BigBox}; });
-  shell::RegisterWindow<GetEquipWindow>("GetEquipWindow",
-                                        [] { return core::ShowGetEquipRequest{.equipId = 1}; });
+  shell::RegisterWindow<GetEquipWindow>("GetEquipWindow", [] { return core::GetEquipRequest{.equipId = 1}; });
   RegisterRewards();
   RegisterEquip();
 }

@@ -151,20 +151,21 @@ TEST_F(ButtonsTest, AnEventNeedsTheServersTime) {
 }
 
 TEST_F(ButtonsTest, TheBoxButtonShowsTheBestBoxThenTheFreeOne) {
-  Answer<core::OpenBoxRequest>("one");
-  Answer<core::OpenAllBoxRequest>("all");
-  Answer<core::FreeBoxRequest>("free");
   guide::GuideOpenBox.Set(2);
   DataMgr::SetBoxNum(core::BoxType::BigBox, 9);
   DataMgr::SetBoxNum(core::BoxType::GuildBox, 1);
   Arrive(3);
+  // In place of the box windows that the scene has.
+  Answer<core::OpenBoxRequest>("one");
+  Answer<core::OpenAllBoxRequest>("all");
+  Answer<core::FreeBoxRequest>("free");
   EXPECT_EQ(scene->Find<engine::Image>("imgBoxIcon").SpriteName(), "boxes/club");
-  EXPECT_EQ(TextOf("tBoxNum"), "1");
+  EXPECT_EQ(TextOf("btBox/tBoxNum"), "1");
   Tap("btBox");
   DataMgr::SetBoxNum(core::BoxType::GuildBox, 0);
   Tap("btBox");
   EXPECT_THAT(opened, ElementsAre("all", "one"));
-  EXPECT_EQ(TextOf("tBoxNum"), "8");
+  EXPECT_EQ(TextOf("btBox/tBoxNum"), "8");
 
   DataMgr::SetBoxNum(core::BoxType::BigBox, 0);
   Player().SetAdsFreeBoxTimes(1);
@@ -190,11 +191,12 @@ TEST_F(ButtonsTest, TheFirstAffordableUpgradeTakesEveryTap) {
 }
 
 TEST_F(ButtonsTest, TheFirstBoxTakesEveryTap) {
-  Answer<core::OpenBoxRequest>("box");
-  Answer<core::ShopRequest>("shop");
   guide::GuideOpenBox.Set(0);
   DataMgr::SetBoxNum(core::BoxType::SmallBox, 1);
   Arrive(2);
+  Answer<core::OpenBoxRequest>("box");
+  Answer<core::ShopRequest>("shop");
+  Tick();
   for (const char* button : {"btShop", "btBox", "btShop"}) Tap(button);
   EXPECT_THAT(opened, ElementsAre("box", "shop"));
 }
