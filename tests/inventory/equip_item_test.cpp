@@ -1,7 +1,8 @@
+#include "inventory/equipment/equip_item.h"
+
 #include <memory>
 
 #include "engine/draw/image.h"
-#include "inventory/equipment/equip_item.h"
 #include "inventory/inventory_test.h"
 
 namespace ladle::inventory {
@@ -26,7 +27,8 @@ TEST_F(EquipItemTest, AWonBlueprintShowsItsLookAndALegendaryNameIsSmaller) {
   const EquipItem& blueprint = Cell({.id = 300, .lv = -1, .quality = EquipQuality::Legendary});
   EXPECT_TRUE(Shows(blueprint, "bluePointGo") && Shows(blueprint, "tBlueprintQuality"));
   EXPECT_FALSE(Shows(blueprint, "goEquipQualityTxtBg") || Shows(blueprint, "QualityLv"));
-  EXPECT_FALSE(Shows(blueprint, "selectMarkGo") || Shows(blueprint, "forgeGo") || Shows(blueprint, "goRedDot"));
+  EXPECT_FALSE(Shows(blueprint, "selectMarkGo") || Shows(blueprint, "forgeGo") ||
+               Shows(blueprint, "goRedDot"));
   EXPECT_TRUE(blueprint.GetNode().Find<engine::Image>("iEquipIcon").IsGrey());
   EXPECT_FLOAT_EQ(blueprint.GetNode().Find<engine::Label>("tEquipQualityTxt").FontSize(), 26);
 
