@@ -35,6 +35,7 @@ struct DailyOfferRequest {};
 struct DailyPackageRequest {};
 
 struct BigEventOfferRequest {};
+struct FurTicketPackageRequest {};
 struct EventBundlesRequest {};
 
 }  // namespace ladle::core
