@@ -21,9 +21,6 @@ struct ShopRequest {
 
 struct PiggyBankHelpRequest {};
 
-// The pack of furniture tickets, which the home offers.
-struct FurTicketPackRequest {};
-
 struct StarterPackageRequest {
   bool isAutoShow = false;  // it popped up by itself
 };

@@ -215,11 +215,11 @@ void HomeMgr::AutoShowFurTicketPack(bool isAuto) {
     core::BeanPlayer& player = DataMgr::beanPlayer();
     if (isBought || !player.isAutoShowFurTicketPack) return;
     player.isAutoShowFurTicketPack = false;
-    core::Open(core::FurTicketPackRequest{});
-  } else if (isBought || !core::CanOpen<core::FurTicketPackRequest>()) {
+    core::Open(core::FurTicketPackageRequest{});
+  } else if (isBought || !core::CanOpen<core::FurTicketPackageRequest>()) {
     OpenShop(core::ShopEntrance::Ticket);
   } else {
-    core::Open(core::FurTicketPackRequest{});
+    core::Open(core::FurTicketPackageRequest{});
   }
 }
 

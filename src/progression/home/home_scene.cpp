@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kRefreshSeconds = 0.5f;
 // What a purchase in the home reaches: the shop, the pack of tickets, what a purchase brought, and notices.
-constexpr const char* kHostedWindows[] = {"ShopWindow", "FurTicketPackWindow", "PurchaseSuccWindow",
+constexpr const char* kHostedWindows[] = {"ShopWindow", "FurTicketPackageWindow", "PurchaseSuccWindow",
                                           "TipWindow"};
 
 bool IsRegistered(std::string_view name) {
