@@ -157,6 +157,23 @@ TEST(EveryWindowTest, SoDoTheEquipmentPanels) {
     SCOPED_TRACE(static_cast<int>(language));
     core::DataMgr::SetGameLanguage(language);
     game.Play(kEveryPanel);
+    }
+  }
+}
+
+// The home, with a group open, and the shop that it reaches.
+TEST(EveryWindowTest, SoDoesTheHome) {
+  test::PlayedGame game;
+  game.Play(
+      "goto 1-5\nfill\ntap btHome\nwait 1\nuntil gone LoadingHome 30\nwait 0.5\ntap btAdornType_2\nwait 0.5");
+  engine::Node& home = engine::StageRoot().Find("HomeMgr");
+  for (const core::GameLanguage language : kLanguages) {
+    SCOPED_TRACE(fmt::format("the home in language {}", static_cast<int>(language)));
+    core::DataMgr::SetGameLanguage(language);
+    ExpectSoundTexts(home);
+    game.Play("tap btTicket\nuntil visible ShopWindow 2\nwait 0.5");
+    ExpectSoundTexts(engine::StageRoot().Find("ShopWindow"));
+    game.Play("back\nuntil gone ShopWindow 2");
   }
 }
 
