@@ -1,6 +1,7 @@
 // The whole game over the real assets, on a fresh save, played by lines of playtest script.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include <gmock/gmock.h>
@@ -16,6 +17,9 @@ class PlayedGame {
  public:
   explicit PlayedGame(bool debug = false)
       : session({.dataFolder = folder_.Path(), .debug = debug, .now = base::DateTime(2027, 1, 4, 12)}) {}
+
+  // The data folder, for files that the game is to find at its start.
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
 
   // Throws at the first line that fails.
   void Play(std::string_view script) {
