@@ -2,6 +2,8 @@
 
 #include "core/calendar/game_event_mgr.h"
 #include "core/requests/event_requests.h"
+#include "events/challenge/challenge_event_window.h"
+#include "events/challenge/item_challenge_task_ctr.h"
 #include "events/game_event/event_task_reward_window.h"
 #include "events/game_event/game_event_window.h"
 #include "events/game_event/item_event_task_ctr.h"
@@ -25,7 +27,9 @@ void RegisterEvents() {
   engine::TemplateLibrary& templates = engine::Templates();
   templates.Register<ItemEventTaskReward>("ItemEventTaskReward");
   templates.Register<ItemEventTaskCtr>("ItemEventTaskCtr");
+  templates.Register<ItemChallengeTaskCtr>("ItemChallengeTaskCtr");
   shell::RegisterWindow<GameEventWindow>("GameEventWindow");
+  shell::RegisterWindow<ChallengeEventWindow>("ChallengeEventWindow");
   shell::RegisterWindow<EventTaskRewardWindow>("EventTaskRewardWindow", SampleTaskReward);
 }
 

@@ -9,6 +9,7 @@
 #include "inventory/boxes/open_all_box_window.h"
 #include "inventory/boxes/open_box_window.h"
 #include "inventory/equipment/equip_item.h"
+#include "inventory/equipment/register.h"
 #include "inventory/rewards/get_equip_window.h"
 #include "inventory/rewards/item_get_equip_ctr.h"
 #include "inventory/rewards/register.h"
@@ -29,9 +30,9 @@ void RegisterInventory() {
   shell::RegisterWindow<FreeBoxHelpWindow>("FreeBoxHelpWindow");
   shell::RegisterWindow<BoxHelpWindow>("BoxHelpWindow",
                                        [] { return core::BoxHelpRequest{.type = core::BoxType::BigBox}; });
-  shell::RegisterWindow<GetEquipWindow>("GetEquipWindow",
-                                        [] { return core::ShowGetEquipRequest{.equipId = 1}; });
+  shell::RegisterWindow<GetEquipWindow>("GetEquipWindow", [] { return core::GetEquipRequest{.equipId = 1}; });
   RegisterRewards();
+  RegisterEquip();
 }
 
 }  // namespace ladle::inventory

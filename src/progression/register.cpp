@@ -4,9 +4,11 @@
 #include "progression/boosts/boost_profit_state_window.h"
 #include "progression/boosts/lnvestor_window.h"
 #include "progression/dish_skill/register.h"
+#include "progression/merchant/register.h"
 #include "progression/notices/register.h"
 #include "progression/offline/offline_earning_window.h"
 #include "progression/settings/register.h"
+#include "progression/sign_in/register.h"
 #include "progression/staff/register.h"
 #include "progression/tasks/register.h"
 #include "progression/upgrades/item_fly_piggy_bank_gem_ctr.h"
@@ -27,8 +29,10 @@ void RegisterProgression() {
   shell::RegisterWindow<BoostProfitStateWindow>("BoostProfitStateWindow");
   RegisterBigMap();
   RegisterDishSkill();
+  RegisterMerchant();
   RegisterNotices();
   RegisterSettings();
+  RegisterSignIn();
   RegisterStaff();
   RegisterTasks();
   RegisterVault();

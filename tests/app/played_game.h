@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -15,8 +16,15 @@ namespace ladle::test {
 
 class PlayedGame {
  public:
-  explicit PlayedGame(bool debug = false)
-      : session({.dataFolder = folder_.Path(), .debug = debug, .now = base::DateTime(2027, 1, 4, 12)}) {}
+  static base::DateTime Now() { return {2027, 1, 4, 12}; }
+
+  // Monday noon, unless told otherwise.
+  explicit PlayedGame(bool debug = false, base::DateTime now = Now())
+      : session({.dataFolder = folder_.Path(), .debug = debug, .now = now}) {}
+  // With more options: the save's folder and the clock are set here.
+  explicit PlayedGame(app::Options options) : session(Completed(std::move(options), folder_.Path())) {}
+
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
 
   // The data folder, for files that the game is to find at its start.
   const std::filesystem::path& Folder() const { return folder_.Path(); }
@@ -34,6 +42,12 @@ class PlayedGame {
   }
 
  private:
+  static app::Options Completed(app::Options options, const std::filesystem::path& folder) {
+    options.dataFolder = folder.string();
+    options.now = Now();
+    return options;
+  }
+
   TempFolder folder_;
   playtest::Commands commands_ = playtest::AllCommands();
 

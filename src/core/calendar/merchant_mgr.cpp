@@ -157,6 +157,9 @@ bool MerchantMgr::Buy(BeanMerchant& goods) {
   goods.isBuy = 1;
   OrkMgr::Event_green_gem_use(SpendingOn(goods.type), goods.price);
   HandOver(goods);
+  // The balance, the goods and the stock are stored in the same frame.
+  DataMgr::beanPlayer().Save();
+  if (goods.IsEquip()) DataMgr::beanEquip().Save();
   SaveMerchantBean();
   return true;
 }
@@ -178,11 +181,22 @@ std::string MerchantMgr::GetTodayAdsTime() {
   return fmt::format("({}/{})", todayAdsRewardTimes.Get(), GetAdsRewardTimesMax);
 }
 
+bool MerchantMgr::IsAdRewardDue() {
+  return todayAdsRewardTimes.Get() > 0 && NativeBridge::Now() >= dtAdsMerchantGemCdTime.Get();
+}
+
 void MerchantMgr::GetReward() {
   todayAdsRewardTimes.Set(todayAdsRewardTimes.Get() - 1);
   dtAdsMerchantGemCdTime.Set(NativeBridge::Now().AddMinutes(adsIntervalTime));
   DataMgr::SetPlayerMerchantGems(DataMgr::PlayerMerchantGems() + RewardMerchantGems);
+  DataMgr::beanPlayer().Save();
   OrkMgr::Event_green_gem_get(OrkGemType::event_merchant, RewardMerchantGems, AdsPage::event_merchant);
+}
+
+bool MerchantMgr::ClaimAdReward() {
+  if (!IsAdRewardDue()) return false;
+  GetReward();
+  return true;
 }
 
 }  // namespace ladle::core

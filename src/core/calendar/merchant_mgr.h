@@ -73,8 +73,12 @@ class MerchantMgr {
   static void SetTodayAutoOpenGetGreenGemState(FreeGemsPopUp state);
   // "(2/3)"
   static std::string GetTodayAdsTime();
-  // Pays for a watched ad. The caller shows the gem flying to its counter, with its sound.
+  // An ad is left today and the last one's five minutes are over.
+  static bool IsAdRewardDue();
+  // Pays for a watched ad, and stores the gems. The caller shows the gem flying to its counter, with its
+  // sound. The pop-up pays whatever the day's count; the window's button checks it again.
   static void GetReward();
+  static bool ClaimAdReward();
 };
 
 }  // namespace ladle::core

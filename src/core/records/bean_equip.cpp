@@ -10,7 +10,6 @@
 #include "core/tables/table_loader.h"
 #include "core/texts/language_mgr.h"
 #include "core/utils/find_first.h"
-#include "engine/runtime/runtime.h"
 
 namespace ladle::core {
 
@@ -75,15 +74,6 @@ EquipItem BeanEquip::AddNewEquip(const GameDatas::Equip& row, bool isBlueprint) 
       .id = row.Group, .lv = isBlueprint ? row.InitLv : 0, .quality = row.Quality, .type = row.Type};
   if (Announce(row.Group) && row.InitLv != kBlueprintLv) attr.isShowRedDot = 1;
   return items_.emplace_back(std::make_shared<EquipAttr>(attr));
-}
-
-EquipItem BeanEquip::AddRandomEquip(EquipQuality quality) {
-  const DataEquip::Pool pool = DataMgr::dataEquip().GetAllQualityEquips(quality);
-  if (pool.empty()) return nullptr;
-  const auto pick = static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(pool.size())));
-  EquipItem item = AddNewEquip(*pool.at(pick), /*isBlueprint=*/false);
-  Save();
-  return item;
 }
 
 void BeanEquip::RemoveEquips(EquipItems items) {

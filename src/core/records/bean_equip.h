@@ -38,9 +38,6 @@ class BeanEquip {
   EquipItem AddNewEquip(const EquipAttr& attr);
   // At level 0, or with `isBlueprint` at the row's own first level. This form leaves saving to the caller.
   EquipItem AddNewEquip(const GameDatas::Equip& row, bool isBlueprint);
-  // One of the hats, clothes and hand items of that quality that boxes yield, drawn at random; saved. None
-  // when there is none of that quality.
-  EquipItem AddRandomEquip(EquipQuality quality);
   // These save.
   void RemoveEquip(const EquipItem& item) { RemoveEquips({item}); }
   void RemoveEquips(EquipItems items);

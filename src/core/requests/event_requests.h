@@ -11,6 +11,8 @@ namespace ladle::core {
 
 struct GameEventRequest {};
 struct MerchantRequest {};
+// The merchant's offer of free merchant gems, to a player who left it empty-handed.
+struct FreeGreenGemRequest {};
 struct ChallengeEventRequest {};
 
 // The scene that leads into or out of an event's restaurant: "GameEvent" followed by the index.

@@ -56,7 +56,7 @@ void EventTaskRewardWindow::GetTaskReward() {
       SetSprite("goDone", core::Settings().GetEquipQualitySprites(row->Quality).equipBg);
       SetSprite("iGot", core::Settings().GetEquipIcon(row->IconName));
     }
-    core::Open(core::ShowGetEquipRequest{.equipId = paid->item->id, .item = *paid->item});
+    core::Open(core::GetEquipRequest{.equipId = paid->item->id, .item = *paid->item});
   }
   if (const auto window = GameEventWindow::Instance()) window->UpdateItemsHud();
 }

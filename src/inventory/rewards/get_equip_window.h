@@ -11,7 +11,7 @@ namespace ladle::inventory {
 
 class ItemGetEquipCtr;
 
-class GetEquipWindow : public shell::BaseWindow<GetEquipWindow, core::ShowGetEquipRequest> {
+class GetEquipWindow : public shell::BaseWindow<GetEquipWindow, core::GetEquipRequest> {
  public:
   void ShowWindow(const Request& request) override;
 

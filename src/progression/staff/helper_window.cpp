@@ -7,6 +7,8 @@
 #include "core/analytics/ork_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
+#include "core/requests/equip_requests.h"
+#include "core/requests/requests.h"
 #include "core/settings/game_setting.h"
 #include "core/staff/helper_mgr.h"
 #include "core/tables/data_equip.h"
@@ -88,6 +90,9 @@ void HelperWindow::Initialized() {
   OnClick("btProfit", &HelperWindow::ClickProfit);
   OnClick("btAdsRefresh", &HelperWindow::Click_AdsRefresh);
   OnClick("btGemsRefresh", &HelperWindow::Click_GemsRefresh);
+  OnClick("heqHat/iBack", [this] { ClickEquip(0); });
+  OnClick("heqClothing/iBack", [this] { ClickEquip(1); });
+  OnClick("heqHand/iBack", [this] { ClickEquip(2); });
   BuildRows();
 }
 
@@ -218,6 +223,15 @@ void HelperWindow::CheckTimeLeft() {
     default:
       break;
   }
+}
+
+// Information only: the item is the helper's, not the player's.
+void HelperWindow::ClickEquip(int type) const {
+  if (!selectBeanHelper_ || type < 0 || type > 2) return;
+  const std::optional<core::EquipAttr>* items[] = {&selectBeanHelper_->hat, &selectBeanHelper_->clothing,
+                                                   &selectBeanHelper_->hand};
+  if (!*items[type]) return;
+  core::Open(core::EquipInfoRequest{.item = std::make_shared<core::EquipAttr>(**items[type])});
 }
 
 void HelperWindow::ClickInvite() {

@@ -43,6 +43,7 @@ class HelperWindow : public shell::BaseWindow<HelperWindow, core::HelperRequest>
   void RefreshViewInfo();
   void CheckTimeLeft();
   void ShowCooldown();
+  void ClickEquip(int type) const;
   void ClickInvite();
   void ClickCloseInviteInfo();
   void ClickGiveUp();

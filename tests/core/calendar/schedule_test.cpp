@@ -248,5 +248,31 @@ TEST(Merchant, AnAdPaysAndStartsItsCoolDown) {
   EXPECT_EQ(MerchantMgr::GetTodayAdsTime(), "(3/3)");
 }
 
+TEST(Merchant, TheWindowsAdsComeFiveMinutesApartThreeADayAndAreKeptAtOnce) {
+  EventPlay game(January(15));
+  EXPECT_TRUE(MerchantMgr::ClaimAdReward());
+  EXPECT_FALSE(MerchantMgr::ClaimAdReward());
+  game.Kill();
+  game.Start();
+  EXPECT_EQ(DataMgr::PlayerMerchantGems(), 5);
+  for (int ad = 2; ad <= 3; ++ad) {
+    engine::Clock().Skip(5 * 60);
+    EXPECT_TRUE(MerchantMgr::ClaimAdReward()) << ad;
+  }
+  engine::Clock().Skip(5 * 60);
+  EXPECT_FALSE(MerchantMgr::ClaimAdReward());
+  EXPECT_EQ(MerchantMgr::GetTodayAdsTime(), "(0/3)");
+  EXPECT_EQ(DataMgr::PlayerMerchantGems(), 15);
+
+  // A purchase keeps the goods and what paid for them together.
+  const std::int64_t gems = DataMgr::PlayerGems();
+  BeanMerchant goods{.type = MerchantGoods::Gems, .num = 10, .price = 15};
+  ASSERT_TRUE(MerchantMgr::Buy(goods));
+  game.Kill();
+  game.Start();
+  EXPECT_EQ(DataMgr::PlayerMerchantGems(), 0);
+  EXPECT_EQ(DataMgr::PlayerGems(), gems + 10);
+}
+
 }  // namespace
 }  // namespace ladle::core

@@ -18,6 +18,7 @@
 #include "floor/map/game_mgr.h"
 #include "floor/register.h"
 #include "hud/register.h"
+#include "inventory/register.h"
 #include "progression/register.h"
 #include "shell/register.h"
 #include "shell/widgets/ui_utils.h"
@@ -125,6 +126,7 @@ class HudTest : public testing::Test {
                    engine::RegisterComponents();
                    shell::RegisterShell();
                    floor::RegisterFloor();
+                   inventory::RegisterInventory();
                    progression::RegisterProgression();
                    hud::RegisterHud();
                  }}};
