@@ -26,9 +26,6 @@ class PlayedGame {
 
   const std::filesystem::path& Folder() const { return folder_.Path(); }
 
-  // The data folder, for files that the game is to find at its start.
-  const std::filesystem::path& Folder() const { return folder_.Path(); }
-
   // Throws at the first line that fails.
   void Play(std::string_view script) {
     for (const playtest::Step& step : playtest::ParseScript(script, commands_)) {

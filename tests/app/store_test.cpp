@@ -2,13 +2,17 @@
 #include <fstream>
 
 #include "base/json.h"
+#include "core/billing/billing_manager.h"
 #include "core/data/data_mgr.h"
 #include "core/data/feature_state.h"
+#include "core/native/ai_help_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/records/bean_pass.h"
 #include "core/records/bean_player.h"
+#include "core/texts/language_mgr.h"
 #include "desktop/data_files.h"
 #include "desktop/support_desk.h"
+#include "engine/draw/label.h"
 #include "engine/scene/stage.h"
 #include "floor/rules/staff_skills.h"
 #include "inventory/rewards/item_pass_ctr.h"
@@ -91,6 +95,40 @@ TEST(StoreTest, SupportDeskKeepsTheUserAndLanguageAndClearsWhatWasUnread) {
   DataMgr::SetGameLanguage(core::GameLanguage::Portuguese);
   game.Play("tap SettingWindow/btWriteUs\nuntil visible SupportSheet\nback");
   EXPECT_EQ(base::Json::Parse(*files.Read(desktop::SupportDesk::kFile))["language"].AsString(), "pt");
+}
+
+TEST(StoreTest, SuccessWindowAnswersTheBackKeyButNotItsShadeAndRunsWhatFollowsOnce) {
+  test::PlayedGame game;
+  game.Play("set int PiggyBankState 1\nset int PiggyBankHasNum 550\ngoto 1-4\ntap btShop\nwait 1");
+  game.Play("tap itemPiggyBankCtr/btBuy\nuntil visible PaySheet/btPay\ntap PaySheet/btPay");
+  game.Play(
+      "until visible PurchaseSuccWindow/btOkay\nwait 0.5\ntap PurchaseSuccWindow/ImgShieldBg\nwait 0.5");
+  game.Play("expect visible PurchaseSuccWindow/btOkay\nback\nuntil gone PurchaseSuccWindow");
+  game.Play(
+      "expect pref PiggyLv 1\nexpect visible ShopWindow\nback\nuntil gone ShopWindow\nexpect pref PiggyLv 1");
+  EXPECT_EQ(DataMgr::PlayerGems(), 550);
+}
+
+TEST(StoreTest, BoostTimerCountsEveryMinuteLeft) {
+  test::PlayedGame game;
+  game.Play("goto 1-4\ntap btShop\nwait 1\ntap viewButton1/btRegion2\nwait 1");
+  DataMgr::beanPlayer().SetPur2XBoostTimeLeft(core::NativeBridge::Now() + base::TimeSpan::FromMinutes(70.01));
+  game.Play("wait 0.6\nexpect visible item_101/btActive\nexpect gone item_101/btBuy");
+  EXPECT_EQ(engine::StageRoot().Find<engine::Label>("item_101/tTime").Text(), "70m00s");
+}
+
+TEST(StoreTest, SheetsFitTheirTextsInEveryLanguage) {
+  test::PlayedGame game;
+  game.Play("goto 1-4");
+  for (const core::GameLanguage language : core::kSelectableLanguages) {
+    DataMgr::SetGameLanguage(language);
+    core::BillingManager::OnPay("bq_orvi012306001.6500gems.9999");
+    core::AIHelpMgr::ShowAIHelp();
+    game.Play(
+        "wait 0.2\nexpect visible PaySheet/btPay\nexpect visible SupportSheet/btSend\nexpect no-overflow");
+    game.Play(
+        "back\nwait 0.2\ntap PaySheet/btCancel\nwait 0.2\nexpect gone PaySheet\nexpect gone SupportSheet");
+  }
 }
 
 }  // namespace
