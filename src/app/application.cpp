@@ -35,6 +35,10 @@ Application::Application(const Options& options, engine::AudioDevice* audio)
 }
 
 Application::~Application() {
+  if (crashed_) {
+    runtime_.Shutdown();
+    return;
+  }
   SetFocused(false);
   engine::Guarded([] { engine::Events().quitting.Raise(); });
   prefs_.Flush();
@@ -42,6 +46,11 @@ Application::~Application() {
   runtime_.Shutdown();
   // Single values are stored at any moment, up to the very last.
   if (isSaveDeleted) prefs_.DeleteAll();
+}
+
+void Application::Crash() {
+  prefs_.Abandon();
+  crashed_ = true;
 }
 
 void Application::Draw(engine::SdlScreen& screen) { Paint(screen, engine::Painter::kFrameRasterBudget); }

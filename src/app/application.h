@@ -41,6 +41,10 @@ class Application {
   // Out of sight, like an app that a phone has put in the background.
   void SetPaused(bool paused);
 
+  // Ends the run as a crash would, once this object is destroyed: what earlier frames stored stays, the
+  // current frame's changes are lost, and nothing more is saved on the way out.
+  void Crash();
+
   Wish GetWish() const { return wish_; }
   // Why the game wishes to fail.
   const std::string& Failure() const { return failure_; }
@@ -59,6 +63,7 @@ class Application {
   std::string failure_;
   bool focused_ = true;
   bool paused_ = false;
+  bool crashed_ = false;
 };
 
 }  // namespace ladle::app

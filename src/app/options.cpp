@@ -42,6 +42,12 @@ std::optional<int> ParseCommandLine(CLI::App& parser, Options& options, int argc
           },
           "What stands in for a phone's services")
       ->check(CLI::IsMember({"desktop", "stub"}));
+  parser.add_option("--clubs", options.clubsUrl, "The club service, such as http://127.0.0.1:51418")
+      ->type_name("URL");
+  parser.add_option("--chat-port", options.chatPort, "The port of the club chat")
+      ->type_name("N")
+      ->check(CLI::Range(1, 65535))
+      ->capture_default_str();
   try {
     parser.parse(argc, argv);
     return std::nullopt;

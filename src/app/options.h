@@ -25,6 +25,9 @@ struct Options {
   engine::PixelSize size;  // Of the window; zero fits it to the display.
   bool debug = false;
   NativeKind native = NativeKind::Desktop;
+  // The club service; without it there are no clubs.
+  std::string clubsUrl;
+  int chatPort = 51419;
 
   std::uint64_t seed = 1;
   std::optional<base::DateTime> now;  // By default the machine's clock.

@@ -1,6 +1,12 @@
 #include "app/wiring.h"
 
+#include "clubs/club_settings.h"
+#include "clubs/guild_club_state.h"
+#include "clubs/guild_mgr.h"
+#include "clubs/rank_mgr.h"
+#include "clubs/windows/register.h"
 #include "core/billing/billing_manager.h"
+#include "core/data/club_state.h"
 #include "core/game.h"
 #include "core/native/native_bridge.h"
 #include "core/native/native_bridge_stub.h"
@@ -48,6 +54,12 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   progression::RegisterProgression();
   events::RegisterEvents();
   hud::RegisterHud();
+  if (!options.clubsUrl.empty()) {
+    clubs::UseClubService(
+        {.baseUrl = options.clubsUrl, .chatPort = options.chatPort, .dataPath = options.dataFolder});
+    core::WireClubState(clubs::MakeGuildClubState());
+    clubs::RegisterClubWindows();
+  }
 }
 
 Wiring::~Wiring() = default;
@@ -55,7 +67,11 @@ Wiring::~Wiring() = default;
 desktop::DesktopLayer* Wiring::NativeLayer() { return parts_->nativeLayer.get(); }
 
 void Wiring::Launch() {
-  if (shell::LoadScene::CanLoad(shell::SceneName::LoadingHUD)) shell::FrameworkInit::Launch();
+  if (!shell::LoadScene::CanLoad(shell::SceneName::LoadingHUD)) return;
+  // The club's two managers are there before the loading screen asks for them, and stay for the run.
+  engine::Node& persistent = shell::FrameworkInit::Launch().GetNode();
+  persistent.Add<clubs::GuildMgr>();
+  persistent.Add<clubs::RankMgr>();
 }
 
 }  // namespace ladle::app

@@ -1,9 +1,13 @@
 #include "store/register.h"
 
 #include "core/billing/billing_manager.h"
+#include "core/data/data_mgr.h"
 #include "engine/runtime/service.h"
 #include "engine/templates/templates.h"
 #include "shell/windows/window_registry.h"
+#include "store/offers/event_bundles_window.h"
+#include "store/offers/offer_windows.h"
+#include "store/offers/speed_up_window.h"
 #include "store/piggy/piggy_bank_views.h"
 #include "store/purchase/purchase_succ_window.h"
 #include "store/purchase/repair_purchase_window.h"
@@ -45,6 +49,20 @@ void RegisterStore() {
   shell::RegisterWindow<ShopWindow>("ShopWindow");
   shell::RegisterWindow<PiggyBankWindow>("PiggyBankWindow");
   shell::RegisterWindow<PiggyBankHelpWindow>("PiggyBankHelpWindow");
+  shell::RegisterWindow<StarterPackageWindow>("StarterPackageWindow", [] {
+    core::DataMgr::InitNoobPackEndTime();
+    return core::StarterPackageRequest{};
+  });
+  shell::RegisterWindow<AdvancedPackageWindow>("AdvancedPackageWindow");
+  shell::RegisterWindow<SupremePackageWindow>("SupremePackageWindow");
+  shell::RegisterWindow<NoadsPackageWindow>("NoadsPackageWindow");
+  shell::RegisterWindow<DailyPackageWindow>("DailyPackageWindow");
+  shell::RegisterWindow<DailyOfferWindow>("DailyOfferWindow");
+  shell::RegisterWindow<EventOfferPackageWindow>("EventOfferPackageWindow");
+  shell::RegisterWindow<BigEventOfferPackageWindow>("BigEventOfferPackageWindow");
+  shell::RegisterWindow<FurTicketPackageWindow>("FurTicketPackageWindow");
+  shell::RegisterWindow<EventBundlesWindow>("EventBundlesWindow");
+  shell::RegisterWindow<SpeedUpWindow>("SpeedUpWindow");
   engine::Service<SupportDesk>();
 }
 

@@ -4,6 +4,7 @@
 #include "core/calendar/game_event_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/data/feature_state.h"
+#include "core/data/pending_move.h"
 #include "core/guide/guide_flags.h"
 #include "core/records/bean_chapter.h"
 #include "core/records/endless_mgr.h"
@@ -90,6 +91,18 @@ TEST_F(ScreensTest, RenovationAndFlightMoveNormalPlayOn) {
   Pass(SceneName::Flying);
   EXPECT_EQ(DataMgr::LevelId(), "2-1");
   Play("until visible NewCityWindow 3\nenter");
+}
+
+TEST_F(ScreensTest, AMovePaidForBeforeACrashIsMadeAtTheNextStart) {
+  Play("enter");
+  core::SetPendingMove(core::PendingMove::NextScene);
+  hud::LoadSavedChapter();
+  EXPECT_EQ(DataMgr::LevelId(), "1-2");
+  core::SetPendingMove(core::PendingMove::Landing);
+  hud::LoadSavedChapter();
+  EXPECT_EQ(DataMgr::LevelId(), "2-1");
+  hud::LoadSavedChapter();
+  EXPECT_EQ(DataMgr::LevelId(), "2-1");
 }
 
 TEST_F(ScreensTest, AWeeklyEventMovesOnInItsOwnCityAndNeverInNormalPlay) {

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers/long3.h"
+#include "core/rewards/ads_track.h"
+#include "core/rewards/reward_slot.h"
 #include "core/settings/game_setting.h"
+#include "core/tables/data_advert.h"
+#include "core/tables/data_city.h"
+#include "core/tables/data_equip.h"
 #include "core/tables/data_food.h"
 #include "core/tables/data_machine.h"
 #include "core/tables/data_scenes.h"
@@ -44,6 +49,28 @@ TEST(ShippedTables, TheGameStartsAndEveryRestaurantCanOpen) {
   }
   EXPECT_GE(restaurants, 76);
   EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
+bool IsGrantable(int code, int value, int codeCount) {
+  if (code < 0 || code >= codeCount) return false;
+  return code != static_cast<int>(RewardType::GivenEquip) || DataMgr::dataEquip().GetEquip(value) != nullptr;
+}
+
+TEST(ShippedTables, EveryPassAndAdRewardCanBeEarnedAndGranted) {
+  const test::TestGame game({.assetFolder = BUILT_ASSETS});
+  for (const GameDatas::Pass& level : DataMgr::dataCity().passes()) {
+    SCOPED_TRACE(fmt::format("pass {} of city {}", level.lv, level.cityId));
+    EXPECT_TRUE(IsGrantable(static_cast<int>(level.freeRewardType), level.freeRewardValue, kRewardCodeCount));
+    EXPECT_TRUE(IsGrantable(static_cast<int>(level.vipRewardType), level.vipRewardValue, kRewardCodeCount));
+  }
+  int need = 0;
+  for (const GameDatas::AdsDailyReward& milestone : DataMgr::dataAdvert().AdsDailyRewards()) {
+    SCOPED_TRACE(fmt::format("ad milestone {}", milestone.index));
+    EXPECT_GT(milestone.needNum, need);
+    need = milestone.needNum;
+    EXPECT_TRUE(IsGrantable(milestone.rewardType, milestone.rewardVal, kAdsRewardCodeCount));
+  }
+  EXPECT_LE(need, kTrackAdsPerDay) << "a milestone that a day's ads cannot reach";
 }
 
 }  // namespace

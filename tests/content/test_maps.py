@@ -56,6 +56,14 @@ class MapsTest(unittest.TestCase):
                     (city / "0_trial.toml").write_text(recipe, encoding="utf-8")
                     self.assertEqual(len(list(build_maps(city.parents[2]))), 1)
 
+    def test_the_first_machine_stands_in_the_kitchen_even_where_it_leaves_little_room(self):
+        truck = next(place for place in TOWN.restaurants if place.plan.id == "truck")
+        self.assertEqual(truck.machines[0].stations, 3)
+        site = lay_out(truck, load_theme(TOWN, truck.scene, SPRITES), SPRITES)
+        kitchen_floor = min(y for machine in site.root.iter("MachineCtr") for _, y in rules.points(machine, "pos"))
+        first = site.root.find("MachineCtr[@groupId='0']")
+        self.assertGreater(rules.points(first, "pos")[0][1], kitchen_floor)
+
     def test_a_map_comes_out_the_same_every_time(self):
         self.assertEqual(diner().xml(), diner().xml())
 
@@ -77,6 +85,10 @@ class RulesTest(unittest.TestCase):
                     parent[:] = [child for child in parent if child.tag != tag]
             return from_every_parent
 
+        def guest_behind_a_bubble(site: Site) -> None:
+            x, y = rules.points(site.root.find(".//SeatCtr"), "seatPos")[0]
+            site.add("SeatCtr", None, site.root.find("SeatGroupCtr"), groupId=99, seatPos=(x, y + 1.7))
+
         def pill_before_a_face(site: Site) -> None:
             machine = site.root.find("MachineCtr")
             x, y = rules.points(machine.find("CookTableCtr"), "cookingPos")[0]
@@ -97,6 +109,7 @@ class RulesTest(unittest.TestCase):
             (lambda site: site.add("RobotCtr", (0, -9)), "RobotCtr: is hidden by the HUD"),
             (lambda site: site.add("RobotCtr", (-4.6, 0)), "RobotCtr: is hidden by the HUD"),
             (pill_before_a_face, "MachineCtr 0: a cook's head is behind the level pill"),
+            (guest_behind_a_bubble, "SeatCtr 0: an order bubble covers a face"),
         ]
         rules.check(diner())
         for spoil, message in faults:

@@ -97,6 +97,23 @@ TEST_F(Looks, APaymentRisesClearOfTheOrderBubbles) {
   EXPECT_GT(checks, 0);
 }
 
+TEST_F(Looks, FiguresFromOnePlaceRiseOneAfterAnother) {
+  Load();
+  const auto rising = [] { return FloorEffects::Instance()->GetNode().GetAll<PaymentCtr>(); };
+  const auto areaOf = [](const PaymentCtr* payment) {
+    const Node& words = payment->Find("tPayment");
+    return words.ToWorld().Bounds(words.LocalRect());
+  };
+  FloorEffects::ShowEffPayment({0, 0}, Long3(5));
+  FloorEffects::ShowEffPayment({0.3f, 0}, Long3(6));
+  FloorEffects::ShowEffPayment({3, 0}, Long3(7));
+  EXPECT_EQ(rising().size(), 2u);
+  RunUntil([&] { return rising().size() == 3; }, 2);
+  const std::vector<PaymentCtr*> all = rising();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_FALSE(areaOf(all[0]).Overlaps(areaOf(all[2])));
+}
+
 TEST_F(Looks, PassersByCrossEvenAClosedRestaurantAndAreRemoved) {
   Load();
   EXPECT_THAT(RunUntil([] { return !All<PasserbyCtr>().empty(); }),

@@ -80,7 +80,9 @@ TEST_F(WidgetsTest, AFieldEditsWholeCharactersWithinItsLimitAndKeepsBackspaceToI
   engine::InputSystem& input = engine::Input();
   field.Keep(input.backPressed.Connect(Noting("back")));
   field.Keep(field.onEndEdit.Connect([this](const std::string& text) { Note(text); }));
+  EXPECT_FALSE(field.Find("focus").IsActive());
   Tap(field.GetNode());
+  EXPECT_TRUE(field.Find("focus").IsActive());
   input.TypeText("aé厨\nxyz");
   for (const auto key : {engine::Key::Left, engine::Key::Backspace, engine::Key::Copy, engine::Key::Home,
                          engine::Key::Paste, engine::Key::Enter, engine::Key::Backspace}) {
@@ -88,6 +90,7 @@ TEST_F(WidgetsTest, AFieldEditsWholeCharactersWithinItsLimitAndKeepsBackspaceToI
   }
   game.Runtime().Frame();
   EXPECT_EQ(Noted(), "aaéx back");
+  EXPECT_FALSE(field.Find("focus").IsActive());
 }
 
 TEST_F(WidgetsTest, AnInputMethodShowsItsCompositionAtTheCaretAndKeepsTheKeysUntilItCommits) {

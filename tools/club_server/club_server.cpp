@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <list>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -73,6 +74,10 @@ class ClubServer::Network {
         chat_(io_, {asio::ip::make_address(kAddress), options.chatPort}) {
     Accept(web_, &Network::ServeWeb);
     Accept(chat_, &Network::ServeChat);
+    for (const std::uint16_t port : options.moreChatPorts) {
+      Accept(moreChats_.emplace_back(io_, tcp::endpoint{asio::ip::make_address(kAddress), port}),
+             &Network::ServeChat);
+    }
     thread_ = std::jthread([this] { io_.run(); });
   }
 
@@ -80,6 +85,11 @@ class ClubServer::Network {
 
   std::uint16_t HttpPort() const { return web_.local_endpoint().port(); }
   std::uint16_t ChatPort() const { return chat_.local_endpoint().port(); }
+  std::vector<std::uint16_t> MoreChatPorts() const {
+    std::vector<std::uint16_t> ports;
+    for (const tcp::acceptor& acceptor : moreChats_) ports.push_back(acceptor.local_endpoint().port());
+    return ports;
+  }
 
  private:
   void Accept(tcp::acceptor& acceptor, void (Network::*serve)(tcp::socket)) {
@@ -147,6 +157,8 @@ class ClubServer::Network {
   asio::io_context io_;
   tcp::acceptor web_;
   tcp::acceptor chat_;
+  // Kept in a list whose elements stay where they are, as each accept holds on to its own.
+  std::list<tcp::acceptor> moreChats_;
   std::vector<std::shared_ptr<ChatPeer>> peers_;
   std::jthread thread_;
 };
@@ -158,6 +170,8 @@ ClubServer::~ClubServer() = default;
 std::uint16_t ClubServer::HttpPort() const { return network_->HttpPort(); }
 
 std::uint16_t ClubServer::ChatPort() const { return network_->ChatPort(); }
+
+std::vector<std::uint16_t> ClubServer::MoreChatPorts() const { return network_->MoreChatPorts(); }
 
 std::string ClubServer::BaseUrl() const { return fmt::format("http://{}:{}", kAddress, HttpPort()); }
 

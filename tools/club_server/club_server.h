@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "club_server/server_options.h"
 
@@ -20,6 +21,7 @@ class ClubServer {
 
   std::uint16_t HttpPort() const;
   std::uint16_t ChatPort() const;
+  std::vector<std::uint16_t> MoreChatPorts() const;
   // With no slash at the end.
   std::string BaseUrl() const;
 

@@ -17,12 +17,13 @@ std::string OnOneLine(const engine::Label& label) {
   return line;
 }
 
-// With no patience it checks the present moment.
-auto Await(bool visible, double patience) {
+// With no patience it checks the present moment. In real time, it waits for the world outside the game.
+auto Await(bool visible, double patience, bool real = false) {
   return [=](Session& session, const Arguments& arguments) {
     const std::string name = arguments.Text(0);
     const auto isSo = [&] { return Sight().Visible(name).empty() != visible; };
-    if (!session.WaitUntil(isSo, arguments.Number(1, patience)))
+    const double seconds = arguments.Number(1, patience);
+    if (!(real ? session.WaitUntilReal(isSo, seconds) : session.WaitUntil(isSo, seconds)))
       Fail("{} is {} visible", name, visible ? "not" : "still");
   };
 }
@@ -65,6 +66,8 @@ void PrintTappable(Session& session, const Arguments&) {
 void AddLookCommands(Commands& commands) {
   commands.push_back({"until visible NAME [SECONDS]", Await(true, Session::kDefaultPatience)});
   commands.push_back({"until gone NAME [SECONDS]", Await(false, Session::kDefaultPatience)});
+  commands.push_back({"await visible NAME [SECONDS]", Await(true, Session::kDefaultPatience, true)});
+  commands.push_back({"await gone NAME [SECONDS]", Await(false, Session::kDefaultPatience, true)});
   commands.push_back({"expect visible NAME", Await(true, 0)});
   commands.push_back({"expect gone NAME", Await(false, 0)});
   commands.push_back({"expect text NAME TEXT", ExpectText});

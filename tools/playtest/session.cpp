@@ -1,6 +1,8 @@
 #include "playtest/session.h"
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "desktop/desktop_layer.h"
 
@@ -35,6 +37,13 @@ void Session::Restart() {
   Game();
 }
 
+void Session::Kill() {
+  Game().Crash();
+  options_.now = engine::Clock().UtcNow();
+  Quit();
+  Game();
+}
+
 void Session::EditPrefs(const std::function<void(engine::PrefStore&)>& edit) {
   if (application_) return edit(engine::Prefs());
   engine::PrefStore prefs(options_.dataFolder);
@@ -59,6 +68,20 @@ bool Session::WaitUntil(const std::function<bool()>& condition, double seconds) 
   for (long frames = std::lround(seconds / engine::Runtime::kFrameSeconds); !condition(); --frames) {
     if (frames <= 0) return false;
     Frame();
+  }
+  return true;
+}
+
+bool Session::WaitUntilReal(const std::function<bool()>& condition, double seconds) {
+  Game();
+  const auto start = std::chrono::steady_clock::now();
+  const std::chrono::duration<double> frame(engine::Runtime::kFrameSeconds);
+  const long most = std::lround(seconds / engine::Runtime::kFrameSeconds);
+  for (long done = 0; !condition(); ++done) {
+    if (done >= most) return false;
+    Frame();
+    std::this_thread::sleep_until(start + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                              frame * static_cast<double>(done + 1)));
   }
   return true;
 }

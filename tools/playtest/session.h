@@ -33,6 +33,8 @@ class Session {
   // The same, but a game that has not started yet is set up with no scene.
   app::Application& EmptyGame();
   void Restart();
+  // A crash, then a start on the same save and clock.
+  void Kill();
   void Quit() { application_.reset(); }
 
   // Works before the game has started too.
@@ -44,6 +46,8 @@ class Session {
   void Wait(double seconds);
   // False if it is still not so after that long.
   bool WaitUntil(const std::function<bool()>& condition, double seconds = kDefaultPatience);
+  // The same, with each frame in step with the real clock, for what happens beyond the game.
+  bool WaitUntilReal(const std::function<bool()>& condition, double seconds);
 
   void Shot(const std::string& file);
 

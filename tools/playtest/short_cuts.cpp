@@ -11,8 +11,10 @@
 #include "core/data/data_mgr.h"
 #include "core/notify/change_notify.h"
 #include "core/records/bean_chapter.h"
+#include "core/records/bean_player.h"
 #include "core/records/endless_mgr.h"
 #include "core/summer/summer_event_mgr.h"
+#include "core/tables/data_equip.h"
 #include "core/tables/data_scenes.h"
 #include "floor/kitchen/machine_ctr.h"
 #include "floor/map/map_mgr.h"
@@ -81,6 +83,19 @@ void SetGems(Session& session, const Arguments& arguments) {
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::GemChange);
 }
 
+void SetBoxes(Session& session, const Arguments& arguments) {
+  NeedRestaurant(session);
+  const std::optional<int> code = base::TryParseInt(arguments.Text(0));
+  const std::optional<int> count = base::TryParseInt(arguments.Text(1));
+  if (!code || !count || *count < 0) Fail("boxes takes a box code and a count");
+  const auto box = static_cast<core::BoxType>(*code);
+  if (!DataMgr::dataEquip().GetEquipBox(box) || box == core::BoxType::FreeBox)
+    Fail("there is no box {} to hold", *code);
+  DataMgr::SetBoxNum(box, *count);
+  DataMgr::beanPlayer().Save();
+  core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::BoxChange);
+}
+
 // The event merchant's own currency.
 void SetMerchantGems(Session& session, const Arguments& arguments) {
   NeedRestaurant(session);
@@ -144,6 +159,7 @@ void AddShortCutCommands(Commands& commands) {
   commands.push_back({"gems N", SetGems});
   commands.push_back({"merchant-gems AMOUNT", SetMerchantGems});
   commands.push_back({"fill", Fill});
+  commands.push_back({"boxes CODE N", SetBoxes});
 }
 
 }  // namespace ladle::playtest

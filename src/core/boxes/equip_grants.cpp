@@ -11,25 +11,29 @@ namespace ladle::core {
 
 namespace {
 
-EquipItems Credit(const GameDatas::Equip& row, int count, bool atInitialLevel) {
+EquipItems Credit(const GameDatas::Equip& row, int count, bool atInitialLevel, GrantCard card) {
   EquipItems items;
   for (int copy = 0; copy < count; ++copy)
     items.push_back(DataMgr::beanEquip().AddNewEquip(row, atInitialLevel));
   DataMgr::beanEquip().Save();
-  Open(ShowGetEquipRequest{.equipId = row.Group, .count = count});
+  if (card == GrantCard::TaskWindow) {
+    Open(ShowGetEquipRequest{.equipId = row.Group, .count = count});
+  } else {
+    Open(GetEquipRequest{.equipId = row.Group, .count = count});
+  }
   return items;
 }
 
 }  // namespace
 
-EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel) {
+EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel, GrantCard card) {
   const DataEquip::Pool pool = DataMgr::dataEquip().GetAllQualityEquips(quality);
   if (pool.empty()) {
     base::LogWarning("No wearable of quality {} to grant", static_cast<int>(quality));
     return nullptr;
   }
   const GameDatas::Equip& row = *pool[engine::Rng().Range(0, static_cast<int>(pool.size()))];
-  return Credit(row, 1, atInitialLevel).front();
+  return Credit(row, 1, atInitialLevel, card).front();
 }
 
 EquipItems GrantEquip(int equipId, int count, bool atInitialLevel) {
@@ -38,7 +42,7 @@ EquipItems GrantEquip(int equipId, int count, bool atInitialLevel) {
     base::LogWarning("No item {} to grant {} of", equipId, count);
     return {};
   }
-  return Credit(*row, count, atInitialLevel);
+  return Credit(*row, count, atInitialLevel, GrantCard::RewardCards);
 }
 
 EquipItem GrantEquipItem(const EquipAttr& item) {
@@ -47,7 +51,7 @@ EquipItem GrantEquipItem(const EquipAttr& item) {
     return nullptr;
   }
   EquipItem granted = DataMgr::beanEquip().AddNewEquip(item);
-  Open(ShowGetEquipRequest{.equipId = item.id, .item = item});
+  Open(GetEquipRequest{.equipId = item.id, .item = item});
   return granted;
 }
 

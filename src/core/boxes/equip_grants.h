@@ -1,5 +1,5 @@
 // Granting items for the reward cards. Each grant is credited and stored at once, then its card is shown
-// when a card window answers `ShowGetEquipRequest`; cards follow one another. A grant that names no
+// by the window that `card` names; cards follow one another. A grant that names no
 // item, or a quality with none, grants nothing, logs a warning and returns nothing.
 #pragma once
 
@@ -9,9 +9,16 @@
 
 namespace ladle::core {
 
+// Where a grant's card plays: the reward-card window, or the task window that claimed it.
+enum class GrantCard {
+  RewardCards,
+  TaskWindow,
+};
+
 // A random wearable of the quality from the boxes' pool: at level 0, or with `atInitialLevel` at the
 // row's own first level, which makes a blueprint of a row that starts at -1.
-EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel);
+EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel,
+                           GrantCard card = GrantCard::RewardCards);
 
 // `count` copies of one row, eggs included.
 EquipItems GrantEquip(int equipId, int count, bool atInitialLevel);

@@ -18,6 +18,7 @@ class NoClub final : public ClubState {
   int ClubLv() const override { return 0; }
   int SeasonFlag() const override { return 0; }
   bool CanClaimRewards() const override { return false; }
+  void InitGuild() override {}
   void UpdatePlayerInfo() override {}
   void SyncPlayerInfo() override {}
 };

@@ -35,6 +35,8 @@ class ClubState {
   virtual int ClubLv() const = 0;
   virtual int SeasonFlag() const = 0;
   virtual bool CanClaimRewards() const = 0;
+  // Signs in to the club service, or refreshes the player's club once signed in.
+  virtual void InitGuild() = 0;
   // Tells the club of the player's new level or outfit; `SyncPlayerInfo`, of a new name too.
   virtual void UpdatePlayerInfo() = 0;
   virtual void SyncPlayerInfo() = 0;

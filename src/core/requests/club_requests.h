@@ -1,9 +1,26 @@
 // The club windows that are opened from outside the feature.
 #pragma once
 
+#include <map>
+#include <string>
+
 namespace ladle::core {
 
 struct GuildRequest {};
+
+// Every club level with its reward.
+struct GuildRewardsRequest {};
+
+// Says that a club request failed.
+struct GuildErrorRequest {};
+
+// Tells a player who was removed from their club while away what they are still owed, and grants it.
+struct GuildBeKickRequest {
+  // Summed values by reward type.
+  std::map<int, double> rewards;
+  int clubLv = 0;
+  std::string messageId;
+};
 
 // Says in which city clubs open.
 struct GuildLockRequest {};

@@ -17,6 +17,13 @@ struct Equip;
 // follow one another. `count` above 1 shows "x{count}". With `item`, the card shows that item's own
 // quality and level and fades where it stands; without, it shows the row's look, a blueprint's
 // included, and flies to the equipment button.
+struct GetEquipRequest {
+  int equipId = 0;
+  int count = 1;
+  std::optional<EquipAttr> item;
+};
+
+// The same card, played inside the task window for the item that a claimed task brought.
 struct ShowGetEquipRequest {
   int equipId = 0;
   int count = 1;

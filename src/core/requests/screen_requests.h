@@ -3,9 +3,6 @@
 
 namespace ladle::core {
 
-// The start-up screen asks for the club client, before the first chapter is loaded.
-struct ClubSetUpRequest {};
-
 // Opens the window of cheats.
 struct DebugRequest {};
 

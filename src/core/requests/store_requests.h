@@ -32,6 +32,7 @@ struct DailyOfferRequest {};
 struct DailyPackageRequest {};
 
 struct BigEventOfferRequest {};
+struct FurTicketPackageRequest {};
 struct EventBundlesRequest {};
 
 }  // namespace ladle::core

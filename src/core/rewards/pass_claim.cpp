@@ -25,10 +25,8 @@ RewardSlot PassReward(int lv, PassTrack track) {
   const GameDatas::Pass* row = DataMgr::dataCity().GetDataPass(lv);
   if (!row) return {.type = static_cast<RewardType>(-1)};
   if (track == PassTrack::Gold)
-    return {.type = static_cast<RewardType>(row->vipRewardType),
-            .value = static_cast<double>(row->vipRewardValue)};
-  return {.type = static_cast<RewardType>(row->freeRewardType),
-          .value = static_cast<double>(row->freeRewardValue)};
+    return {.type = row->vipRewardType, .value = static_cast<double>(row->vipRewardValue)};
+  return {.type = row->freeRewardType, .value = static_cast<double>(row->freeRewardValue)};
 }
 
 PassClaim ClaimPassReward(int lv, PassTrack track, const Long3& investorProfit) {

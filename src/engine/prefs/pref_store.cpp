@@ -84,6 +84,12 @@ bool PrefStore::Flush() {
   return !writer_ || writer_->Flush();
 }
 
+void PrefStore::Abandon() {
+  changes_.clear();
+  if (writer_) writer_->Flush();
+  writer_.reset();
+}
+
 bool PrefStore::SavingFails() const { return writer_ && writer_->Failing(); }
 
 }  // namespace ladle::engine

@@ -61,6 +61,9 @@ class PrefStore {
   void EndFrame();
   // Ends the frame and waits for the writer. False if the write failed; it will be tried again.
   bool Flush();
+  // As a crash would: waits for the writer to store what earlier frames handed over, and drops the changes
+  // since, as well as any later one. The store goes on in memory alone.
+  void Abandon();
   // True from a failed write until one succeeds; the writer keeps trying meanwhile. Never for a store in
   // memory.
   bool SavingFails() const;

@@ -19,6 +19,8 @@ struct AppEvents {
   // The game cannot go on, for the reason given.
   base::Signal<const std::string&> failed;
   base::Signal<const std::string&> urlRequested;
+  // Raised by the frame loop when nothing on the system could open a requested address.
+  base::Signal<const std::string&> urlFailed;
 };
 
 inline AppEvents& Events() { return Service<AppEvents>(); }

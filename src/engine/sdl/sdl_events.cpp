@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/math/screen.h"
 #include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_system.h"
 
 namespace ladle::engine {
 namespace {
@@ -122,7 +123,7 @@ void ConnectTextEntry(const SdlScreen& screen) {
 bool PumpEvents(const SdlScreen& screen) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     if (event.type == SDL_QUIT) return false;
-    DeliverEvent(event, screen);
+    if (!DeliverSystemEvent(event)) DeliverEvent(event, screen);
   }
   return true;
 }

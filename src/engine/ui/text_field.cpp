@@ -136,6 +136,7 @@ void TextField::Show() {
   if (Node* placeholder = GetNode().TryFind("placeholder")) placeholder->SetActive(label_->Text().empty());
   StopAllRoutines();
   caretNode_->SetActive(IsEditing());
+  if (Node* focus = GetNode().TryFind("focus")) focus->SetActive(IsEditing());
   if (!IsEditing()) return;
 
   // With everything selected the caret widens into a veil over the text.

@@ -10,8 +10,9 @@
 
 namespace ladle::engine {
 
-// It shows its text, literally, in the descendant label "text", which holds a node "caret"; and a
-// descendant "placeholder", if it has one, while it is empty. Attribute: limit, in characters.
+// It shows its text, literally, in the descendant label "text", which holds a node "caret"; a
+// descendant "placeholder", if it has one, while it is empty; and one named "focus", if it has one, while it
+// is being edited. Attribute: limit, in characters.
 class TextField : public Button, public KeyTarget {
  public:
   base::Signal<const std::string&> onChanged;  // by the player

@@ -2,6 +2,7 @@
 
 #include "core/calendar/event_reward_grant.h"
 #include "core/data/data_mgr.h"
+#include "core/requests/equip_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/tables/data_equip.h"
 #include "engine/draw/image.h"
@@ -55,6 +56,7 @@ void EventTaskRewardWindow::GetTaskReward() {
       SetSprite("goDone", core::Settings().GetEquipQualitySprites(row->Quality).equipBg);
       SetSprite("iGot", core::Settings().GetEquipIcon(row->IconName));
     }
+    core::Open(core::GetEquipRequest{.equipId = paid->item->id, .item = *paid->item});
   }
   if (const auto window = GameEventWindow::Instance()) window->UpdateItemsHud();
 }

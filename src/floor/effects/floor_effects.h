@@ -17,7 +17,8 @@ class FloorEffects : public engine::Component, public engine::Singleton<FloorEff
   // Silent while a summer mini-game covers the floor.
   static void PlaySound(shell::SoundName sound);
 
-  // On its way up, the figure keeps clear of `clearOf`.
+  // On its way up, the figure keeps clear of `clearOf`. One that would rise from where another has just
+  // begun waits until that one is out of its way.
   static void ShowEffPayment(Vec2 pos, const Long3& amount,
                              std::optional<engine::Rect> clearOf = std::nullopt);
   // The puff in which things and people come and go.
@@ -38,6 +39,13 @@ class FloorEffects : public engine::Component, public engine::Singleton<FloorEff
 
   // An upgrade button can be held down, so this effect is pooled.
   std::vector<Node*> effUpgradeMachineList_;
+
+  // Where figures last rose from, and when each place is free for the next.
+  struct PaymentPlace {
+    Vec2 at;
+    double freeAt;
+  };
+  std::vector<PaymentPlace> paymentPlaces_;
 };
 
 }  // namespace ladle::floor

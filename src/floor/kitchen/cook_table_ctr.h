@@ -25,6 +25,7 @@ class CookTableCtr : public engine::Component {
   void SetData(MachineCtr& machine, std::string_view rig, std::string_view skin, bool isOpen);
   void ShowMachine(bool isShow);
   bool IsBoxed() const { return isShown_ && !isUnlock_; }
+  bool IsInUse() const { return isShown_ && isUnlock_; }
   void ClickActivityMachine();
 
   MachineCtr& machine() const { return *machine_; }

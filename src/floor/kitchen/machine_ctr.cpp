@@ -1,6 +1,7 @@
 #include "floor/kitchen/machine_ctr.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "core/guide/guide_flags.h"
 #include "core/records/bean_chapter.h"
@@ -22,6 +23,8 @@ constexpr float kSecondsToEmpty = 1;
 // The pill stands just in front of the stations, and behind whoever walks past them.
 constexpr Vec2 kInFront{0, -0.02f};
 constexpr Vec2 kAboveTheMachine{0, 1.5f};
+// The arrow that offers an upgrade stands at the top right of the last station in use.
+constexpr Vec2 kTopRight{0.5f, 1.35f};
 // The bar that promises a second station shows over these levels.
 constexpr int kFirstPromiseLevel = 6;
 constexpr int kSecondStationLevel = 10;
@@ -137,7 +140,10 @@ void MachineCtr::RefreshCanUpgradeMark() {
   const bool isInView = objLock_->IsActive() || objUnlock_->IsActive();
   const bool isAffordable = isInView && !isBubbleOpen_ && CanAffordMachine(groupId_);
   canUnlockMark_->SetActive(isAffordable);
-  canUpgradeMark_->SetActive(isAffordable);
+  canUpgradeMark_->SetActive(isAffordable && objUnlock_->IsActive());
+  if (!canUpgradeMark_->IsActive()) return;
+  const auto last = std::ranges::find_if(cookTableCtrs_ | std::views::reverse, &CookTableCtr::IsInUse);
+  if (last != cookTableCtrs_.rend()) canUpgradeMark_->SetPosition((*last)->GetNode().Position() + kTopRight);
 }
 
 void MachineCtr::ClickShowUnlock() {

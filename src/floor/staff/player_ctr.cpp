@@ -1,10 +1,13 @@
 #include "floor/staff/player_ctr.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/guide/guide_flags.h"
 #include "core/records/bean_chapter.h"
 #include "core/records/bean_player.h"
+#include "engine/math/screen.h"
 #include "engine/runtime/frame_time.h"
 #include "engine/templates/templates.h"
 #include "floor/effects/floor_effects.h"
@@ -38,6 +41,7 @@ void PlayerCtr::Bind() {
   Carrier::Bind();
   shift_ = GetNode().Get<Shift>();
   progress_ = &Find<ProgressRing>("imgProgress");
+  ringHeight_ = progress_->GetNode().AnchoredPosition().y;
   objSleepZzz_ = &Find("objSleepZzz");
   OnTap(*this, "btUnlockWaiter", [this] { ClickUnlockWaiter(); });
 }
@@ -85,6 +89,27 @@ std::optional<Routine> PlayerCtr::ClaimWork() {
   if (CookTableCtr* table = orders.GetCookTable(playerType_)) return Cook(*table);
   return std::nullopt;
 }
+
+namespace {
+
+// Half a level pill's size, and a ring's reach from its middle.
+constexpr Vec2 kPillHalf{0.66f, 0.36f};
+constexpr float kRingReach = 0.4f;
+// In pixels above the feet: the shoulder.
+constexpr float kLowestRing = 60;
+
+// The pill that a ring there would cover, if any.
+std::optional<Vec2> PillUnder(Vec2 ring) {
+  for (const MachineCtr* machine : MapMgr::Instance()->Orders().Machines()) {
+    const std::optional<Vec2> pill = machine->PillPos();
+    if (pill && std::abs(pill->x - ring.x) < kPillHalf.x + kRingReach &&
+        std::abs(pill->y - ring.y) < kPillHalf.y + kRingReach)
+      return pill;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
 
 Routine PlayerCtr::TakeOrder(GuestBase& guest) {
   state_ = WaiterState::GoOrder;
@@ -242,9 +267,22 @@ void PlayerCtr::ClickUnlockWaiter() {
   CelebrateActivation(Position(), shell::SoundName::UnlockWaiter);
 }
 
-// The ring goes behind the worker's back, where it hides neither guest nor dish.
+// The ring goes behind the worker's back, where it hides neither guest nor dish. Where a level pill is there,
+// it goes to the other side, or else below the pill, beside the worker's shoulder.
 void PlayerCtr::ShowProgress(std::string_view icon) {
-  PutOnSide(progress_->GetNode(), GetFacing().side == Side::Left ? Side::Right : Side::Left);
+  Node& ring = progress_->GetNode();
+  const Side back = GetFacing().side == Side::Left ? Side::Right : Side::Left;
+  ring.SetAnchoredPosition({ring.AnchoredPosition().x, ringHeight_});
+  PutOnSide(ring, back);
+  if (PillUnder(ring.Position())) {
+    PutOnSide(ring, back == Side::Left ? Side::Right : Side::Left);
+    if (const std::optional<Vec2> pill = PillUnder(ring.Position())) {
+      PutOnSide(ring, back);
+      const float below = pill->y - kPillHalf.y - kRingReach - Position().y;
+      ring.SetAnchoredPosition(
+          {ring.AnchoredPosition().x, std::max(below * engine::kPixelsPerUnit, kLowestRing)});
+    }
+  }
   progress_->Show(icon);
 }
 

@@ -62,6 +62,7 @@ class PlayerCtr : public Carrier {
   Vec2 originalPos_;
   Shift* shift_ = nullptr;  // only those who work for a limited time have one
   ProgressRing* progress_ = nullptr;
+  float ringHeight_ = 0;  // as the template has it, in pixels
   Node* objSleepZzz_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/analytics/ork_mgr.h"
 #include "core/calendar/game_event_mgr.h"
+#include "core/data/club_state.h"
 #include "core/native/native_bridge.h"
 #include "core/packs/pack_mgr.h"
 #include "core/requests/requests.h"
@@ -44,7 +45,7 @@ void LoadingHUDControl::OnStart() {
   SetBackgroundSize();
   WireButtons();
 
-  core::Open(core::ClubSetUpRequest{});
+  core::Club().InitGuild();
   LeaveEndlessForNewCity();
   LoadSavedChapter();
 

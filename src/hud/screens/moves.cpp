@@ -6,6 +6,7 @@
 #include "core/cloud/cloud_copy.h"
 #include "core/data/data_mgr.h"
 #include "core/data/feature_state.h"
+#include "core/data/pending_move.h"
 #include "core/guide/guide_flags.h"
 #include "core/records/endless_mgr.h"
 #include "core/tables/table_loader.h"
@@ -38,9 +39,60 @@ void MoveToNextCity() {
   if (city == 2) core::OrkMgr::OnAttributionEvent(core::Attribution::Event_1_stage3_start_act);
 }
 
+// The new place of a move that was paid for; the move is then made.
+void StepToNextScene() {
+  switch (DataMgr::gameMode()) {
+    case core::GameMode::Normal:
+      DataMgr::SetCurrScene(DataMgr::CurrScene() + 1);
+      break;
+    case core::GameMode::Endless:
+      EndlessMgr::NextScene();
+      break;
+    case core::GameMode::Event:
+    case core::GameMode::Summer:
+      core::GameEventMgr::EventScene.Set(core::GameEventMgr::EventScene.Get() + 1);
+      break;
+    case core::GameMode::Adventure:
+      break;
+  }
+  core::SetPendingMove(core::PendingMove::None);
+}
+
+void StepOffToNextCity() {
+  if (DataMgr::gameMode() == core::GameMode::Endless) {
+    core::Flags().currEndlessCityId = EndlessMgr::EndlessCity.Get();
+    EndlessMgr::NextRandomCity();
+  } else if (DataMgr::gameMode() == core::GameMode::Normal && DataMgr::IsFinishAllScene()) {
+    EnterEndless();
+  }
+  core::SetPendingMove(core::PendingMove::Landing);
+}
+
+void StepDownInNextCity() {
+  if (DataMgr::gameMode() == core::GameMode::Normal && !core::Flags().isFlyToEndless) MoveToNextCity();
+  core::Flags().isFlyToEndless = false;
+  core::SetPendingMove(core::PendingMove::None);
+}
+
+// A crash between paying for a move and storing its new place leaves it to the next start.
+void FinishPaidMove() {
+  switch (core::PendingMoveNow()) {
+    case core::PendingMove::NextScene:
+      return StepToNextScene();
+    case core::PendingMove::NextCity:
+      StepOffToNextCity();
+      return StepDownInNextCity();
+    case core::PendingMove::Landing:
+      return StepDownInNextCity();
+    case core::PendingMove::None:
+      return;
+  }
+}
+
 }  // namespace
 
 void LoadSavedChapter() {
+  FinishPaidMove();
   try {
     DataMgr::LoadEntity(DataMgr::CurrCity(), DataMgr::CurrScene());
   } catch (const core::TableError&) {
@@ -59,35 +111,14 @@ void LeaveEndlessForNewCity() {
 }
 
 void MoveToNextScene() {
-  switch (DataMgr::gameMode()) {
-    case core::GameMode::Normal:
-      DataMgr::SetCurrScene(DataMgr::CurrScene() + 1);
-      break;
-    case core::GameMode::Endless:
-      EndlessMgr::NextScene();
-      break;
-    case core::GameMode::Event:
-    case core::GameMode::Summer:
-      core::GameEventMgr::EventScene.Set(core::GameEventMgr::EventScene.Get() + 1);
-      break;
-    case core::GameMode::Adventure:
-      break;
-  }
+  StepToNextScene();
   LoadSavedChapter();
 }
 
-void TakeOff() {
-  if (DataMgr::gameMode() == core::GameMode::Endless) {
-    core::Flags().currEndlessCityId = EndlessMgr::EndlessCity.Get();
-    EndlessMgr::NextRandomCity();
-  } else if (DataMgr::gameMode() == core::GameMode::Normal && DataMgr::IsFinishAllScene()) {
-    EnterEndless();
-  }
-}
+void TakeOff() { StepOffToNextCity(); }
 
 void Land() {
-  if (DataMgr::gameMode() == core::GameMode::Normal && !core::Flags().isFlyToEndless) MoveToNextCity();
-  core::Flags().isFlyToEndless = false;
+  StepDownInNextCity();
   LoadSavedChapter();
 }
 

@@ -1,7 +1,10 @@
 #include "hud/window_mgr/shop_open_window.h"
 
+#include <vector>
+
 #include "core/data/data_mgr.h"
 #include "core/requests/event_requests.h"
+#include "core/settings/city_menu_icons.h"
 #include "core/tables/data_scenes.h"
 #include "hud/window_mgr/shop_opening.h"
 #include "shell/audio/audio_mgr.h"
@@ -18,6 +21,12 @@ void ShopOpenWindow::RefreshHud() {
   const core::DataScenes& scenes = core::DataMgr::dataScenes();
   SetText("tSceneName", shell::Text(scenes.GetSceneName(core::DataMgr::SceneId())));
   SetSprite("iSceneIcon", scenes.GetSceneIconName(core::DataMgr::SceneId()));
+  // A restaurant is named for its last dish.
+  const std::vector<core::MenuIcon> menus = core::LoadCityMenuIcons(core::DataMgr::CityId()).menuIcons;
+  const int scene = core::DataMgr::SceneId();
+  const bool hasDish = scene >= 0 && scene < std::ssize(menus) && !menus[scene].icons.empty();
+  SetShown("dishSign", hasDish);
+  if (hasDish) SetSprite("iSceneDish", menus[scene].icons.back());
 }
 
 void ShopOpenWindow::ClickOpenShop() {

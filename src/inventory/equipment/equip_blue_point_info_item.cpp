@@ -20,9 +20,7 @@ namespace {
 
 using core::DataMgr;
 
-std::string Need(int index, std::string_view part) {
-  return "btEquipBtn" + std::to_string(index) + "/" + std::string(part);
-}
+std::string NeedButton(int index) { return "need" + std::to_string(index); }
 
 const char* BlueprintTitle(core::EquipQuality quality) {
   switch (quality) {
@@ -44,7 +42,7 @@ void EquipBluePointInfoItem::OnStart() {
   OnClick("ForgeBtn", &EquipBluePointInfoItem::OnForgeClick);
   OnClick("btCloseBlueprint", [this] { Find<shell::PanelAnimCtr>("").CloseWindow(); });
   for (int index = 0; index < kNeeds; ++index)
-    OnClick("btEquipBtn" + std::to_string(index), [this, index] { OnClickEquit(index); });
+    OnClick(NeedButton(index), [this, index] { OnClickEquit(index); });
 }
 
 void EquipBluePointInfoItem::ShowBluePointInfo(const core::EquipItem& blueprint) {
@@ -66,7 +64,7 @@ void EquipBluePointInfoItem::ShowBluePointInfo(const core::EquipItem& blueprint)
   bool all = true;
   for (int index = 0; index < kNeeds; ++index) {
     const bool shown = index < static_cast<int>(needs.size());
-    SetShown("btEquipBtn" + std::to_string(index), shown);
+    SetShown(NeedButton(index), shown);
     if (!shown) continue;
     const core::ForgeNeed& need = needs[index];
     needIds_.push_back(need.id);
@@ -74,9 +72,10 @@ void EquipBluePointInfoItem::ShowBluePointInfo(const core::EquipItem& blueprint)
     const core::EquipQuality quality = need.owned ? need.owned->quality
                                        : needRow  ? needRow->Quality
                                                   : core::EquipQuality::Common;
-    SetSprite(Need(index, ""), core::Settings().GetEquipQualitySprites(quality).equipZbBg);
-    SetSprite(Need(index, "EquipIcon"), needRow ? core::Settings().GetEquipIcon(needRow->IconName) : "");
-    SetShown(Need(index, "SelectGo"), need.owned != nullptr);
+    SetSprite(NeedButton(index), core::Settings().GetEquipQualitySprites(quality).equipZbBg);
+    SetSprite(NeedButton(index) + "/EquipIcon",
+              needRow ? core::Settings().GetEquipIcon(needRow->IconName) : "");
+    SetShown(NeedButton(index) + "/SelectGo", need.owned != nullptr);
     all = all && need.owned;
   }
   Find<shell::MyButton>("ForgeBtn").SetInteractable(all);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/core.h>
+
 #include "core/data/data_mgr.h"
 #include "core/equip/pet_food.h"
 #include "core/equip/wearing.h"
@@ -33,7 +35,7 @@ constexpr const char* kCarry = "k_carry";
 
 std::string HexOf(engine::Color color) {
   const auto byte = [](float part) { return static_cast<int>(part * 255 + 0.5f); };
-  return base::Format("{0:02X}{1:02X}{2:02X}", byte(color.r), byte(color.g), byte(color.b));
+  return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
 void RefreshPanel() {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/data/data_mgr.h"
+#include "core/equip/equip_stats.h"
 #include "core/equip/forging.h"
 #include "core/requests/equip_requests.h"
 #include "core/settings/game_setting.h"
@@ -30,17 +31,16 @@ constexpr engine::Vec2 kPreviewIconRaised{0, 10};
 
 }  // namespace
 
-void EquipItem::OnStart() {
-  OnClick("QualityImg", [this] { ShowEquipInfo(); });
-}
+void EquipItem::Bind() { OnClick("", &EquipItem::ShowEquipInfo); }
 
 void EquipItem::SetData(core::EquipItem record, EquipShowType showType) {
   equipAttr_ = std::move(record);
   showType_ = showType;
   isSelect_ = false;
   SetShown("iHelpInfo", false);
+  SetShown("guideArrow", false);
 
-  auto& button = Find<engine::Button>("QualityImg");
+  auto& button = Find<engine::Button>("");
   const bool worn = equipAttr_->IsWorn();
   switch (showType_) {
     case EquipShowType::Panel:
@@ -93,7 +93,7 @@ void EquipItem::SetData(core::EquipItem record, EquipShowType showType) {
   });
   SetSprite("QualityImg", look.equipBg);
   SetSprite("QualityLv", look.equipTopLeftBg);
-  SetSprite("QualityBg", look.equipTitleBg);
+  SetSprite("goEquipQualityTxtBg", look.equipTitleBg);
   SetSprite("iBluePointBg", look.equipBluePrintLineQualitySmall);
   UpdateEquipState();
   SetActive(true);
@@ -121,7 +121,8 @@ void EquipItem::UpdateEquipState() {
   icon.SetGrey(isBlueprint && !isList);
   SetShown("tBlueprintQuality", isBlueprint);
   SetShown("bluePointGo", isBlueprint);
-  SetShown("QualityBg", !isBlueprint);
+  SetShown("goEquipQualityTxtBg", !isBlueprint);
+  SetShown("iBluePointBg", isBlueprint);
   if (isBlueprint) {
     Find<engine::Label>("tBlueprintQuality")
         .SetColor(core::Settings().GetEquipQualitySprites(item.quality).cQuality);
@@ -172,6 +173,15 @@ bool EquipItem::UnselectItemAll() {
   isSelect_ = false;
   ShowSelection(false);
   return true;
+}
+
+// Worn first and by slot, then the better quality, the higher level and the lower id; of two alike, the
+// new one.
+int EquipItem::CompareTo(const EquipItem* other) const {
+  if (!other) return -1;
+  if (other == this) return 0;
+  if (core::CellBefore(*equipAttr_, *other->equipAttr_)) return -1;
+  return core::CellBefore(*other->equipAttr_, *equipAttr_) ? 1 : 0;
 }
 
 void EquipItem::Click_Info() const { core::Open(core::EquipPreInfoRequest{*equipAttr_}); }

@@ -1,6 +1,6 @@
-// The cell that every list of items shows an item, blueprint, egg or pet in. Its display mode decides what
-// it shows and what a touch does; the lists that pick several items use its selection. Its order is the
-// order of every sorted list of cells.
+// The cell of an owned item, blueprint, egg or pet, shared by every list of them. The display mode decides
+// what it shows and what a touch does; the lists that pick several items use its selection. The cell also
+// orders sorted lists.
 #pragma once
 
 #include <functional>
@@ -35,6 +35,7 @@ class EquipItem : public shell::View {
   // In the merge grid, whether an unselected cell may be picked now.
   void SetCanSelect(std::function<bool()> canSelect) { canSelect_ = std::move(canSelect); }
 
+  // Redraws what follows the record: red dot, forge flag, level, worn mark, blueprint look.
   void UpdateEquipState();
   void SetForgeGoState(const std::vector<int>& needEquipsId) const;
   void SetGuideArrow(bool shown) const;
@@ -48,8 +49,11 @@ class EquipItem : public shell::View {
 
   void Click_Info() const;
 
+  // Below zero when this cell comes first.
+  int CompareTo(const EquipItem* other) const;
+
  protected:
-  void OnStart() override;
+  void Bind() override;
 
  private:
   void ShowEquipInfo();

@@ -49,8 +49,11 @@ void EquipListInfoWindow::OnShowSetData(const Request& request) {
   auto& scroll = Find<engine::ScrollView>("srEquipList");
   scroll.Content().SetAnchoredPosition({});
   scroll.Content().DestroyChildrenNow();
+  int index = 0;
   for (const core::GameDatas::Equip* row : ListedRows(request)) {
-    EquipItem& cell = *engine::Instantiate("EquipItem", scroll.Content()).Get<EquipItem>();
+    engine::Node& node = engine::Instantiate("EquipItem", scroll.Content());
+    node.SetName("cell" + std::to_string(index++));
+    EquipItem& cell = *node.Get<EquipItem>();
     cell.SetData(std::make_shared<core::EquipAttr>(core::EquipAttr{
                      .id = row->Group, .lv = row->InitLv, .quality = row->Quality, .type = row->Type}),
                  EquipShowType::ListInfo);
@@ -104,7 +107,7 @@ void EquipPreInfoWindow::UpdateInfo(const core::EquipAttr& item) const {
 void EquipPreInfoWindow::UpdateBlueprintInfo(const core::EquipAttr& item) const {
   const std::vector<core::ForgeNeed> needs = core::GetForgeNeeds(item.id);
   for (int index = 0; index < kPieceSlots; ++index) {
-    const std::string slot = "piece" + std::to_string(index);
+    const std::string slot = "need" + std::to_string(index);
     const bool shown = index < static_cast<int>(needs.size());
     SetShown(slot, shown);
     if (!shown) continue;

@@ -128,12 +128,17 @@ void EquipLvUpItem::CreateItems() {
   SortBagList();
 }
 
+// One or two stay in the order in which they came.
 void EquipLvUpItem::SortBagList() {
-  if (tempEquipItems_.size() < 3) return;
-  std::ranges::stable_sort(
-      tempEquipItems_, [](const auto& a, const auto& b) { return core::CellBefore(*a->Attr(), *b->Attr()); });
-  for (int index = 0; index < static_cast<int>(tempEquipItems_.size()); ++index)
+  if (tempEquipItems_.size() >= 3) {
+    std::ranges::stable_sort(tempEquipItems_, [](const auto& a, const auto& b) {
+      return core::CellBefore(*a->Attr(), *b->Attr());
+    });
+  }
+  for (int index = 0; index < static_cast<int>(tempEquipItems_.size()); ++index) {
     tempEquipItems_[index]->GetNode().SetSiblingIndex(index);
+    tempEquipItems_[index]->GetNode().SetName("cell" + std::to_string(index));
+  }
 }
 
 void EquipLvUpItem::RefreshBag() {
@@ -233,8 +238,8 @@ void EquipLvUpItem::UpdateInfo() {
     SetText("EquipAllProfit", profit);
     return;
   }
-  SetText("EquipLv", shell::Text("k_level", base::Format("{0} " + std::string(kGain) + "+{1} {2}</color>",
-                                                         lv + 1, addLv_, suffix)));
+  const std::string gain = base::Format("+{0}", addLv_) + (suffix.empty() ? "" : " " + suffix);
+  SetText("EquipLv", shell::Text("k_level", base::Format("{0} {1}{2}</color>", lv + 1, kGain, gain)));
   SetText("EquipAllProfit",
           profit + base::Format(" " + std::string(kGain) + "+{0}%</color>",
                                 core::BeanEquip::GetEquipUpgradeProfit(*selectEquip_, addLv_)));

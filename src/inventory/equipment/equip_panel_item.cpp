@@ -218,8 +218,10 @@ void EquipPanelItem::SortEquipList() {
                              [](const engine::Handle<EquipItem>& a, const engine::Handle<EquipItem>& b) {
                                return core::CellBefore(*a->Attr(), *b->Attr());
                              });
-    for (int index = 0; index < static_cast<int>(cells.size()); ++index)
+    for (int index = 0; index < static_cast<int>(cells.size()); ++index) {
       cells[index]->GetNode().SetSiblingIndex(index);
+      cells[index]->GetNode().SetName("cell" + std::to_string(index));
+    }
   }
 }
 

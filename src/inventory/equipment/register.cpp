@@ -5,7 +5,6 @@
 #include "engine/templates/templates.h"
 #include "inventory/equipment/equip_blue_point_info_item.h"
 #include "inventory/equipment/equip_info_window.h"
-#include "inventory/equipment/equip_item.h"
 #include "inventory/equipment/equip_list_info_window.h"
 #include "inventory/equipment/equip_lv_up_item.h"
 #include "inventory/equipment/equip_panel_item.h"
@@ -34,7 +33,6 @@ core::EquipAttr FirstOf(core::EquipType type) {
 
 void RegisterEquip() {
   engine::TemplateLibrary& templates = engine::Templates();
-  templates.Register<EquipItem>("EquipItem");
   templates.Register<EquipPanelItem>("EquipPanelItem");
   templates.Register<EquipLvUpItem>("EquipLvUpItem");
   templates.Register<EquipPlayerInfoItem>("EquipPlayerInfoItem");

@@ -10,6 +10,7 @@
 #include "core/settings/game_setting.h"
 #include "engine/draw/rig.h"
 #include "engine/templates/templates.h"
+#include "engine/tween/motions.h"
 #include "engine/ui/scroll_view.h"
 #include "inventory/equipment/equip_item.h"
 #include "inventory/equipment/equip_panel_item.h"
@@ -26,9 +27,11 @@ namespace {
 
 using core::DataMgr;
 
-std::string FuelSlot(int index) { return "mergeFuel" + std::to_string(index); }
+std::string FuelSlot(int index) { return "fuel" + std::to_string(index); }
 
 constexpr int kLayouts[] = {2, 4, 5, 9};
+// The share of a merge clip after which its flash comes.
+constexpr float kDrawnIn = 0.74f;
 
 }  // namespace
 
@@ -90,8 +93,10 @@ void ViewMergePetCtr::CreateItems() {
   }
   std::ranges::stable_sort(
       tempItems_, [](const auto& a, const auto& b) { return core::CellBefore(*a->Attr(), *b->Attr()); });
-  for (int index = 0; index < static_cast<int>(tempItems_.size()); ++index)
+  for (int index = 0; index < static_cast<int>(tempItems_.size()); ++index) {
     tempItems_[index]->GetNode().SetSiblingIndex(index);
+    tempItems_[index]->GetNode().SetName("cell" + std::to_string(index));
+  }
 }
 
 bool ViewMergePetCtr::CheckCanMerge() const {
@@ -191,6 +196,14 @@ void ViewMergePetCtr::Click_Merge() {
   CloseWindow();
 }
 
+void ViewMergePetAnimCtr::Bind() {
+  for (const int layout : kLayouts) {
+    const std::string root = "rootMerge" + std::to_string(layout);
+    for (int index = 0; index < layout; ++index)
+      homes_[root].push_back(Find(root + "/fuel" + std::to_string(index)).AnchoredPosition());
+  }
+}
+
 void ViewMergePetAnimCtr::OnStart() {
   auto& rig = Find<engine::Rig>("mergeRig");
   Keep(rig.eventReached.Connect([this](const std::string& name) {
@@ -213,12 +226,19 @@ void ViewMergePetAnimCtr::Show(const core::EquipItem& itemN, const core::EquipIt
   if (std::ranges::find(kLayouts, count) == std::end(kLayouts)) return SetActive(false);
   const std::string root = "rootMerge" + std::to_string(count);
   SetShown(root, true);
+  auto& rig = Find<engine::Rig>("mergeRig");
+  const std::string clip = "1+" + std::to_string(count);
   for (int index = 0; index < count; ++index) {
     auto& slot = Find<ItemPetMergeCtr>(root + "/fuel" + std::to_string(index));
     slot.Select(fuels[index]);
     slot.SetActive(true);
+    // Drawn in towards the base until the flash.
+    engine::Node& node = slot.GetNode();
+    engine::KillTweens(node);
+    node.SetAnchoredPosition(homes_.at(root)[index]);
+    engine::AnchoredMoveTo(node, {}, rig.ClipLength(clip) * kDrawnIn);
   }
-  Find<engine::Rig>("mergeRig").Play("1+" + std::to_string(count), false);
+  rig.Play(clip, false);
 }
 
 void ViewMergePetAnimCtr::OnHuanka() {

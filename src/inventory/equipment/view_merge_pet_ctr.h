@@ -1,6 +1,8 @@
 // Merging eggs or pets: a base, the fuels of its kind and quality, and the result shown in advance.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "core/records/bean_equip.h"
@@ -50,10 +52,13 @@ class ViewMergePetAnimCtr : public shell::View {
   void Show(const core::EquipItem& itemN, const core::EquipItem& itemO, const core::EquipItems& fuels);
 
  protected:
+  void Bind() override;
   void OnStart() override;
 
  private:
   void OnHuanka();
+
+  std::map<std::string, std::vector<engine::Vec2>> homes_;  // of each layout's fuels
 };
 
 }  // namespace ladle::inventory

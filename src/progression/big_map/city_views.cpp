@@ -8,6 +8,7 @@
 #include "core/tables/data_scenes.h"
 #include "engine/ui/slider.h"
 #include "progression/big_map/places.h"
+#include "shell/feedback/tips_mgr.h"
 #include "shell/texts/my_text.h"
 #include "shell/texts/text.h"
 
@@ -48,6 +49,7 @@ void ItemBigMapCityCtr::OnCreate() {
   Find<CityIsland>("here").Show(isEndless ? EndlessPicture() : CityPicture(city), CityHeading);
   Find<shell::MyText>("tCaption").SetT([city](auto& label) { label.SetText(CityName(city)); });
   ShowNeighbours();
+  OnClick("ahead/btAhead", [] { shell::TipsMgr::CreateTips(shell::Text("k_cityAheadTip")); });
 
   const int reached = DataMgr::SceneId() + 1;
   const int count = DataMgr::dataScenes().GetCitySceneCount(city);

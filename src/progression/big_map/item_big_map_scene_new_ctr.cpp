@@ -36,6 +36,9 @@ void ItemBigMapSceneNewCtr::SetData(int sceneId, const std::vector<std::string>&
   isLast_ = DataMgr::CanNextCity(sceneId);
 
   SetSprite("imgSceneIcon", ScenePicture(sceneId));
+  // A restaurant is named for its last dish.
+  SetShown("dishSign", !dishes.empty());
+  if (!dishes.empty()) SetSprite("imgSceneDish", dishes.back());
   SetText("tNumber", SceneNumber(sceneId));
   SetShown("goNextArrow", !isLast_);
   Find<shell::MyText>("tSceneName").SetT([sceneId](auto& label) { label.SetText(SceneTitle(sceneId)); });
@@ -46,6 +49,7 @@ void ItemBigMapSceneNewCtr::SetData(int sceneId, const std::vector<std::string>&
   ShowReward();
   CreatFoodIcon(dishes);
   OnClick("btRenovate", &ItemBigMapSceneNewCtr::Click_GetReward);
+  OnClick("btLocked", [] { shell::TipsMgr::CreateTips(shell::Text("k_sceneAheadTip")); });
 
   if (sceneId != DataMgr::SceneId()) return;
   engine::FadeTo(Find<engine::Image>("highlight"), kHighlightLowAlpha, kHighlightSeconds)
@@ -59,7 +63,8 @@ void ItemBigMapSceneNewCtr::ShowReward() {
   SetSprite("imgBoxIcon", core::Settings().GetBoxIcon(reward.box.value_or(core::BoxType::BigBox), true));
   SetText("tRewardNum", base::Format("x{0}", reward.count));
   SetShown("viewBox", reward.count != 0 && !leadsToEndless);
-  SetShown("viewNextInfo", reward.count == 0 && !leadsToEndless);
+  // Dishes ahead are news only on a restaurant still to be finished.
+  SetShown("viewNextInfo", reward.count == 0 && !leadsToEndless && sceneId_ >= DataMgr::SceneId());
   SetShown("tEndlessMode", leadsToEndless);
 }
 
@@ -79,6 +84,7 @@ void ItemBigMapSceneNewCtr::OnEnable() {
   SetShown("viewUnlock", sceneId_ == current);
   SetShown("highlight", sceneId_ == current);
   SetShown("viewLock", sceneId_ > current);
+  SetShown("btLocked", sceneId_ > current);
   SetShown("veil", sceneId_ > current);
 
   // Every card's bar is that of the current restaurant. It reads 100% only when that is finished.

@@ -3,10 +3,12 @@
 #include <memory>
 
 #include "core/data/data_mgr.h"
+#include "core/data/pending_move.h"
 #include "core/guide/guide_flags.h"
 #include "core/native/native_bridge.h"
 #include "core/records/bean_chapter.h"
 #include "core/records/bean_pass.h"
+#include "core/records/bean_player.h"
 #include "core/requests/progression_requests.h"
 #include "core/requests/requests.h"
 #include "core/tables/data_city.h"
@@ -36,11 +38,15 @@ bool ModeAllowsMove() {
   return mode == GameMode::Normal || mode == GameMode::Endless;
 }
 
-SceneReward Depart(core::TaskType task) {
+// The boxes, the task reports and the move itself are stored in this one frame; the screen that follows
+// stores the new place.
+SceneReward Depart(core::TaskType task, core::PendingMove move) {
   engine::Service<Departure>().chapter = DataMgr::GetData<core::BeanChapter>();
   DataMgr::UpdateTaskProgress(task, 1);
   const SceneReward reward = RewardOfScene(DataMgr::SceneId());
   if (reward.box) DataMgr::SetBoxNum(*reward.box, DataMgr::BoxNum(*reward.box) + reward.count);
+  DataMgr::beanPlayer().Save();
+  core::SetPendingMove(move);
   return reward;
 }
 
@@ -73,7 +79,7 @@ bool BeginRenovation() {
   namespace guide = core::guide;
   if (DataMgr::CanNextCity() || !CanMoveOn()) return false;
 
-  const SceneReward reward = Depart(core::TaskType::Renovate);
+  const SceneReward reward = Depart(core::TaskType::Renovate, core::PendingMove::NextScene);
   if (reward.count > 0 && guide::GuideOpenBox.Get() == -1) guide::GuideOpenBox.Set(0);
   guide::GuideGoRenovate.Set(1);
   if (guide::GuideEndlessRenovate.Get() == 1) guide::GuideEndlessRenovate.Set(2);
@@ -86,7 +92,7 @@ FlightResult BeginFlight() {
   if (DataMgr::CityId() >= DataMgr::dataCity().GetNormalCityCount()) return FlightResult::Refused;
 
   DataMgr::SaveGame();
-  Depart(core::TaskType::NextCity);
+  Depart(core::TaskType::NextCity, core::PendingMove::NextCity);
   return FlightResult::Begun;
 }
 

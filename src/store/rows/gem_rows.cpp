@@ -26,6 +26,7 @@
 #include "shell/texts/my_text.h"
 #include "shell/texts/text.h"
 #include "shell/widgets/price_button.h"
+#include "store/rows/package_rows.h"
 
 namespace ladle::store {
 namespace {
@@ -177,6 +178,9 @@ void ItemShopEventBoxCtr::CheckShow() const {
 
 void ItemShopEventBoxCtr::OnEnable() {
   ItemShopBoxCtr::OnEnable();
+  const auto index = static_cast<std::size_t>(core::GameEventMgr::EventIndex());
+  SetSprite("iBack", EventPicture("store/event_card_", index));
+  SetSprite("iBigBox", EventPicture("boxes/", index));
   const auto refresh = [this] {
     SetText("tEventTime",
             core::Utils::GetFormatTime(core::GameEventMgr::dtEventEndTime() - core::NativeBridge::Now()));

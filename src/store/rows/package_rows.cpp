@@ -27,6 +27,9 @@ constexpr int kStarterPack = 10;
 constexpr int kEquipmentEntry = -1;
 constexpr auto kStarterWarning = base::TimeSpan::FromHours(4);
 
+// The events' names in their pictures, by event index.
+constexpr const char* kEventNames[] = {"mori", "farm", "magic", "fleurine", "summer"};
+
 std::string Times(double count) { return base::Format("x{0}", static_cast<std::int64_t>(count)); }
 
 // The count of the last entry that is no item.
@@ -39,6 +42,10 @@ std::optional<int> LastBoxCount(const core::GameDatas::Shop& shop) {
 }
 
 }  // namespace
+
+std::string EventPicture(std::string_view folder, std::size_t eventIndex) {
+  return std::string(folder) + kEventNames[std::min(eventIndex, std::size(kEventNames) - 1)];
+}
 
 void ItemPurchaseCtr::SetData() {
   PurchaseRow::SetData();
@@ -90,6 +97,8 @@ void ItemEventPackagePurchaseCtr::OnEnable() {
   const auto index = static_cast<std::size_t>(core::GameEventMgr::EventIndex());
   if (index >= purchaseIds_.size() || core::GameEventMgr::IsSummerWeek()) return;
   SetProduct(purchaseIds_[index], index < skus_.size() ? skus_[index] : "");
+  if (GetNode().TryFind("iPackBack")) SetSprite("iPackBack", EventPicture("store/event_card_", index));
+  if (GetNode().TryFind("iBigBox")) SetSprite("iBigBox", EventPicture("boxes/", index));
   ItemPackagePurchaseCtr::OnEnable();
 }
 
@@ -130,12 +139,15 @@ void ItemEquipPackagePurchaseCtr::SetData() {
 }
 
 void ItemEquipPackagePurchaseCtr::RefreshTimer() {
+  // Before the shop has opened there is no offer yet, and so no end to it.
+  if (core::DataMgr::dtNoobPackEndTime() == base::DateTime()) return;
   const base::TimeSpan left = core::DataMgr::dtNoobPackEndTime() - core::NativeBridge::Now();
   SetText("tTime", core::Utils::GetFormatTime(left));
   Find<engine::Label>("tTime").SetColor(left < kStarterWarning ? core::Settings().cResNotEnough
                                                                : core::Settings().cResEnough);
   if (left > base::TimeSpan()) return;
-  shell::Close<core::StarterPackageRequest>();
+  // Not within the step that is showing the window.
+  Invoke(0, [] { shell::Close<core::StarterPackageRequest>(); });
   SetActive(false);
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::OkPurchaseSuccess);
 }

@@ -9,6 +9,9 @@
 
 namespace ladle::store {
 
+// An event's own picture in a folder: "store/event_card_" and 3 give "store/event_card_fleurine".
+std::string EventPicture(std::string_view folder, std::size_t eventIndex);
+
 // A plain product, such as a pack of gems. Node: tName, the amount.
 class ItemPurchaseCtr : public PurchaseRow {
  protected:

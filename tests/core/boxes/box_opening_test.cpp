@@ -198,9 +198,9 @@ TEST_F(BoxOpeningTest, AnUnknownKindOrItemGrantsNothingAndWarns) {
 }
 
 TEST_F(BoxOpeningTest, GrantsAreStoredBeforeTheirCardsAreAsked) {
-  std::vector<ShowGetEquipRequest> cards;
+  std::vector<GetEquipRequest> cards;
   const base::Subscription answer =
-      HandleRequest<ShowGetEquipRequest>([&](const ShowGetEquipRequest& card) { cards.push_back(card); });
+      HandleRequest<GetEquipRequest>([&](const GetEquipRequest& card) { cards.push_back(card); });
   EXPECT_EQ(GrantEquip(1000, 3, false).size(), 3U);
   EXPECT_EQ(GrantRandomEquip(EquipQuality::Legendary, /*atInitialLevel=*/true)->lv, -1);
   EXPECT_EQ(GrantEquip(4, 1, /*atInitialLevel=*/false).front()->lv, 0);

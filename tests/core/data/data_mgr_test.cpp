@@ -109,6 +109,7 @@ TEST(DataMgr, AClubPaysFromTheFourthCityOn) {
     int ClubLv() const override { return 2; }
     int SeasonFlag() const override { return 0; }
     bool CanClaimRewards() const override { return false; }
+    void InitGuild() override {}
     void UpdatePlayerInfo() override {}
     void SyncPlayerInfo() override {}
   };

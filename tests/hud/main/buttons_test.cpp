@@ -158,13 +158,16 @@ TEST_F(ButtonsTest, TheBoxButtonShowsTheBestBoxThenTheFreeOne) {
   DataMgr::SetBoxNum(core::BoxType::BigBox, 9);
   DataMgr::SetBoxNum(core::BoxType::GuildBox, 1);
   Arrive(3);
+  // Again, over the scene's own box windows.
+  Answer<core::OpenBoxRequest>("one");
+  Answer<core::OpenAllBoxRequest>("all");
   EXPECT_EQ(scene->Find<engine::Image>("imgBoxIcon").SpriteName(), "boxes/club");
-  EXPECT_EQ(TextOf("tBoxNum"), "1");
+  EXPECT_EQ(TextOf("btBox/tBoxNum"), "1");
   Tap("btBox");
   DataMgr::SetBoxNum(core::BoxType::GuildBox, 0);
   Tap("btBox");
   EXPECT_THAT(opened, ElementsAre("all", "one"));
-  EXPECT_EQ(TextOf("tBoxNum"), "8");
+  EXPECT_EQ(TextOf("btBox/tBoxNum"), "8");
 
   DataMgr::SetBoxNum(core::BoxType::BigBox, 0);
   Player().SetAdsFreeBoxTimes(1);
@@ -195,6 +198,7 @@ TEST_F(ButtonsTest, TheFirstBoxTakesEveryTap) {
   guide::GuideOpenBox.Set(0);
   DataMgr::SetBoxNum(core::BoxType::SmallBox, 1);
   Arrive(2);
+  Answer<core::OpenBoxRequest>("box");
   for (const char* button : {"btShop", "btBox", "btShop"}) Tap(button);
   EXPECT_THAT(opened, ElementsAre("box", "shop"));
 }

@@ -32,7 +32,9 @@ TEST_F(BigMapWindowTest, CardsShowWhereThePlayerStandsAndAllCarryTheCurrentProgr
 
   EXPECT_TRUE(Shows("item3/viewGet") && Shows("item4/viewUnlock") && Shows("item5/viewLock"));
   EXPECT_FALSE(Shows("item3/btRenovate") || Shows("item5/btRenovate") || Shows("itemEndless"));
-  EXPECT_TRUE(Shows("item0/viewNextInfo") && Shows("item1/viewBox"));
+  // A finished restaurant's card no longer speaks of dishes ahead.
+  EXPECT_TRUE(Shows("item1/viewBox") && !Shows("item0/viewNextInfo"));
+  EXPECT_TRUE(Shows("item5/btLocked") && !Shows("item4/btLocked"));
   EXPECT_FALSE(CanMove("item4"));
   EXPECT_NEAR(shell::Utils::ScreenCenterOf(window->Find("item4")).x, 0, 1);
   for (const std::string card : {"item0", "item4", "item6"})

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/calendar/game_event_mgr.h"
+#include "core/data/pending_move.h"
 #include "core/guide/guide_flags.h"
 #include "core/records/bean_chapter.h"
 #include "core/records/bean_pass.h"
@@ -42,6 +43,15 @@ class MovesTest : public testing::Test {
     -1        1     1      1             1            100       1a)")}}}};
   std::optional<desktop::DesktopLayer> layer{std::in_place};
 };
+
+TEST_F(MovesTest, AMoveStoresItsBoxesAndItselfAtOnceSoThatACrashLosesNeitherNorPaysTwice) {
+  Finish(0, 1);
+  ASSERT_TRUE(BeginRenovation());
+  game.Kill();
+  game.Start();
+  EXPECT_EQ(Boxes(), std::pair(2, 0));
+  EXPECT_EQ(core::PendingMoveNow(), core::PendingMove::NextScene);
+}
 
 TEST_F(MovesTest, RenovationNeedsEveryMachineAtItsMaximumAndPaysOnceForNothing) {
   DataMgr::LoadEntity(0, 1);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "club_client/protocol/frames.h"
+#include "club_server/service/sample.h"
 
 namespace ladle::club_server {
 namespace {
@@ -48,6 +49,11 @@ World::World(const ServerOptions& options)
       db(DatabasePath(options.dataDir).string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
   db.exec(kSchema);
   latestTime_ = db.execAndGet("SELECT MAX(ctime) FROM messages").getInt64();
+  if (options.sample) {
+    SQLite::Transaction transaction(db);
+    FillSample(*this);
+    transaction.commit();
+  }
 }
 
 wire::GuildInfo World::Guild(const std::string& id) const {

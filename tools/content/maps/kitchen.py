@@ -22,6 +22,8 @@ _CLOSE_IN_FRONT = 0.22
 
 # A cook can stand behind these and still be seen.
 LOW_MACHINES = {"grill", "fryer", "griddle", "stove", "soup_pot", "wok", "prep_table", "sushi_counter", "ice_bar"}
+# Worse than any misfit of the others.
+_FIRST_ELSEWHERE = 100
 _WALL_FILLERS = ("props/fridge:sky", "props/sink:{trim}", "props/dresser:{timber},{trim}")
 _ISLAND_FILLERS = ("props/sink:{trim}", "props/produce")
 
@@ -72,6 +74,8 @@ def _deal(machines: tuple[Machine, ...], bays: tuple[Bay, ...]) -> list[list[Mac
             left = (*free[:choice], free[choice] - machine.stations, *free[choice + 1:])
             if left[choice] >= 0 and (rest := best(index + 1, left)):
                 misfit = machine.stations * (_is_low(machine) == bay.walled)
+                # The first machine, bought at once, belongs in the kitchen itself.
+                misfit += _FIRST_ELSEWHERE * (index == 0 and choice > 0)
                 options.append((rest[0] + misfit + choice / (index + 1) / len(bays), (choice, *rest[1])))
         return min(options, default=None)
 

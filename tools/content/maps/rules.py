@@ -37,6 +37,13 @@ def _pixels(left: float, bottom: float, right: float, top: float) -> Rect:
 # reach no further than the edge of a face beside them.
 _PILL = _pixels(-60, -34, 59, 31)
 _FACE = _pixels(-36, 53, 36, 120)
+# A guest's order bubble, from the feet.
+_BUBBLE = _pixels(-53, 136, 53, 210)
+
+
+def shelf(site: Site) -> float:
+    """The height in the map at which the bottom buttons begin, with the map scrolled to its bottom."""
+    return site.view.bottom + site.camera + _SHELF * site.camera / DEFAULT_CAMERA
 
 
 def check(site: Site) -> None:
@@ -45,6 +52,7 @@ def check(site: Site) -> None:
     _check_paths(site)
     _check_sights(site)
     _check_pills(site)
+    _check_bubbles(site)
 
 
 def points(element: ET.Element, attribute: str) -> list[Point]:
@@ -136,3 +144,13 @@ def _check_pills(site: Site) -> None:
             face = _FACE.moved(*points(table, "cookingPos")[0])
             require(not face.meets(pill), site.restaurant.source, _label(machine),
                     f"a cook's head is behind the level pill at {pill.middle:.1f}, {pill.bottom:.1f}")
+
+
+def _check_bubbles(site: Site) -> None:
+    """No guest's order bubble covers the face of another who waits at a seat."""
+    seats = [(_label(seat), points(seat, "seatPos")[0]) for seat in site.root.iter("SeatCtr")
+             if seat.get("deskType", "0") in _WALKING_DESKS]
+    for (name, at), (_, other) in combinations(seats, 2):
+        for below, above in ((at, other), (other, at)):
+            require(not _BUBBLE.moved(*below).meets(_FACE.moved(*above)), site.restaurant.source, name,
+                    f"an order bubble covers a face at {above[0]:.1f}, {above[1]:.1f}")

@@ -1,4 +1,4 @@
-"""Draws a contact sheet of the restaurants, filled: python3 -m content.maps.sheet SHEET.png ['2-*' ...]"""
+"""Draws a contact sheet of the restaurants, filled or as entered: python3 -m content.maps.sheet SHEET.png ['2-*' ...]"""
 
 import argparse
 import fnmatch
@@ -13,6 +13,7 @@ ROOT = Path(__file__).parents[3]
 GAP = 6
 BACKGROUND = "#4A2B20"
 SECONDS_TO_GET_BUSY = 14
+SECONDS_TO_SETTLE = 3
 # A Saturday, when a weekly event's restaurant is open to visit.
 WEEKEND = "2027-01-09T10:00:00"
 
@@ -31,9 +32,9 @@ def levels(patterns: list[str]) -> list[list[str]]:
     return [row for row in rows if row]
 
 
-def photograph(playtest: Path, chosen: list[str], size: tuple[int, int], folder: Path) -> None:
-    script = "".join(f"goto {level}\nfill\nwait {SECONDS_TO_GET_BUSY}\nshot {folder / level}.png\n"
-                     for level in chosen)
+def photograph(playtest: Path, chosen: list[str], size: tuple[int, int], folder: Path, filled: bool) -> None:
+    settle = f"fill\nwait {SECONDS_TO_GET_BUSY}" if filled else f"wait {SECONDS_TO_SETTLE}"
+    script = "".join(f"goto {level}\n{settle}\nshot {folder / level}.png\n" for level in chosen)
     subprocess.run([playtest, "--now", WEEKEND, "--size", "{}x{}".format(*size)], input=script, text=True, check=True,
                    stdout=subprocess.DEVNULL)
 
@@ -54,6 +55,7 @@ def main() -> None:
     parser.add_argument("--width", type=int, default=360, help="of one restaurant, in pixels")
     parser.add_argument("--columns", type=int, help="instead of a row for each city")
     parser.add_argument("--playtest", type=Path, default=ROOT / "build/bin/playtest")
+    parser.add_argument("--entered", action="store_true", help="as the player first sees them, before buying")
     options = parser.parse_args()
 
     rows = levels(options.levels)
@@ -63,7 +65,7 @@ def main() -> None:
     size = options.width, options.width * 16 // 9
     with tempfile.TemporaryDirectory() as name:
         folder = Path(name)
-        photograph(options.playtest, chosen, size, folder)
+        photograph(options.playtest, chosen, size, folder, not options.entered)
         (folder / "sheet.svg").write_text(sheet(rows, size), encoding="utf-8")
         subprocess.run(["rsvg-convert", "-b", BACKGROUND, "-o", options.picture, folder / "sheet.svg"], check=True)
 

@@ -1,5 +1,6 @@
 """The street that guests come along, and the lanes of those who drive."""
 
+from content.maps import rules
 from content.maps.geometry import Point, Rect, spread
 from content.maps.kitchen import on_top
 from content.maps.seating import Unit, units
@@ -11,6 +12,7 @@ LANE = 2.1
 _KERB = 0.26
 _CAR_PITCH = 3.0
 _CAR_WINGS = 2.5
+_CAR_HEIGHT = 0.9  # of a passing car, which keeps to the road
 
 
 def pavement(site: Site, top: float, *, visitors: float = 3.2) -> Rect:
@@ -80,8 +82,12 @@ def traffic(site: Site, walk: Rect | None, drive: Rect | None) -> None:
         routes |= {"leftPasserby": route(walk.bottom + 0.2, 1, site.wings),
                    "rightPasserby": route(walk.bottom + 0.45, -1, site.wings)}
     if drive:
-        wings = site.wings + _CAR_WINGS
-        routes |= {"leftCar": route(drive.bottom + 0.2, 1, wings), "rightCar": route(drive.top - 1.4, -1, wings)}
+        # Cars drive only where they are seen, above the bottom buttons.
+        wings, seen = site.wings + _CAR_WINGS, rules.shelf(site) + 0.1
+        if drive.bottom + 0.2 >= seen:
+            routes["leftCar"] = route(drive.bottom + 0.2, 1, wings)
+        if (y := max(drive.top - 1.4, seen)) <= drive.top - _CAR_HEIGHT:
+            routes["rightCar"] = route(y, -1, wings)
     site.add("PasserbyMgr", **routes)
 
 

@@ -5,6 +5,8 @@ from content.maps.geometry import Rect, spread
 from content.maps.kitchen import Bay
 from content.maps.site import Site
 
+_TRUCK_SLOTS = 4
+
 
 def cart(site: Site) -> None:
     """A canopy, a row of machines and a counter on wheels, seen from close by."""
@@ -90,10 +92,19 @@ def truck(site: Site) -> None:
     for x in (-3.3, -0.9, 3.4):
         kitchen.on_top(site, "props/truck_wheel", (x, 1.55), 1.45)
     site.built += [Rect(-2.2, 1.2, 4.7, 6.5), Rect(-4.6, 1.2, -2.1, 4.6)]
-    kitchen.equip(site, Bay(1.25, 3.65, 4, walled=True), Bay(2.2, -1.5, 3))
+    # The first machine goes in the truck, with what else fits; the island beside it grows to the left for
+    # the rest.
+    first, *others = site.restaurant.machines
+    in_truck = first.stations
+    for machine in sorted(others, key=lambda machine: -machine.stations):
+        in_truck += machine.stations if in_truck + machine.stations <= _TRUCK_SLOTS else 0
+    island = max(3, sum(machine.stations for machine in others) + first.stations - in_truck)
+    kitchen.equip(site, Bay(1.25, 3.65, _TRUCK_SLOTS, walled=True),
+                  Bay(4.45 - island * kitchen.PITCH / 2, -1.5, island))
 
     seating.tables(site, [(-2.75, -1.6), (-2.3, -4.7), (2.3, -4.7)], parasols=True)
-    site.staff(Rect(-3.2, 0.2, 3.8, 0.8))
+    # Clear of the truck, whose wheels nobody should stand on.
+    site.staff(Rect(-3.2, -0.45, 3.8, 0.15))
     street.menu_board(site, (0, -5.5))
     for x in (-5.0, 5.1):
         site.stand(theme.lamp, (x, -6.35), 0.3)

@@ -1,0 +1,27 @@
+// What a member sees: the club's level, profit and season, and two tabs, its members by what they gave this
+// season and its chat.
+#pragma once
+
+#include "shell/windows/view.h"
+
+namespace ladle::clubs {
+
+class ViewClubCtr : public shell::View {
+ public:
+  void ShowWindow();
+
+ protected:
+  void Bind() override;
+
+ private:
+  void RefreshState();
+  void RefreshMembers();
+  void RefreshMessages();
+  void OnDataModifyNotify(core::ChangeNotifys kind);
+  void ShowTab(bool members);
+  void UpdateRewardsState();
+  void SetRewardsData();
+  void Click_ClaimRewards();
+};
+
+}  // namespace ladle::clubs

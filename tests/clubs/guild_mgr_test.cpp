@@ -1,0 +1,227 @@
+#include "clubs/guild_mgr.h"
+
+#include <gmock/gmock.h>
+
+#include "clubs/club_game.h"
+#include "core/data/club_state.h"
+#include "core/data/data_mgr.h"
+#include "core/requests/club_requests.h"
+
+namespace ladle::clubs {
+namespace {
+
+using club_client::SeasonFlagInfo;
+using test::LiveClubs;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class GuildMgrTest : public testing::Test {
+ protected:
+  int Flag() { return game.mgr->myClubInfo.GetFlag(); }
+
+  // Sets a member's season total, as their own game would.
+  void Give(test::ClubPlayer& player, const std::string& clubId, std::int64_t total) {
+    LiveClubs::Must(player.Await(CLUB_CALL(SACommitContribute, game.mgr->ActivityId(), Flag(), total,
+                                           player.club.GetUserId(), clubId, "", "")));
+  }
+
+  // Another player's club, which the game's player joins by its id.
+  std::string JoinOthers(test::ClubPlayer& founder, std::int64_t total) {
+    const std::string id = LiveClubs::Found(founder);
+    if (total > 0) Give(founder, id, total);
+    std::optional<JoinAnswer> answer;
+    game.mgr->JoinGuild(id, [&](JoinAnswer joined) { answer = joined; });
+    game.RunUntil([&] { return answer.has_value(); });
+    EXPECT_EQ(answer, JoinAnswer::Success);
+    game.Settle();
+    return id;
+  }
+
+  std::vector<std::string> ClaimRecord() {
+    auto& other = game.Other("auditor");
+    return other
+        .Await<std::vector<std::string>>(
+            CLUB_CALL(SASeasonClaimRecord, game.mgr->ActivityId(), kOwnId, Flag()))
+        .value.value_or(std::vector<std::string>{});
+  }
+
+  ClubGame game;
+};
+
+TEST_F(GuildMgrTest, FoundingAnswersOnceTheClubExistsAndNotesTheLevelAtTheNextSeasonFetch) {
+  std::optional<JoinAnswer> answer;
+  game.mgr->CreateGuild("Ladles", 5, false, [&](JoinAnswer created) { answer = created; });
+  game.RunUntil([&] { return answer.has_value(); });
+  EXPECT_EQ(answer, JoinAnswer::Success);
+  EXPECT_TRUE(core::Club().IsMember());
+  EXPECT_THAT(game.spy->tips, ElementsAre("k_createSucc"));
+  game.Settle();
+  EXPECT_EQ(core::club::JoinClubFlag.Get(), Flag());
+  EXPECT_EQ(core::club::JoinClubLv.Get(), 1);
+  EXPECT_EQ(core::club::SaveClubId(), "") << "a founder's club is noted when the game ends";
+
+  auto& low = game.Other("low", 3);
+  const auto joined = low.Await(CLUB_CALL(Apply2JoinGuild, core::Club().ClubId(), ""));
+  EXPECT_EQ(joined.code, 305) << "below the minimum of 5";
+  const std::string id = core::Club().ClubId();
+  game.game->Quit();
+  EXPECT_EQ(game.game->prefs.GetString("SaveClubId"), id);
+}
+
+TEST_F(GuildMgrTest, DonationsSendTheNewTotalAndReachTheOthersChat) {
+  auto& founder = game.Other("founder");
+  const std::string id = JoinOthers(founder, 300);
+  const MyClubInfo& club = game.mgr->myClubInfo;
+  EXPECT_EQ(club.clubLv, 2);
+  EXPECT_EQ(club.GetClubExpProgress(), "200/240 xp");
+  EXPECT_EQ(core::club::SaveClubId(), id);
+  EXPECT_TRUE(game.mgr->CanDonate());
+
+  const SalvagePreview preview = club.AddGuildSalvageLv(400);
+  EXPECT_EQ(preview.levels, 1);
+  EXPECT_EQ(preview.exp, 360);
+  EXPECT_EQ(preview.needExp, 390);
+
+  LiveClubs::GoOnline(founder);
+  game.RunUntil([&] { return game.mgr->Agent()->IsConnected(); });
+  std::optional<bool> taken;
+  game.mgr->SaCommitContribute(400, [&](bool ok) { taken = ok; });
+  game.RunUntil([&] { return taken.has_value(); });
+  EXPECT_EQ(taken, true);
+  game.Settle();
+  EXPECT_EQ(club.clubLv, 3);
+  EXPECT_EQ(club.GetClubExpProgress(), "360/390 xp");
+  founder.Hear("received ");
+  const std::string note = founder.journal->received.back()->content;
+  EXPECT_THAT(note, HasSubstr(R"("k":"k_msgSalvaged")"));
+  EXPECT_THAT(note, HasSubstr(R"("c":400)"));
+
+  taken.reset();
+  game.mgr->SaCommitContribute(100, [&](bool ok) { taken = ok; });
+  game.RunUntil([&] { return taken.has_value(); });
+  game.Settle();
+  EXPECT_EQ(club.totalClubExp, 800) << "the second donation sends 500, the player's new total";
+  EXPECT_EQ(club.playerContribute, 500);
+}
+
+TEST_F(GuildMgrTest, ProfitLevelsAreClaimedOnceAndPayFromTheFourthCity) {
+  auto& founder = game.Other("founder");
+  JoinOthers(founder, 1300);
+  EXPECT_EQ(game.mgr->myClubInfo.clubLv, 5);
+  EXPECT_EQ(core::club::SaveClubLv.Get(), 5);
+  EXPECT_THAT(ClaimRecord(), ElementsAre("5"));
+  EXPECT_FALSE(game.mgr->myClubInfo.CanClaimRewards()) << "joined at 5, and 5 is a profit level";
+
+  core::DataMgr::LoadEntity(3, 0);
+  EXPECT_FLOAT_EQ(game.mgr->AddClubProfit(), 1.2F);
+  core::DataMgr::LoadEntity(2, 0);
+  EXPECT_FLOAT_EQ(game.mgr->AddClubProfit(), 1);
+
+  game.Restart();
+  EXPECT_THAT(ClaimRecord(), ElementsAre("5")) << "claimed once";
+  core::DataMgr::LoadEntity(3, 0);
+  Give(founder, core::Club().ClubId(), 1299);
+  game.mgr->SaFetchSeasonGuildInfo({});
+  game.Settle();
+  EXPECT_EQ(game.mgr->myClubInfo.clubLv, 4);
+  EXPECT_FLOAT_EQ(game.mgr->AddClubProfit(), 1);
+  EXPECT_EQ(core::club::SaveClubLv.Get(), 4);
+}
+
+TEST_F(GuildMgrTest, RewardsStartAboveTheJoiningLevelAndStepOverProfitLevels) {
+  auto& founder = game.Other("founder");
+  const std::string id = JoinOthers(founder, 700);
+  MyClubInfo& club = game.mgr->myClubInfo;
+  ASSERT_EQ(club.clubLv, 3);
+  EXPECT_EQ(core::club::JoinClubLv.Get(), 3);
+  EXPECT_EQ(club.ShowRewardsIndex(), 3);
+  EXPECT_FALSE(club.CanClaimRewards());
+
+  Give(founder, id, 700 + 390 + 570 + 760);
+  game.mgr->SaFetchSeasonGuildInfo({});
+  game.Settle();
+  ASSERT_EQ(club.clubLv, 6);
+  ASSERT_TRUE(club.CanClaimRewards());
+  std::optional<bool> claimed;
+  game.mgr->ClaimRewards(club.ShowRewardsIndex() + 1, [&](bool ok) { claimed = ok; });
+  game.RunUntil([&] { return claimed.has_value(); });
+  EXPECT_EQ(claimed, true);
+  EXPECT_TRUE(club.IsClaimed(4)) << "counted claimed at once";
+  EXPECT_EQ(club.ShowRewardsIndex(), 5) << "level 5 is profit, so level 6's reward is next";
+  game.Settle();
+  EXPECT_THAT(ClaimRecord(), ElementsAre("5", "4"));
+}
+
+TEST_F(GuildMgrTest, APlayerRemovedWhileAwayIsOwedWhatTheLevelsAboveTheirJoiningBrought) {
+  auto& founder = game.Other("founder");
+  const std::string id = JoinOthers(founder, 700);
+  game.game->Quit();
+  EXPECT_EQ(game.game->prefs.GetString("SaveClubId"), id);
+
+  club_client::wire::Player gone;
+  gone.set_user_id(kOwnId);
+  LiveClubs::Must(founder.Await(CLUB_CALL(KickoutFromGuild, gone)));
+  const auto notice = [&](const std::string& level) {
+    LiveClubs::Must(founder.Await(
+        CLUB_CALL(SendOfflineSystemMsg, kOwnId, 500, "removed",
+                  R"({"userid":"stub-account","clubId":")" + id + R"(","clubLv":)" + level + "}")));
+  };
+  notice("7");
+  notice(R"("x")");
+  notice("1000000");
+
+  game.Start();
+  std::vector<core::GuildBeKickRequest> opened;
+  const auto handler =
+      core::HandleRequest<core::GuildBeKickRequest>([&](const auto& request) { opened.push_back(request); });
+  game.mgr->InitGuild();
+  game.Settle();
+  ASSERT_EQ(opened.size(), 2) << "the notice without a level is dropped";
+  EXPECT_EQ(opened[0].clubLv, 7);
+  EXPECT_EQ(opened[0].rewards, (UngetRewards{{11, 50}, {12, 1}, {15, 80}}));
+  EXPECT_EQ(opened[1].clubLv, core::DataMgr::clubLvMax());
+  EXPECT_THAT(game.mgr->RemovalClaims(7), ElementsAre("7", "6", "5", "4"));
+}
+
+TEST_F(GuildMgrTest, LeavingClosesTheChatForgetsTheSeasonAndStartsTheCooldown) {
+  auto& founder = game.Other("founder");
+  const std::string id = JoinOthers(founder, 0);
+  Give(founder, id, 300);
+  game.mgr->SaFetchSeasonGuildInfo({});
+  game.RunUntil([&] { return game.mgr->Agent()->IsConnected() && core::Club().CanClaimRewards(); });
+
+  game.mgr->QuitGuild();
+  game.Settle();
+  EXPECT_FALSE(core::Club().IsMember());
+  EXPECT_FALSE(core::Club().CanClaimRewards()) << "the HUD's mark goes";
+  EXPECT_FALSE(game.mgr->Agent()->IsConnected());
+  EXPECT_EQ(game.spy->notices[core::ChangeNotifys::QuitGuildSucc], 1);
+
+  game.spy->tips.clear();
+  game.mgr->JoinGuild(id, [](JoinAnswer) { FAIL() << "no answer during the cooldown"; });
+  EXPECT_THAT(game.spy->tips, ElementsAre("k_cdJoinClub"));
+  EXPECT_EQ(GuildMgr::CooldownText(base::TimeSpan(12, 0, 0)), "12h");
+  EXPECT_EQ(GuildMgr::CooldownText(base::TimeSpan(0, 20, 0)), "20m");
+  EXPECT_EQ(GuildMgr::CooldownText(base::TimeSpan(23, 30, 0)), "24h");
+  EXPECT_EQ(GuildMgr::CooldownText(base::TimeSpan(0, 20, 10)), "21m");
+}
+
+TEST_F(GuildMgrTest, MembersWithAnUnreadableProfileStillHaveARow) {
+  auto& founder = game.Other("founder");
+  JoinOthers(founder, 0);
+  std::optional<std::size_t> listed;
+  game.mgr->GetMembersWithGuild([&](const auto& players) { listed = players.size(); });
+  game.RunUntil([&] { return listed.has_value(); });
+  const auto& members = game.mgr->myClubPlayerInfos;
+  ASSERT_EQ(members.size(), 2);
+  const auto other = std::ranges::find(members, "founder", &MyPlayerInfo::userId);
+  ASSERT_NE(other, members.end());
+  EXPECT_EQ(other->userName, "Chef founder");
+  EXPECT_FALSE(other->extendInfo.has_value()) << "its profile is no profile";
+  const auto own = std::ranges::find(members, kOwnId, &MyPlayerInfo::userId);
+  ASSERT_NE(own, members.end());
+  EXPECT_EQ((*own->extendInfo)["gl"].AsInt(), 0) << "the first login of a run knows no club yet";
+}
+
+}  // namespace
+}  // namespace ladle::clubs
