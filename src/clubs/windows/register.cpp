@@ -9,6 +9,7 @@
 #include "clubs/windows/view_club_settings_ctr.h"
 #include "clubs/windows/view_create_guild_ctr.h"
 #include "clubs/windows/view_join_guild_list_ctr.h"
+#include "clubs/windows/view_salvage_ctr.h"
 #include "engine/templates/templates.h"
 #include "shell/windows/window_registry.h"
 
@@ -22,6 +23,7 @@ void RegisterClubWindows() {
   templates.Register<ViewClubSettingsCtr>("ViewClubSettingsCtr");
   templates.Register<ViewCreateGuildCtr>("ViewCreateGuildCtr");
   templates.Register<ViewJoinGuildListCtr>("ViewJoinGuildListCtr");
+  templates.Register<ViewSalvageCtr>("ViewSalvageCtr");
   shell::RegisterWindow<GuildWindow>("GuildWindow");
   shell::RegisterWindow<GuildErrorWindow>("GuildErrorWindow");
   shell::RegisterWindow<GuildRewardsWindow>("GuildRewardsWindow");

@@ -7,6 +7,7 @@
 #include "clubs/guild_mgr.h"
 #include "clubs/windows/club_notes.h"
 #include "clubs/windows/guild_window.h"
+#include "clubs/windows/view_salvage_ctr.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
@@ -60,10 +61,13 @@ void ViewClubCtr::Bind() {
   OnClick("btClaimRewards", &ViewClubCtr::Click_ClaimRewards);
   OnClick("btHelpRewards", [] { core::Open(core::GuildRewardsRequest{}); });
   Keep(Find<engine::Toggle>("togMember").onChanged.Connect([this](bool on) {
-    if (on) ShowTab(true);
+    if (on) ShowTab(Tab::Members);
+  }));
+  Keep(Find<engine::Toggle>("togEquip").onChanged.Connect([this](bool on) {
+    if (on) ShowTab(Tab::Donation);
   }));
   Keep(Find<engine::Toggle>("togMsg").onChanged.Connect([this](bool on) {
-    if (on) ShowTab(false);
+    if (on) ShowTab(Tab::Messages);
   }));
   Keep(core::ChangeNotify::Subscribe([this](core::ChangeNotifys kind) { OnDataModifyNotify(kind); }));
   if (const auto mgr = GuildMgr::Instance()) Keep(mgr->onMessages().Connect([this] { RefreshMessages(); }));
@@ -86,9 +90,16 @@ void ViewClubCtr::ShowWindow() {
   mgr->SyncMessage();
 }
 
-void ViewClubCtr::ShowTab(bool members) {
-  SetShown("viewMember", members);
-  SetShown("viewMessage", !members);
+void ViewClubCtr::ShowTab(Tab tab) {
+  tab_ = tab;
+  const auto mgr = GuildMgr::Instance();
+  const bool isMax = mgr && mgr->myClubInfo.IsClubMax();
+  SetShown("viewMember", tab == Tab::Members);
+  SetShown("viewMessage", tab == Tab::Messages);
+  SetShown("viewClubMax", tab == Tab::Donation && isMax);
+  const bool donating = tab == Tab::Donation && !isMax;
+  SetShown("viewSalvage", donating);
+  if (donating) Find<ViewSalvageCtr>("viewSalvage").CreateEquipItems();
 }
 
 void ViewClubCtr::RefreshState() {
@@ -206,6 +217,7 @@ void ViewClubCtr::OnDataModifyNotify(core::ChangeNotifys kind) {
   using enum core::ChangeNotifys;
   if (!GetNode().IsActive()) return;
   if (kind == DonateSucc || kind == ClaimGuildRewards) RefreshState();
+  if (kind == DonateSucc && tab_ == Tab::Donation) ShowTab(Tab::Donation);
   if (kind == DonateSucc || kind == CreateGuildSucc) UpdateRewardsState();
   if (kind == CheckGuildRewards) SetRewardsData();
   if (kind == MemberJoinClub || kind == MemberQuitClub || kind == KickMemberSucc || kind == DonateSucc) {

@@ -18,10 +18,14 @@ class ViewClubCtr : public shell::View {
   void RefreshMembers();
   void RefreshMessages();
   void OnDataModifyNotify(core::ChangeNotifys kind);
-  void ShowTab(bool members);
+  enum class Tab { Members, Donation, Messages };
+
+  void ShowTab(Tab tab);
   void UpdateRewardsState();
   void SetRewardsData();
   void Click_ClaimRewards();
+
+  Tab tab_ = Tab::Members;
 };
 
 }  // namespace ladle::clubs
