@@ -5,9 +5,9 @@
 #include "clubs/club_game.h"
 #include "clubs/club_rewards.h"
 #include "clubs/donation.h"
-#include "core/records/bean_equip.h"
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
+#include "core/records/bean_equip.h"
 #include "core/requests/club_requests.h"
 
 namespace ladle::clubs {
@@ -262,8 +262,9 @@ TEST_F(GuildMgrTest, TheRemovalWindowsClaimGrantsTheOwedRewardsOnceAndForgetsThe
   club_client::wire::Player gone;
   gone.set_user_id(kOwnId);
   LiveClubs::Must(founder.Await(CLUB_CALL(KickoutFromGuild, gone)));
-  LiveClubs::Must(founder.Await(CLUB_CALL(SendOfflineSystemMsg, kOwnId, 500, "removed",
-                                          R"({"userid":"stub-account","clubId":")" + id + R"(","clubLv":7})")));
+  LiveClubs::Must(
+      founder.Await(CLUB_CALL(SendOfflineSystemMsg, kOwnId, 500, "removed",
+                              R"({"userid":"stub-account","clubId":")" + id + R"(","clubLv":7})")));
   game.Start();
   std::vector<core::GuildBeKickRequest> opened;
   const auto handler =

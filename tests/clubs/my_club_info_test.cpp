@@ -28,8 +28,9 @@ TEST_F(MyClubInfoTest, TheTotalGivesTheLevelAndALevelThatNeedsNothingShowsFull) 
     std::int64_t exp;
     float progress;
   };
-  for (const Case& expected : {Case{0, 1, 0, 0}, Case{50, 1, 50, 0.5F}, Case{100, 2, 0, 0}, Case{299, 2, 199, 0.995F},
-                               Case{300, 3, 0, 1}, Case{1'000'000, 3, 999'700, 1}}) {
+  for (const Case& expected :
+       {Case{0, 1, 0, 0}, Case{50, 1, 50, 0.5F}, Case{100, 2, 0, 0}, Case{299, 2, 199, 0.995F},
+        Case{300, 3, 0, 1}, Case{1'000'000, 3, 999'700, 1}}) {
     const MyClubInfo club = WithTotal(expected.total);
     EXPECT_EQ(club.clubLv, expected.lv) << expected.total;
     EXPECT_EQ(club.clubExp, expected.exp) << expected.total;
