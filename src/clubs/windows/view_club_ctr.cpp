@@ -5,6 +5,7 @@
 #include "base/format.h"
 #include "clubs/club_rewards.h"
 #include "clubs/guild_mgr.h"
+#include "clubs/windows/club_members.h"
 #include "clubs/windows/club_notes.h"
 #include "clubs/windows/guild_window.h"
 #include "clubs/windows/view_salvage_ctr.h"
@@ -24,36 +25,6 @@
 #include "shell/texts/text.h"
 
 namespace ladle::clubs {
-namespace {
-
-using club_client::PlayerRole;
-
-const char* RoleKey(int role) {
-  switch (static_cast<PlayerRole>(role)) {
-    case PlayerRole::GUILD_PRESIDENT:
-      return "k_president";
-    case PlayerRole::GUILD_MANAGER:
-      return "k_manager";
-    default:
-      return "k_clubMember";
-  }
-}
-
-// "City 4 / Endless Mode 6", from what the member published.
-std::string CityText(const std::optional<base::Json>& profile) {
-  if (!profile) return "";
-  const base::Json* city = profile->Find("cc");
-  std::string text = city && city->IsNumber() ? shell::Text("k_city") + " " + city->ToString() : "";
-  const base::Json* started = profile->Find("es");
-  const base::Json* endless = profile->Find("el");
-  if (started && endless && started->IsNumber() && endless->IsNumber() && started->AsDouble() > 0) {
-    text += " / " + shell::Text("k_endlessMode") + " " + endless->ToString();
-  }
-  return text;
-}
-
-}  // namespace
-
 void ViewClubCtr::Bind() {
   OnClick("btShowClubInfo", [] {
     if (const auto window = GuildWindow::Instance()) window->ShowClubInfo();
@@ -141,6 +112,7 @@ void ViewClubCtr::RefreshMembers() {
         std::ranges::stable_sort(members, std::ranges::greater(), &MyPlayerInfo::contribute);
         engine::Node& content = self->Find<engine::ScrollView>("svMember").Content();
         content.DestroyChildrenNow();
+        self->memberClicks_.clear();
         int rank = 0;
         for (const MyPlayerInfo& member : members) {
           engine::Node& row = engine::Instantiate("ItemGuildMemberCtr", content);
@@ -150,6 +122,9 @@ void ViewClubCtr::RefreshMembers() {
           row.Find<engine::Label>("tCity").SetText(CityText(member.extendInfo));
           row.Find<engine::Label>("tRole").SetText(shell::Text(RoleKey(member.role)));
           row.Find<engine::Label>("tContribute").SetText(std::to_string(member.contribute));
+          self->memberClicks_.push_back(row.Find<engine::Button>("").onClick.Connect([member] {
+            if (const auto window = GuildWindow::Instance()) window->ShowMemberInfo(member);
+          }));
         }
       });
     }

@@ -2,6 +2,9 @@
 // season and its chat.
 #pragma once
 
+#include <vector>
+
+#include "base/signal.h"
 #include "shell/windows/view.h"
 
 namespace ladle::clubs {
@@ -26,6 +29,7 @@ class ViewClubCtr : public shell::View {
   void Click_ClaimRewards();
 
   Tab tab_ = Tab::Members;
+  std::vector<base::Subscription> memberClicks_;
 };
 
 }  // namespace ladle::clubs
