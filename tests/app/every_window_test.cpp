@@ -1,3 +1,4 @@
+#include "club_stand_in.h"
 #include "core/data/data_mgr.h"
 #include "engine/draw/label.h"
 #include "engine/scene/stage.h"
@@ -30,14 +31,20 @@ void ExpectSoundTexts(const engine::Node& root, bool hiddenToo = false) {
   }
 }
 
+// The club windows are there with a club service, and show a club when the player is in one.
 TEST(EveryWindowTest, OpensInEveryLanguageWithNoRawKeyAndNoOverflow) {
-  test::PlayedGame game;
-  game.Play("enter");
+  test::ClubStandIn clubs(/*sample=*/true);
+  test::LiveClubs::Must(
+      clubs.Player(test::ClubStandIn::kPlayer, 6).Await(CLUB_CALL(Apply2JoinGuild, "100001", "")));
+  test::PlayedGame game(clubs.GameOptions());
+  test::ClubStandIn::SignIn(game);
+  game.Play("enter\nsettle");
   for (const core::GameLanguage language : kLanguages) {
     core::DataMgr::SetGameLanguage(language);
     for (const shell::RegisteredWindow& registered : shell::RegisteredWindows()) {
       SCOPED_TRACE(fmt::format("{} in language {}", registered.name, static_cast<int>(language)));
       game.Play("open " + registered.name + "\nexpect visible " + registered.name);
+      if (registered.name.starts_with("Guild")) game.Play("settle");
       auto& window = engine::StageRoot().Find<shell::Window>(registered.name);
       ExpectSoundTexts(window.GetNode());
       window.CloseWindow();
