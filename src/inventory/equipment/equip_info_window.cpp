@@ -105,8 +105,7 @@ void EquipInfoWindow::OnShowSetData(const Request& request) {
 
 void EquipInfoWindow::RefreshHud() {
   const bool due = guide::GuideEquipUpgrade.Get() >= 0 && guide::GuideEquip.Get() == 2;
-  SetShown("btLvUp",
-           due && equipAttr_ && equipAttr_->lv >= 0 && equipAttr_->lv < DataMgr::dataEquip().equipMaxLv());
+  SetShown("btLvUp", due);
   SetShown("guideUpgradeArrow", due && guide::GuideEquipUpgrade.Get() == 0);
   if (!equipAttr_) return;
   if (equipAttr_->type == EquipType::EquipEgg) UpdateEggInfo();
