@@ -131,7 +131,8 @@ void EquipInfoWindow::ShowHeader(const core::GameDatas::Equip& row, core::EquipQ
 
 void EquipInfoWindow::ShowSkillLines(const core::GameDatas::Equip& row, bool fromFirst) const {
   const auto skills = DataMgr::dataEquip().GetEquipSkills(row.Group);
-  if (skills.empty()) return SetText("tInfo1", shell::Text(fromFirst ? "" : "k_startItemInfo"));
+  if (skills.empty())
+    return SetText(fromFirst ? "tPetInfo1" : "tInfo1", fromFirst ? "" : shell::Text("k_startItemInfo"));
   std::string lines;
   const int staff = floor::MapMgr::EmployeeCount();
   for (const core::EquipSkillSumm& pair : skills.subspan(fromFirst ? 0 : 1)) {
