@@ -4,6 +4,7 @@
 #include "clubs/guild_club_state.h"
 #include "clubs/guild_mgr.h"
 #include "clubs/rank_mgr.h"
+#include "clubs/windows/register.h"
 #include "core/billing/billing_manager.h"
 #include "core/data/club_state.h"
 #include "core/game.h"
@@ -57,6 +58,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
     clubs::UseClubService(
         {.baseUrl = options.clubsUrl, .chatPort = options.chatPort, .dataPath = options.dataFolder});
     core::WireClubState(clubs::MakeGuildClubState());
+    clubs::RegisterClubWindows();
   }
 }
 

@@ -12,7 +12,7 @@ class GuildClubState final : public core::ClubState {
   std::string ClubId() const override { return Mgr() ? Mgr()->ClubId() : std::string(); }
   int ClubLv() const override { return IsMember() ? Mgr()->myClubInfo.clubLv : 0; }
   int SeasonFlag() const override { return Mgr() ? Mgr()->myClubInfo.GetFlag() : -1; }
-  bool CanClaimRewards() const override { return IsMember() && Mgr()->myClubInfo.CanClaimRewards(); }
+  bool CanClaimRewards() const override { return Mgr() && Mgr()->CanClaimRewards(); }
   void InitGuild() override {
     if (Mgr()) Mgr()->InitGuild();
   }

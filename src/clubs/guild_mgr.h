@@ -88,8 +88,10 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   void ClaimRewards(const std::vector<std::string>& rewardIds, Done<bool> callback);
   void GetMembersWithGuild(Done<const std::vector<club_client::wire::Player>&> callback);
   float AddClubProfit() const;
+  // While the level at which the player joined is not yet known, no reward is theirs to claim.
+  bool CanClaimRewards() const { return IsJoinGuild() && !recordJoinLevel_ && myClubInfo.CanClaimRewards(); }
 
-  // Actions. Each answers once the service has done it.
+  // Actions. Each answers once the service has done it. A founder pays, and raises CreateGuildSucc.
   void CreateGuild(const std::string& name, int minLv, bool isPrivate, Done<JoinAnswer> callback);
   // None while the player must wait after leaving a club: a toast says how long.
   void JoinGuild(const std::string& clubId, Done<JoinAnswer> callback);
@@ -106,6 +108,8 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   void DismissGuild();
   void CheckOfflineByKick();
   UngetRewards GetUngetReward(const std::string& json);
+  // What the last removal notice owed.
+  const UngetRewards& OwedRewards() const { return rewards_; }
   // The club levels whose rewards a removal notice of `clubLv` owes, highest first.
   std::vector<std::string> RemovalClaims(int clubLv) const;
 

@@ -112,6 +112,7 @@ void GuildMgr::SaFetchSeasonGuildInfo(Done<bool> callback) {
           core::club::JoinClubFlag.Set(myClubInfo.GetFlag());
           core::club::JoinClubLv.Set(myClubInfo.clubLv);
           base::LogInfo("createGuild club lv={}", myClubInfo.clubLv);
+          Notify(core::ChangeNotifys::CheckGuildRewards);
         }
         CheckProfitRewardsGet();
         Call(callback, true);

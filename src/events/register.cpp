@@ -1,7 +1,16 @@
 #include "events/register.h"
 
 #include "core/calendar/game_event_mgr.h"
+#include "core/data/data_mgr.h"
 #include "core/requests/event_requests.h"
+#include "core/tables/data_equip.h"
+#include "events/adventure/adventure_end_window.h"
+#include "events/adventure/adventure_window.h"
+#include "events/adventure/check_adventure_mode.h"
+#include "events/adventure/item_adventure_ctr.h"
+#include "events/adventure/quit_adventure_window.h"
+#include "events/challenge/challenge_event_window.h"
+#include "events/challenge/item_challenge_task_ctr.h"
 #include "events/game_event/event_task_reward_window.h"
 #include "events/game_event/game_event_window.h"
 #include "events/game_event/item_event_task_ctr.h"
@@ -19,13 +28,30 @@ core::EventTaskRewardRequest SampleTaskReward() {
   return {{.task = &task, .eventId = core::GameEventMgr::EventIndex(), .amount = task.RewardValue}};
 }
 
+// A win of the ring track's first level, with every ring that it may bring and a key, none of them granted.
+core::AdventureEndRequest SampleWin() {
+  core::AdventureEndRequest win{.won = true, .reward = {.isExtraKey = true}};
+  for (const core::GameDatas::Equip& row : core::DataMgr::dataEquip().AllEquip()) {
+    if (row.Type == core::EquipType::EquipRing && win.reward.items.size() < 3)
+      win.reward.items.push_back(std::make_shared<core::EquipAttr>(core::EquipAttr{.id = row.Group}));
+  }
+  return win;
+}
+
 }  // namespace
 
 void RegisterEvents() {
   engine::TemplateLibrary& templates = engine::Templates();
   templates.Register<ItemEventTaskReward>("ItemEventTaskReward");
   templates.Register<ItemEventTaskCtr>("ItemEventTaskCtr");
+  templates.Register<ItemChallengeTaskCtr>("ItemChallengeTaskCtr");
   shell::RegisterWindow<GameEventWindow>("GameEventWindow");
+  shell::RegisterWindow<ChallengeEventWindow>("ChallengeEventWindow");
+  templates.Register<ItemAdventureCtr>("ItemAdventureCtr");
+  templates.Register<CheckAdventureMode>("CheckAdventureMode");
+  shell::RegisterWindow<AdventureWindow>("AdventureWindow");
+  shell::RegisterWindow<QuitAdventureWindow>("QuitAdventureWindow");
+  shell::RegisterWindow<AdventureEndWindow>("AdventureEndWindow", SampleWin);
   shell::RegisterWindow<EventTaskRewardWindow>("EventTaskRewardWindow", SampleTaskReward);
 }
 

@@ -1,7 +1,9 @@
 // The whole game over the real assets, on a fresh save, played by lines of playtest script.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
+#include <utility>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -14,8 +16,15 @@ namespace ladle::test {
 
 class PlayedGame {
  public:
-  explicit PlayedGame(bool debug = false)
-      : session({.dataFolder = folder_.Path(), .debug = debug, .now = base::DateTime(2027, 1, 4, 12)}) {}
+  static base::DateTime Now() { return {2027, 1, 4, 12}; }
+
+  // Monday noon, unless told otherwise.
+  explicit PlayedGame(bool debug = false, base::DateTime now = Now())
+      : session({.dataFolder = folder_.Path(), .debug = debug, .now = now}) {}
+  // With more options: the save's folder and the clock are set here.
+  explicit PlayedGame(app::Options options) : session(Completed(std::move(options), folder_.Path())) {}
+
+  const std::filesystem::path& Folder() const { return folder_.Path(); }
 
   // Throws at the first line that fails.
   void Play(std::string_view script) {
@@ -30,6 +39,12 @@ class PlayedGame {
   }
 
  private:
+  static app::Options Completed(app::Options options, const std::filesystem::path& folder) {
+    options.dataFolder = folder.string();
+    options.now = Now();
+    return options;
+  }
+
   TempFolder folder_;
   playtest::Commands commands_ = playtest::AllCommands();
 

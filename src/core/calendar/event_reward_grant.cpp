@@ -1,6 +1,7 @@
 #include "core/calendar/event_reward_grant.h"
 
 #include "core/analytics/ork_mgr.h"
+#include "core/boxes/equip_grants.h"
 #include "core/codes/reward_type.h"
 #include "core/data/data_mgr.h"
 #include "core/notify/change_notify.h"
@@ -37,13 +38,13 @@ std::optional<PaidEventReward> PayNextEventReward() {
       player.SetPur5XBoostTime(amount);
       break;
     case RewardType::RareEquip:
-      paid.item = DataMgr::beanEquip().AddRandomEquip(EquipQuality::Rare);
+      paid.item = GrantRandomEquip(EquipQuality::Rare, /*atInitialLevel=*/true);
       break;
     case RewardType::EpicEquip:
-      paid.item = DataMgr::beanEquip().AddRandomEquip(EquipQuality::Epic);
+      paid.item = GrantRandomEquip(EquipQuality::Epic, /*atInitialLevel=*/true);
       break;
     case RewardType::LegendaryEquip:
-      paid.item = DataMgr::beanEquip().AddRandomEquip(EquipQuality::Legendary);
+      paid.item = GrantRandomEquip(EquipQuality::Legendary, /*atInitialLevel=*/true);
       break;
     case RewardType::FurnitureTicket:
       DataMgr::SetPlayerFurnitureTicket(DataMgr::PlayerFurnitureTicket() + amount);

@@ -13,7 +13,7 @@ namespace ladle::core {
 struct PaidEventReward {
   EventTaskReward reward;
   Long3 gold;      // for a reward in gold
-  EquipItem item;  // for a reward of equipment
+  EquipItem item;  // for a reward of equipment, whose card has been asked for
 };
 
 // Takes the next reward out of the line, with its medal, and stores what it brings; none when none waits.

@@ -10,7 +10,6 @@
 #include "core/tables/table_loader.h"
 #include "core/texts/language_mgr.h"
 #include "core/utils/find_first.h"
-#include "engine/runtime/runtime.h"
 
 namespace ladle::core {
 
@@ -77,15 +76,6 @@ EquipItem BeanEquip::AddNewEquip(const GameDatas::Equip& row, bool isBlueprint) 
   return items_.emplace_back(std::make_shared<EquipAttr>(attr));
 }
 
-EquipItem BeanEquip::AddRandomEquip(EquipQuality quality) {
-  const DataEquip::Pool pool = DataMgr::dataEquip().GetAllQualityEquips(quality);
-  if (pool.empty()) return nullptr;
-  const auto pick = static_cast<std::size_t>(engine::Rng().Range(0, static_cast<int>(pool.size())));
-  EquipItem item = AddNewEquip(*pool.at(pick), /*isBlueprint=*/false);
-  Save();
-  return item;
-}
-
 void BeanEquip::RemoveEquips(EquipItems items) {
   DropEquips(std::move(items));
   Save();
@@ -111,6 +101,14 @@ EquipItems BeanEquip::GetEquipsBeanBy(int group) const {
 
 EquipItems BeanEquip::GetAllEquips() const {
   return ItemsWhere(items_, [](const EquipAttr& item) { return item.IsWorn(); });
+}
+
+EquipItems BeanEquip::GetSlottedEquips() const {
+  const EquipItem slots[] = {GetEquipHat(),  GetEquipClothing(), GetEquipLeftHand(), GetEquipRightHand(),
+                             GetEquipPet1(), GetEquipPet2(),     GetEquipRing(),     GetEquipNecklace()};
+  return ItemsWhere(items_, [&slots](const EquipAttr& item) {
+    return std::ranges::any_of(slots, [&item](const EquipItem& slot) { return slot.get() == &item; });
+  });
 }
 
 EquipItems BeanEquip::GetAllUnEquips() const {

@@ -38,9 +38,6 @@ class BeanEquip {
   EquipItem AddNewEquip(const EquipAttr& attr);
   // At level 0, or with `isBlueprint` at the row's own first level. This form leaves saving to the caller.
   EquipItem AddNewEquip(const GameDatas::Equip& row, bool isBlueprint);
-  // One of the hats, clothes and hand items of that quality that boxes yield, drawn at random; saved. None
-  // when there is none of that quality.
-  EquipItem AddRandomEquip(EquipQuality quality);
   // These save.
   void RemoveEquip(const EquipItem& item) { RemoveEquips({item}); }
   void RemoveEquips(EquipItems items);
@@ -54,6 +51,8 @@ class BeanEquip {
   EquipItem GetEquipBeanBy(int group) const;
   EquipItems GetEquipsBeanBy(int group) const;
   EquipItems GetAllEquips() const;  // the worn
+  // What the slots show, in the order of arrival: of two items that a save has in one slot, one.
+  EquipItems GetSlottedEquips() const;
   EquipItems GetAllUnEquips() const;
 
   // In the order of display. Eggs count as pets.

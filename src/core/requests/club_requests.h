@@ -8,6 +8,9 @@ namespace ladle::core {
 
 struct GuildRequest {};
 
+// Every club level with its reward.
+struct GuildRewardsRequest {};
+
 // Says that a club request failed.
 struct GuildErrorRequest {};
 

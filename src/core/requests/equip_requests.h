@@ -54,11 +54,9 @@ struct EggHelpRequest {
   EquipQuality quality{};
 };
 
-// Reveals the pet hatched from an egg: the rule that hatched it has already consumed the egg and stored
-// the pet.
+// Reveals the pet hatched from an egg, which the sender has already consumed.
 struct HatchEggRequest {
   EquipAttr egg;
-  EquipAttr pet;
 };
 
 }  // namespace ladle::core

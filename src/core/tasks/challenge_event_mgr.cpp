@@ -1,14 +1,13 @@
 #include "core/tasks/challenge_event_mgr.h"
 
 #include "core/analytics/ork_mgr.h"
+#include "core/boxes/equip_grants.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/data/data_mgr.h"
-#include "core/guide/guide_flags.h"
 #include "core/native/native_bridge.h"
-#include "core/records/bean_chapter.h"
+#include "core/notify/change_notify.h"
 #include "core/records/bean_player.h"
-#include "core/requests/box_requests.h"
-#include "core/requests/requests.h"
+#include "core/rewards/reward_slot.h"
 #include "core/tasks/task_board.h"
 #include "core/utils/find_first.h"
 #include "engine/runtime/service.h"
@@ -75,61 +74,45 @@ bool ChallengeEventMgr::FinishChallengeTask() {
 }  // namespace ladle::core
 
 namespace ladle::core {
-namespace {
 
-// Opens one of the boxes just granted, while the player looks on.
-void OpenOneOf(BoxType box) {
-  if (!CanOpen<OpenBoxRequest>()) return;
-  DataMgr::SetBoxNum(box, DataMgr::BoxNum(box) - 1);
-  if (guide::GuideOpenBox.Get() == 0) guide::GuideOpenBox.Set(1);
-  Open(OpenBoxRequest{box});
-}
-
-}  // namespace
-
-std::optional<ChallengeClaim> ChallengeEventMgr::Claim(int taskId) {
+std::optional<TaskClaim> ChallengeEventMgr::Claim(int taskId) {
   BeanTask* record = GetChallengeTaskBean(taskId);
   const GameDatas::ChallengeTask* task = GetChallengeTask(taskId);
   if (!record || !task || record->status != TaskStatus::Completed) return std::nullopt;
   record->status = TaskStatus::Claimed;
-  SaveTaskBean();
 
-  ChallengeClaim claim{static_cast<ChallengeReward>(task->RewardType), task->RewardValue, {}, nullptr};
-  const int value = task->RewardValue;
-  BeanPlayer& player = DataMgr::beanPlayer();
-  std::optional<BoxType> boxToOpen;
+  TaskClaim claim{.type = static_cast<TaskRewardType>(task->RewardType), .value = task->RewardValue};
+  using enum TaskRewardType;
   switch (claim.type) {
-    case ChallengeReward::Gold:
-      claim.gold = DataMgr::beanChapter().GetAllFoodIncome() * value;
-      DataMgr::SetPlayerGold(DataMgr::PlayerGold() + claim.gold);
+    case Gold:
+      claim.gold = TaskRewardGold(claim.value);
+      if (DataMgr::HasChapter()) DataMgr::SetPlayerGold(DataMgr::PlayerGold() + claim.gold);
       break;
-    case ChallengeReward::Gems:
-      DataMgr::SetPlayerGems(DataMgr::PlayerGems() + value);
-      OrkMgr::Event_gem_get(OrkGemType::challeng_task, value);
+    case Gems:
+      DataMgr::SetPlayerGems(DataMgr::PlayerGems() + claim.value);
+      ChangeNotify::OnDataChangeHandle(ChangeNotifys::GemChange);
+      OrkMgr::Event_gem_get(OrkGemType::challeng_task, claim.value);
       break;
-    case ChallengeReward::SmallBox:
-      DataMgr::SetBoxNum(BoxType::SmallBox, DataMgr::BoxNum(BoxType::SmallBox) + value);
-      boxToOpen = BoxType::SmallBox;
+    case SmallBox:
+    case BigBox:
+      claim.boxOpened = AddBoxes(claim.type == SmallBox ? BoxType::SmallBox : BoxType::BigBox, claim.value,
+                                 /*isOpenOne=*/true);
       break;
-    case ChallengeReward::BigBox:
-      DataMgr::SetBoxNum(BoxType::BigBox, DataMgr::BoxNum(BoxType::BigBox) + value);
-      boxToOpen = BoxType::BigBox;
+    case Boost2X:
+      DataMgr::beanPlayer().SetPur2XBoostTime(claim.value);
       break;
-    case ChallengeReward::Boost2X:
-      player.SetPur2XBoostTime(value);
+    case Boost5X:
+      DataMgr::beanPlayer().SetPur5XBoostTime(claim.value);
       break;
-    case ChallengeReward::Boost5X:
-      player.SetPur5XBoostTime(value);
-      break;
-    case ChallengeReward::RareEquip:
-      claim.item = DataMgr::beanEquip().AddRandomEquip(EquipQuality::Rare);
-      break;
-    case ChallengeReward::EpicEquip:
-      claim.item = DataMgr::beanEquip().AddRandomEquip(EquipQuality::Epic);
+    case RareEquip:
+    case EpicEquip:
+      claim.item = GrantRandomEquip(claim.type == RareEquip ? EquipQuality::Rare : EquipQuality::Epic,
+                                    /*atInitialLevel=*/true);
       break;
   }
-  if (boxToOpen) OpenOneOf(*boxToOpen);
-  player.Save();
+  SaveTaskBean();
+  DataMgr::beanPlayer().Save();
+  UpdateTaskProgress();
   return claim;
 }
 

@@ -5,21 +5,11 @@
 #include <vector>
 
 #include "base/signal.h"
-#include "core/codes/challenge_reward.h"
-#include "core/numbers/long3.h"
-#include "core/records/bean_equip.h"
+#include "core/rewards/task_claim.h"
 #include "core/tables/rows/task_rows.h"
 #include "core/tasks/bean_task.h"
 
 namespace ladle::core {
-
-// What a claim brought, for the window to show.
-struct ChallengeClaim {
-  ChallengeReward type{};
-  int value = 0;
-  Long3 gold;      // for a reward in gold
-  EquipItem item;  // for one of equipment
-};
 
 class ChallengeEventMgr {
  public:
@@ -43,9 +33,9 @@ class ChallengeEventMgr {
   static bool FinishChallengeTask();
   static bool CanShowRedDot() { return FinishChallengeTask(); }
 
-  // Grants a completed task's reward and marks it claimed; nothing for a task that is not waiting. Of the
-  // boxes it grants, one is opened at once where there is a window to open it in.
-  static std::optional<ChallengeClaim> Claim(int taskId);
+  // Grants a completed task's reward, by the task rows' codes, and marks it claimed; nothing for a task that
+  // is not waiting. Of the boxes it grants, one is opened at once where there is a window to open it in.
+  static std::optional<TaskClaim> Claim(int taskId);
 };
 
 }  // namespace ladle::core

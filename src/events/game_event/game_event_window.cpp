@@ -68,9 +68,16 @@ void GameEventWindow::OnDataModifyNotify(core::ChangeNotifys kind) {
 void GameEventWindow::Init() {
   isInit_ = false;
   itemEventTaskCtrs_.clear();
+  itemBadgesCtrs_.clear();
   itemEventRewardCtrs_.clear();
-  for (const char* list : {"svEventTasks/content", "svEventDifficultyReward/content"}) {
+  for (const char* list : {"svEventTasks/content", "svBadges/content", "svEventDifficultyReward/content"}) {
     Find(list).DestroyChildrenNow();
+  }
+  for (const core::BeanEventBadges& record : GameEventMgr::EventBadgesList()) {
+    auto* row = engine::Instantiate("ItemBadgesCtr", Find("svBadges/content"), false)
+                    .Get<progression::ItemBadgesCtr>();
+    row->SetData(record);
+    itemBadgesCtrs_.emplace_back(row);
   }
   const int multiple = GameEventMgr::GetCurrEventRewardCoefficient();
   for (const core::GameDatas::EventTask& task : GameEventMgr::GetCurrTaskList()) {
@@ -137,6 +144,9 @@ void GameEventWindow::WindowHided() { timer_ = {}; }
 
 void GameEventWindow::UpdateItemsHud() {
   for (const auto& row : itemEventTaskCtrs_) {
+    if (row) row->UpdateHud();
+  }
+  for (const auto& row : itemBadgesCtrs_) {
     if (row) row->UpdateHud();
   }
   ShowTaskProgress();

@@ -8,6 +8,7 @@
 #include "base/time_span.h"
 #include "core/requests/event_requests.h"
 #include "events/game_event/item_event_task_ctr.h"
+#include "progression/merchant/item_badges_ctr.h"
 #include "shell/windows/base_window.h"
 
 namespace ladle::events {
@@ -36,6 +37,7 @@ class GameEventWindow : public shell::BaseWindow<GameEventWindow, core::GameEven
   void Click_DifficultyHelp(int difficulty);
 
   std::vector<engine::Handle<ItemEventTaskCtr>> itemEventTaskCtrs_;
+  std::vector<engine::Handle<progression::ItemBadgesCtr>> itemBadgesCtrs_;
   std::vector<engine::Handle<ItemEventTaskCtr>> itemEventRewardCtrs_;
   base::TimeSpan tempTime_;
   bool showDiffChoose_ = false;

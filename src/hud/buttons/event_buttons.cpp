@@ -35,7 +35,10 @@ Destination LittleGame(Destination then) {
   return After([] { SummerEventMgr::isInLittleGame() = true; }, std::move(then));
 }
 
-bool HasWeeklyEvent() { return FromLevel(kEventsFromLevel) && !GameEventMgr::IsSummerWeek(); }
+// Not from within an adventure, which is left by its own way.
+bool HasWeeklyEvent() {
+  return FromLevel(kEventsFromLevel) && !GameEventMgr::IsSummerWeek() && !InMode(GameMode::Adventure);
+}
 
 // A player who is still inside needs it to get out.
 bool IsWeeklyEventShown() {

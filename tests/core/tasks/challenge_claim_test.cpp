@@ -22,9 +22,10 @@ TEST(ChallengeClaim, BoxesAreGrantedAndOneOpensAtOnceAndOnlyOnce) {
   ChallengeEventMgr::UpdateChallengeTask(TaskType::OpenBox, 6, false, true);
   ASSERT_EQ(ChallengeEventMgr::GetChallengeTaskBean(0)->status, TaskStatus::Completed);
 
-  const std::optional<ChallengeClaim> claim = ChallengeEventMgr::Claim(0);
+  const std::optional<TaskClaim> claim = ChallengeEventMgr::Claim(0);
   ASSERT_TRUE(claim);
-  EXPECT_EQ(claim->type, ChallengeReward::SmallBox);
+  EXPECT_EQ(claim->type, TaskRewardType::SmallBox);
+  EXPECT_TRUE(claim->boxOpened);
   EXPECT_EQ(DataMgr::BoxNum(BoxType::SmallBox), 1);
   EXPECT_EQ(opened, std::vector{BoxType::SmallBox});
   EXPECT_EQ(ChallengeEventMgr::GetChallengeTaskBean(0)->status, TaskStatus::Claimed);

@@ -88,10 +88,8 @@ wire::GuildGetRecommondedGuildsResponse RecommendGuilds(
     World& world, const wire::GuildGetRecommondedGuildsRequest& request) {
   const Page page(request);
   wire::GuildGetRecommondedGuildsResponse response;
-  // A full club is no club to offer.
-  Fill(response.mutable_guildinfo(),
-       world.Guilds("type != ? AND level <= ? AND count < ? ORDER BY number LIMIT ? OFFSET ?", kPrivate,
-                    request.level(), world.options.memberLimit, page.size, page.offset));
+  Fill(response.mutable_guildinfo(), world.Guilds("type != ? AND level <= ? ORDER BY number LIMIT ? OFFSET ?",
+                                                  kPrivate, request.level(), page.size, page.offset));
   return response;
 }
 

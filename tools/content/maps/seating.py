@@ -54,8 +54,8 @@ def standing_place(site: Site, unit: Unit, x: float, counter: Rect) -> None:
     site.put(f"props/spot:{site.theme.trim}", spot, group, flat=True)
     _seat(site, group, unit[0], seatPos=spot, sits=False, standDir=LEFT if x > 0 else RIGHT,
           servicePos=(x, counter.top - 0.15), itemPos=(x, counter.top - 0.3))
-    # Others walk round it, not through whoever stands there.
-    site.block("spot", Rect.standing((x, spot[1] - 0.1), 0.5, 0.3))
+    # Others walk round it, well in front of whoever stands there and never behind, between spot and counter.
+    site.block("spot", Rect(x - 0.25, spot[1] - 0.55, x + 0.25, counter.bottom - 0.15))
 
 
 def stool(site: Site, unit: Unit, y: float, bar: Rect) -> None:

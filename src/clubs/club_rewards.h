@@ -1,0 +1,25 @@
+// Club rewards that the player claims: the next level's in the club view, and what a player removed while
+// away is still owed. Each is granted once the service has recorded the claim, and only then.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "core/rewards/reward_slot.h"
+
+namespace ladle::clubs {
+
+// The reward that the club view offers next, by the level that brings it.
+int NextClubRewardLv();
+core::RewardSlot ClubRewardOf(int lv);
+
+// Claims the next reward if the club's level has reached it. `done` has the grant, or none when nothing was
+// granted; it is not called when nothing was asked.
+void ClaimNextClubReward(std::function<void(std::optional<core::RewardGrant>)> done);
+
+// Claims the levels from `clubLv` down to the one above the joining level, grants the rewards that the
+// removal notice owed, and forgets the club and the notice. `done` says whether it was claimed.
+void ClaimRemovalRewards(int clubLv, const std::string& msgId, std::function<void(bool)> done);
+
+}  // namespace ladle::clubs

@@ -1,0 +1,23 @@
+// Tells a player who was removed from their club while away what its levels still owed them, and grants it.
+// It holds the back key until it is confirmed.
+#pragma once
+
+#include "core/requests/club_requests.h"
+#include "shell/windows/base_window.h"
+
+namespace ladle::clubs {
+
+class GuildBeKickWindow : public shell::BaseWindow<GuildBeKickWindow, core::GuildBeKickRequest> {
+ protected:
+  void Initialized() override;
+  void OnShowSetData(const Request& request) override;
+  void WindowHided() override;
+
+ private:
+  void Click_Comfirm();
+
+  static constexpr int kRows = 13;
+  bool isClaiming_ = false;
+};
+
+}  // namespace ladle::clubs

@@ -1,0 +1,210 @@
+#include "clubs/windows/view_club_ctr.h"
+
+#include <algorithm>
+
+#include "base/format.h"
+#include "clubs/club_rewards.h"
+#include "clubs/guild_mgr.h"
+#include "clubs/windows/club_members.h"
+#include "clubs/windows/club_notes.h"
+#include "clubs/windows/guild_window.h"
+#include "clubs/windows/view_salvage_ctr.h"
+#include "core/data/data_mgr.h"
+#include "core/native/native_bridge.h"
+#include "core/notify/change_notify.h"
+#include "core/requests/club_requests.h"
+#include "core/settings/game_setting.h"
+#include "core/utils/time_utils.h"
+#include "engine/draw/label.h"
+#include "engine/templates/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/toggle.h"
+#include "inventory/rewards/reward_base.h"
+#include "shell/texts/text.h"
+
+namespace ladle::clubs {
+void ViewClubCtr::Bind() {
+  OnClick("btShowClubInfo", [] {
+    if (const auto window = GuildWindow::Instance()) window->ShowClubInfo();
+  });
+  OnClick("btClaimRewards", &ViewClubCtr::Click_ClaimRewards);
+  OnClick("btHelpRewards", [] { core::Open(core::GuildRewardsRequest{}); });
+  Keep(Find<engine::Toggle>("togMember").onChanged.Connect([this](bool on) {
+    if (on) ShowTab(Tab::Members);
+  }));
+  Keep(Find<engine::Toggle>("togEquip").onChanged.Connect([this](bool on) {
+    if (on) ShowTab(Tab::Donation);
+  }));
+  Keep(Find<engine::Toggle>("togMsg").onChanged.Connect([this](bool on) {
+    if (on) ShowTab(Tab::Messages);
+  }));
+  Keep(core::ChangeNotify::Subscribe([this](core::ChangeNotifys kind) { OnDataModifyNotify(kind); }));
+  if (const auto mgr = GuildMgr::Instance()) Keep(mgr->onMessages().Connect([this] { RefreshMessages(); }));
+}
+
+void ViewClubCtr::ShowWindow() {
+  GetNode().SetActive(true);
+  const auto mgr = GuildMgr::Instance();
+  SetShown("viewLeader", mgr && mgr->IsPresident());
+  RefreshState();
+  RefreshMessages();
+  SetShown("viewHaveRewards", false);
+  SetShown("viewEmptyRewards", true);
+  UpdateRewardsState();
+  if (!mgr) return;
+  mgr->SaFetchSeasonGuildInfo([self = engine::Handle<ViewClubCtr>(this)](bool) {
+    if (self) self->RefreshState();
+  });
+  RefreshMembers();
+  mgr->SyncMessage();
+}
+
+void ViewClubCtr::ShowTab(Tab tab) {
+  tab_ = tab;
+  const auto mgr = GuildMgr::Instance();
+  const bool isMax = mgr && mgr->myClubInfo.IsClubMax();
+  SetShown("viewMember", tab == Tab::Members);
+  SetShown("viewMessage", tab == Tab::Messages);
+  SetShown("viewClubMax", tab == Tab::Donation && isMax);
+  const bool donating = tab == Tab::Donation && !isMax;
+  SetShown("viewSalvage", donating);
+  if (donating) Find<ViewSalvageCtr>("viewSalvage").CreateEquipItems();
+}
+
+void ViewClubCtr::RefreshState() {
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr) return;
+  const MyClubInfo& club = mgr->myClubInfo;
+  SetText("tClubName", mgr->Agent() && mgr->Agent()->GetMyGuild() ? mgr->Agent()->GetMyGuild()->name() : "");
+  auto& bar = Find<engine::Slider>("sExpProgress");
+  if (club.clubLv == 0) {
+    SetText("tClubLv", shell::Text("k_Level", ""));
+    bar.SetValue(0);
+    SetText("sExpProgress/tValue", "xp");
+  } else {
+    SetText("tClubLv", club.IsClubMax() ? shell::Text("k_Level", base::Format("{0} ({1})", club.clubLv,
+                                                                              shell::Text("k_max")))
+                                        : shell::Text("k_Level", club.clubLv));
+    bar.SetValue(club.IsClubMax() ? 1 : club.clubExpProgress);
+    SetText("sExpProgress/tValue", club.GetClubExpProgress());
+  }
+  SetText("tAllProfit", base::Format("{0} x{1}", shell::Text("k_allProfit"),
+                                     base::FormatNumber(mgr->AddClubProfit(), "0.##")));
+  SetText("tEndTime", club.seasonFlagInfo ? shell::Text("k_seasonEndInfo", club.GetShowEndTime()) : "");
+}
+
+void ViewClubCtr::RefreshMembers() {
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr) return;
+  SetText("tMembers", shell::Text("k_member"));
+  mgr->GetMembersWithGuild([self = engine::Handle<ViewClubCtr>(this)](const auto& players) {
+    if (!self) return;
+    self->SetText("tMembers", base::Format("{0} {1}/{2}", shell::Text("k_member"), players.size(),
+                                           core::Settings().clubMemberLimit));
+    if (const auto mgr = GuildMgr::Instance()) {
+      mgr->GetFetchSeasonMembers([self](bool) {
+        if (!self) return;
+        const auto mgr = GuildMgr::Instance();
+        if (!mgr) return;
+        std::vector<MyPlayerInfo> members = mgr->myClubPlayerInfos;
+        std::ranges::stable_sort(members, std::ranges::greater(), &MyPlayerInfo::contribute);
+        engine::Node& content = self->Find<engine::ScrollView>("svMember").Content();
+        content.DestroyChildrenNow();
+        self->memberClicks_.clear();
+        int rank = 0;
+        for (const MyPlayerInfo& member : members) {
+          engine::Node& row = engine::Instantiate("ItemGuildMemberCtr", content);
+          row.SetName(fmt::format("itemMember_{}", ++rank));
+          row.Find<engine::Label>("tRank").SetText(std::to_string(rank));
+          row.Find<engine::Label>("tName").SetText(member.userName);
+          row.Find<engine::Label>("tCity").SetText(CityText(member.extendInfo));
+          row.Find<engine::Label>("tRole").SetText(shell::Text(RoleKey(member.role)));
+          row.Find<engine::Label>("tContribute").SetText(std::to_string(member.contribute));
+          self->memberClicks_.push_back(row.Find<engine::Button>("").onClick.Connect([member] {
+            if (const auto window = GuildWindow::Instance()) window->ShowMemberInfo(member);
+          }));
+        }
+      });
+    }
+  });
+}
+
+void ViewClubCtr::RefreshMessages() {
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr) return;
+  engine::Node& content = Find<engine::ScrollView>("svMsg").Content();
+  content.DestroyChildrenNow();
+  int count = 0;
+  const base::DateTime now = core::NativeBridge::Now();
+  for (const auto& msg : mgr->Messages()) {
+    // The news of the last 12 hours of this season, as far as it has reached the service.
+    const base::DateTime written = core::Utils::GetUnixLocationTime(msg->ctime / 1000);
+    if (now - written >= base::TimeSpan(12, 0, 0)) continue;
+    if (mgr->myClubInfo.seasonFlagInfo && mgr->myClubInfo.seaEndTime - written <= base::TimeSpan()) continue;
+    if (msg->msgType == club_client::MessageType::TEXT && msg->msgState != club_client::MessageState::Sent)
+      continue;
+    const auto text = NoteText(*msg);
+    if (!text) continue;
+    engine::Node& row = engine::Instantiate("ItemGuildMsgCtr", content);
+    row.SetName(fmt::format("itemMsg_{}", ++count));
+    row.Find<engine::Label>("tMsg").SetText(*text);
+  }
+}
+
+void ViewClubCtr::UpdateRewardsState() {
+  Find<engine::Button>("btClaimRewards").SetInteractable(false);
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr) return;
+  mgr->GetSaSeasonClaimRecord([self = engine::Handle<ViewClubCtr>(this)](bool) {
+    if (self) self->SetRewardsData();
+  });
+}
+
+void ViewClubCtr::SetRewardsData() {
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr) return;
+  // Past the last level, every reward is taken.
+  const int lv = NextClubRewardLv();
+  const bool hasReward = lv <= core::DataMgr::clubLvMax();
+  SetShown("viewHaveRewards", hasReward);
+  SetShown("viewEmptyRewards", !hasReward);
+  if (hasReward) {
+    const core::RewardSlot slot = ClubRewardOf(lv);
+    Find("itemGuildRewards").Get<inventory::RewardBase>()->SetData(slot.type, slot.value);
+    SetText("tRewardLv", shell::Text("k_Level", lv));
+  }
+  Find<engine::Button>("btClaimRewards").SetInteractable(mgr->CanClaimRewards());
+}
+
+void ViewClubCtr::Click_ClaimRewards() {
+  Find<engine::Button>("btClaimRewards").SetInteractable(false);
+  ClaimNextClubReward(
+      [self = engine::Handle<ViewClubCtr>(this)](const std::optional<core::RewardGrant>& grant) {
+        if (!self) return;
+        if (grant) self->Find("itemGuildRewards").Get<inventory::RewardBase>()->ShowGrant(*grant);
+        self->UpdateRewardsState();
+      });
+}
+
+void ViewClubCtr::OnDataModifyNotify(core::ChangeNotifys kind) {
+  using enum core::ChangeNotifys;
+  if (!GetNode().IsActive()) return;
+  if (kind == DonateSucc || kind == ClaimGuildRewards) RefreshState();
+  if (kind == DonateSucc && tab_ == Tab::Donation) ShowTab(Tab::Donation);
+  if (kind == DonateSucc || kind == CreateGuildSucc) UpdateRewardsState();
+  if (kind == CheckGuildRewards) SetRewardsData();
+  if (kind == MemberJoinClub || kind == MemberQuitClub || kind == KickMemberSucc || kind == DonateSucc) {
+    RefreshMembers();
+  }
+  if (kind == UpdateGuildExp) {
+    if (const auto mgr = GuildMgr::Instance()) {
+      mgr->SaFetchSeasonGuildInfo([self = engine::Handle<ViewClubCtr>(this)](bool) {
+        if (self) self->RefreshState();
+      });
+    }
+  }
+}
+
+}  // namespace ladle::clubs

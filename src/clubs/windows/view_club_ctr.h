@@ -1,0 +1,35 @@
+// What a member sees: the club's level, profit and season, and two tabs, its members by what they gave this
+// season and its chat.
+#pragma once
+
+#include <vector>
+
+#include "base/signal.h"
+#include "shell/windows/view.h"
+
+namespace ladle::clubs {
+
+class ViewClubCtr : public shell::View {
+ public:
+  void ShowWindow();
+
+ protected:
+  void Bind() override;
+
+ private:
+  void RefreshState();
+  void RefreshMembers();
+  void RefreshMessages();
+  void OnDataModifyNotify(core::ChangeNotifys kind);
+  enum class Tab { Members, Donation, Messages };
+
+  void ShowTab(Tab tab);
+  void UpdateRewardsState();
+  void SetRewardsData();
+  void Click_ClaimRewards();
+
+  Tab tab_ = Tab::Members;
+  std::vector<base::Subscription> memberClicks_;
+};
+
+}  // namespace ladle::clubs

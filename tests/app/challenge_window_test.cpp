@@ -1,0 +1,55 @@
+// The challenge window and the weekly event's, played over the real game.
+#include <gtest/gtest.h>
+
+#include "core/data/data_mgr.h"
+#include "core/requests/box_requests.h"
+#include "core/requests/requests.h"
+#include "core/tasks/challenge_event_mgr.h"
+#include "engine/scene/stage.h"
+#include "events/challenge/item_challenge_task_ctr.h"
+#include "played_game.h"
+
+namespace ladle {
+namespace {
+
+using core::BoxType;
+using core::ChallengeEventMgr;
+
+constexpr int kOpenBoxesTask = 9;
+
+engine::Node& Rows() { return engine::StageRoot().Find("ChallengeEventWindow/svEventTasks/content"); }
+
+int RowTask(int index) { return Rows().Child(index).Get<events::ItemChallengeTaskCtr>()->TaskId(); }
+
+TEST(ChallengeWindow, AClaimedRowSinksAndTheWindowClosesWithTheChallenge) {
+  test::PlayedGame game(false, base::DateTime(2027, 1, 6, 12));  // a Wednesday
+  game.Play("set int CurrCity 1\nenter");
+  ChallengeEventMgr::UpdateChallengeTask(core::TaskType::OpenBox, 6, false, true);
+  game.Play("tap btChallengeEvent\nuntil visible ChallengeEventWindow\nwait 0.5\nexpect no-overflow");
+  ASSERT_EQ(RowTask(0), kOpenBoxesTask) << "a row that can be claimed tops the list";
+
+  const std::string claim = Rows().Child(0).Find("btGetReward").Path();
+  game.Play("tap " + claim + "\nwait 1");
+  // Of its two boxes, one is kept and the other opened, where a box window can open it.
+  const int kept = core::CanOpen<core::OpenBoxRequest>() ? 1 : 2;
+  EXPECT_EQ(core::DataMgr::BoxNum(BoxType::SmallBox), kept);
+  game.Play("enter\ntap btChallengeEvent\nuntil visible ChallengeEventWindow\nwait 0.5");
+  EXPECT_EQ(RowTask(Rows().ChildCount() - 1), kOpenBoxesTask);
+  EXPECT_EQ(ChallengeEventMgr::GetChallengeTaskBean(kOpenBoxesTask)->status, core::TaskStatus::Claimed);
+  EXPECT_FALSE(Rows().Child(Rows().ChildCount() - 1).Find("btGetReward").IsActive())
+      << "nothing more to claim";
+  EXPECT_EQ(core::DataMgr::BoxNum(BoxType::SmallBox), kept);
+
+  // Friday, midnight.
+  game.Play("clock +129600\nwait 1\nuntil gone ChallengeEventWindow 2");
+}
+
+TEST(GameEventWindow, ThePreviewClosesAsTheEventOpens) {
+  test::PlayedGame game(false, base::DateTime(2027, 1, 7, 23, 59));  // a Thursday
+  game.Play("set int CurrCity 1\nenter\ntap btEnterEvent\nuntil visible GameEventWindow\nwait 0.5");
+  game.Play("expect visible GameEventWindow/viewEventPreview\nexpect no-overflow");
+  game.Play("until gone GameEventWindow 60");
+}
+
+}  // namespace
+}  // namespace ladle

@@ -1,0 +1,56 @@
+// The club window played by taps, against the stand-in over loopback.
+#include "club_stand_in.h"
+
+namespace ladle {
+namespace {
+
+// A signed-in player in the fourth city, beside the stand-in.
+class ClubsByTaps : public testing::Test {
+ protected:
+  ClubsByTaps() { test::ClubStandIn::SignIn(game); }
+
+  test::ClubStandIn clubs;
+  test::PlayedGame game{clubs.GameOptions()};
+};
+
+TEST_F(ClubsByTaps, FoundingChargesTheGemsOnceTheClubExistsAndStoresTheMinimumAboveWhatWasTyped) {
+  game.Play(R"(set int EndlessCount 6
+               goto 4-1
+               settle
+               gems 999
+               tap btGuild
+               settle
+               tap btCreateClub
+               expect text tCreateClubCost Founding a club costs 1K gems.
+               expect text btCreate 1K
+               tap btCreate
+               settle
+               expect gone btShowClubInfo
+               gems 1500
+               tap viewCreateClub/btClose
+               until gone viewCreateClub 2
+               tap btCreateClub
+               tap ifClubName
+               type Ladles
+               tap ifClubMinLv
+               type 4
+               tap btCreate
+               settle
+               expect visible btShowClubInfo
+               wait 3
+               expect text viewGem/tGem 500
+               back
+               tap btClubSettings
+               expect text viewClubSettingsCtr/ifClubMinLv 4)");
+  auto& low = clubs.Player("low", 3);
+  auto& high = clubs.Player("high", 5);
+  const std::string id = "100001";
+  EXPECT_EQ(low.Await(CLUB_CALL(Apply2JoinGuild, id, "")).code, 305);
+  const auto guild = high.Await<club_client::wire::GuildInfo>(CLUB_CALL(GetGuildInfo, id)).value;
+  ASSERT_TRUE(guild.has_value());
+  EXPECT_EQ(guild->name(), "Ladles");
+  EXPECT_EQ(guild->level(), 5);
+}
+
+}  // namespace
+}  // namespace ladle
