@@ -164,7 +164,6 @@ TEST(EveryWindowTest, SoDoTheEquipmentPanels) {
     SCOPED_TRACE(static_cast<int>(language));
     core::DataMgr::SetGameLanguage(language);
     game.Play(kEveryPanel);
-    }
   }
 }
 
