@@ -1,6 +1,7 @@
 #include "store/rows/package_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "core/billing/purchase_reward.h"
@@ -9,12 +10,15 @@
 #include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
 #include "core/records/bean_player.h"
+#include "core/requests/equip_requests.h"
+#include "core/requests/requests.h"
 #include "core/requests/store_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/tables/data_equip.h"
 #include "core/utils/time_utils.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
+#include "engine/ui/button.h"
 #include "shell/texts/my_text.h"
 #include "shell/windows/base_window.h"
 
@@ -138,6 +142,8 @@ void ItemEquipPackagePurchaseCtr::SetData() {
     SetSprite("iEquipBack", look.equipBg);
     SetSprite("iEquipIcon", core::Settings().GetEquipIcon(row->IconName));
     Find<shell::MyText>("tQuality").SetKey(look.qualityKey);
+    if (!std::exchange(rewardEquip_, row) && GetNode().TryFind<engine::Button>("iEquipBack"))
+      OnClick("iEquipBack", [this] { Click_Equip(); });
   }
 }
 
@@ -153,6 +159,11 @@ void ItemEquipPackagePurchaseCtr::RefreshTimer() {
   Invoke(0, [] { shell::Close<core::StarterPackageRequest>(); });
   SetActive(false);
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::OkPurchaseSuccess);
+}
+
+// A plain view of the item, with nothing to do to it.
+void ItemEquipPackagePurchaseCtr::Click_Equip() const {
+  if (rewardEquip_) core::Open(core::EquipInfoRequest{.previewRow = rewardEquip_});
 }
 
 void ItemUpgradeWorkerPurchaseCtr::UpdateHud() {

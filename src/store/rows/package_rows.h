@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/rows/equip_rows.h"
 #include "store/rows/purchase_row.h"
 
 namespace ladle::store {
@@ -60,6 +61,9 @@ class ItemEquipPackagePurchaseCtr : public PurchaseRow {
 
  private:
   void RefreshTimer();
+  void Click_Equip() const;
+
+  const core::GameDatas::Equip* rewardEquip_ = nullptr;
 };
 
 // A level of the special worker. Its discount shows only while it can be bought.
