@@ -54,9 +54,10 @@ struct EggHelpRequest {
   EquipQuality quality{};
 };
 
-// Reveals the pet hatched from an egg, which the sender has already consumed.
+// Reveals the pet hatched from an egg: the sender has already consumed the egg and stored the pet.
 struct HatchEggRequest {
   EquipAttr egg;
+  EquipAttr pet;
 };
 
 }  // namespace ladle::core
