@@ -4,6 +4,7 @@
 #include "progression/boosts/boost_profit_state_window.h"
 #include "progression/boosts/lnvestor_window.h"
 #include "progression/dish_skill/register.h"
+#include "progression/home/register.h"
 #include "progression/merchant/register.h"
 #include "progression/notices/register.h"
 #include "progression/offline/offline_earning_window.h"
@@ -29,6 +30,7 @@ void RegisterProgression() {
   shell::RegisterWindow<BoostProfitStateWindow>("BoostProfitStateWindow");
   RegisterBigMap();
   RegisterDishSkill();
+  RegisterHome();
   RegisterMerchant();
   RegisterNotices();
   RegisterSettings();

@@ -8,6 +8,7 @@
 #include "store/offers/event_bundles_window.h"
 #include "store/offers/offer_windows.h"
 #include "store/offers/speed_up_window.h"
+#include "store/pass/pass_window.h"
 #include "store/piggy/piggy_bank_views.h"
 #include "store/purchase/purchase_succ_window.h"
 #include "store/purchase/repair_purchase_window.h"
@@ -63,6 +64,7 @@ void RegisterStore() {
   shell::RegisterWindow<FurTicketPackageWindow>("FurTicketPackageWindow");
   shell::RegisterWindow<EventBundlesWindow>("EventBundlesWindow");
   shell::RegisterWindow<SpeedUpWindow>("SpeedUpWindow");
+  shell::RegisterWindow<PassWindow>("PassWindow");
   engine::Service<SupportDesk>();
 }
 

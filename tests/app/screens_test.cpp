@@ -182,18 +182,16 @@ TEST_F(ScreensTest, ARestaurantWhoseTableCannotBeReadEndsTheGame) {
 }
 
 TEST_F(ScreensTest, HomeScreenSwapsTheScenesAndHurriesTimeOnlyWhileItShows) {
-  session.EmptyGame();
-  engine::Assets().Put("templates/home_scene.xml", R"(<Canvas><Image name="sofa" size="100"/></Canvas>)");
   session.EmptyGame().Launch();
   Play("enter");
   shell::LoadScene::LoadSceneAdd(SceneName::LoadingHome);
   EXPECT_TRUE(session.WaitUntil([] { return engine::Time().Scale() == 30; }, 2));
-  Play("until gone LoadingHome 3\nexpect visible sofa");
+  Play("until gone LoadingHome 3\nexpect visible HomeMgr/btBack");
   EXPECT_EQ(engine::Time().Scale(), 1);
   EXPECT_FALSE(engine::Scenes().Find("Game"));
 
   Pass(SceneName::LoadingHome);
-  Play("expect gone sofa\nenter");
+  Play("expect gone HomeMgr/btBack\nenter");
 }
 
 TEST(BackgroundSizeTest, CoversATabletAndKeepsItsSizeOnAPhone) {

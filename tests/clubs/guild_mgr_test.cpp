@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "clubs/club_game.h"
+#include "clubs/club_rewards.h"
+#include "clubs/donation.h"
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
+#include "core/records/bean_equip.h"
 #include "core/requests/club_requests.h"
 
 namespace ladle::clubs {
@@ -221,6 +224,76 @@ TEST_F(GuildMgrTest, MembersWithAnUnreadableProfileStillHaveARow) {
   const auto own = std::ranges::find(members, kOwnId, &MyPlayerInfo::userId);
   ASSERT_NE(own, members.end());
   EXPECT_EQ((*own->extendInfo)["gl"].AsInt(), 0) << "the first login of a run knows no club yet";
+}
+
+TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHasIt) {
+  auto& founder = game.Other("founder");
+  JoinOthers(founder, 300);
+  core::BeanEquip& equip = core::DataMgr::beanEquip();
+  core::EquipAttr legendary{.id = 1, .lv = 1, .quality = core::EquipQuality::Legendary};
+  const core::EquipItem given = equip.AddNewEquip(legendary);
+  const core::EquipItem kept = equip.AddNewEquip(legendary);
+  const int worth = ClubExpOf(*given);
+  ASSERT_GT(worth, 0);
+
+  std::optional<bool> taken;
+  DonateItems({given}, [&](bool ok) { taken = ok; });
+  EXPECT_TRUE(IsDonating());
+  DonateItems({kept}, [](bool) { FAIL() << "a second donation waits for the first"; });
+  game.RunUntil([&] { return taken.has_value(); });
+  EXPECT_EQ(taken, true);
+  EXPECT_FALSE(equip.Holds(given));
+  EXPECT_TRUE(equip.Holds(kept));
+  game.Settle();
+  EXPECT_EQ(game.mgr->myClubInfo.totalClubExp, 300 + worth);
+
+  game.clubs.server.reset();
+  taken.reset();
+  DonateItems({kept}, [&](bool ok) { taken = ok; });
+  game.RunUntil([&] { return taken.has_value(); });
+  EXPECT_EQ(taken, false);
+  EXPECT_TRUE(equip.Holds(kept)) << "what the service did not take stays";
+}
+
+TEST_F(GuildMgrTest, TheRemovalWindowsClaimGrantsTheOwedRewardsOnceAndForgetsTheClub) {
+  auto& founder = game.Other("founder");
+  const std::string id = JoinOthers(founder, 700);
+  game.game->Quit();
+  club_client::wire::Player gone;
+  gone.set_user_id(kOwnId);
+  LiveClubs::Must(founder.Await(CLUB_CALL(KickoutFromGuild, gone)));
+  LiveClubs::Must(
+      founder.Await(CLUB_CALL(SendOfflineSystemMsg, kOwnId, 500, "removed",
+                              R"({"userid":"stub-account","clubId":")" + id + R"(","clubLv":7})")));
+  game.Start();
+  std::vector<core::GuildBeKickRequest> opened;
+  const auto handler =
+      core::HandleRequest<core::GuildBeKickRequest>([&](const auto& request) { opened.push_back(request); });
+  game.mgr->InitGuild();
+  game.Settle();
+  ASSERT_EQ(opened.size(), 1);
+
+  const int tickets = core::DataMgr::PlayerFurnitureTicket();
+  const int food = core::DataMgr::PlayerPetFoods();
+  const int boxes = core::club::HaveGuildBoxNum.Get();
+  std::optional<bool> claimed;
+  ClaimRemovalRewards(opened[0].clubLv, opened[0].messageId, [&](bool ok) { claimed = ok; });
+  game.RunUntil([&] { return claimed.has_value(); });
+  EXPECT_EQ(claimed, true);
+  EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50);
+  EXPECT_EQ(core::DataMgr::PlayerPetFoods(), food + 80);
+  EXPECT_EQ(core::club::HaveGuildBoxNum.Get(), boxes + 1);
+  EXPECT_EQ(core::club::SaveClubId(), "");
+  EXPECT_EQ(core::club::JoinClubLv.Get(), 1);
+  game.Settle();
+  EXPECT_THAT(ClaimRecord(), testing::UnorderedElementsAre("7", "6", "5", "4"));
+
+  game.Restart();
+  const auto again =
+      core::HandleRequest<core::GuildBeKickRequest>([&](const auto& request) { opened.push_back(request); });
+  game.mgr->InitGuild();
+  game.Settle();
+  EXPECT_EQ(opened.size(), 1) << "never again";
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 
 #include "clubs/guild_mgr.h"
 #include "clubs/windows/view_club_ctr.h"
+#include "clubs/windows/view_club_info_ctr.h"
 #include "clubs/windows/view_club_quit_and_kick_ctr.h"
 #include "clubs/windows/view_club_settings_ctr.h"
 #include "clubs/windows/view_create_guild_ctr.h"
 #include "clubs/windows/view_join_guild_list_ctr.h"
+#include "clubs/windows/view_member_info_ctr.h"
 #include "core/native/native_bridge.h"
 #include "core/requests/progression_requests.h"
 
@@ -23,7 +25,17 @@ void GuildWindow::Initialized() {
   OnClick("btClubSettings", [this] { Find<ViewClubSettingsCtr>("viewClubSettingsCtr").ShowWindow(); });
 }
 
-void GuildWindow::ShowClubInfo() { Find<ViewClubQuitAndKickCtr>("viewClubQuitAndKickCtr").ShowWindowQuit(); }
+void GuildWindow::ShowClubInfo() { Find<ViewClubInfoCtr>("viewClubInfoCtr").ShowWindow(); }
+
+void GuildWindow::ShowMemberInfo(const MyPlayerInfo& member) {
+  Find<ViewMemberInfoCtr>("viewMemberInfo").ShowWindow(member);
+}
+
+void GuildWindow::ShowQuit() { Find<ViewClubQuitAndKickCtr>("viewClubQuitAndKickCtr").ShowWindowQuit(); }
+
+void GuildWindow::ShowKick(const std::string& userId, const std::string& name) {
+  Find<ViewClubQuitAndKickCtr>("viewClubQuitAndKickCtr").ShowWindowKick(userId, name);
+}
 
 void GuildWindow::OnShowSetData(const Request& /*request*/) {
   if (const auto mgr = GuildMgr::Instance()) mgr->InitGuild();
@@ -63,6 +75,7 @@ void GuildWindow::OnDataModifyNotify(core::ChangeNotifys kind) {
     case UpdateGuildState:
     case QuitGuildSucc:
       Find<ViewClubQuitAndKickCtr>("viewClubQuitAndKickCtr").CloseWindow();
+      Find<ViewClubInfoCtr>("viewClubInfoCtr").CloseWindow();
       RefreshHud();
       break;
     case JoinGuildSucc:

@@ -2,6 +2,9 @@
 // panels are the views beside this file.
 #pragma once
 
+#include <string>
+
+#include "clubs/my_club_info.h"
 #include "core/requests/club_requests.h"
 #include "shell/windows/base_window.h"
 
@@ -11,6 +14,9 @@ class GuildWindow : public shell::BaseWindow<GuildWindow, core::GuildRequest> {
  public:
   // The club's id, and leaving it.
   void ShowClubInfo();
+  void ShowMemberInfo(const MyPlayerInfo& member);
+  void ShowQuit();
+  void ShowKick(const std::string& userId, const std::string& name);
 
  protected:
   void Initialized() override;

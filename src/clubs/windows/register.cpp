@@ -5,10 +5,13 @@
 #include "clubs/windows/guild_window.h"
 #include "clubs/windows/item_guild_join_in_ctr.h"
 #include "clubs/windows/view_club_ctr.h"
+#include "clubs/windows/view_club_info_ctr.h"
 #include "clubs/windows/view_club_quit_and_kick_ctr.h"
 #include "clubs/windows/view_club_settings_ctr.h"
 #include "clubs/windows/view_create_guild_ctr.h"
 #include "clubs/windows/view_join_guild_list_ctr.h"
+#include "clubs/windows/view_member_info_ctr.h"
+#include "clubs/windows/view_salvage_ctr.h"
 #include "engine/templates/templates.h"
 #include "shell/windows/window_registry.h"
 
@@ -18,10 +21,13 @@ void RegisterClubWindows() {
   engine::TemplateLibrary& templates = engine::Templates();
   templates.Register<ItemGuildJoinInCtr>("ItemGuildJoinInCtr");
   templates.Register<ViewClubCtr>("ViewClubCtr");
+  templates.Register<ViewClubInfoCtr>("ViewClubInfoCtr");
   templates.Register<ViewClubQuitAndKickCtr>("ViewClubQuitAndKickCtr");
+  templates.Register<ViewMemberInfoCtr>("ViewMemberInfoCtr");
   templates.Register<ViewClubSettingsCtr>("ViewClubSettingsCtr");
   templates.Register<ViewCreateGuildCtr>("ViewCreateGuildCtr");
   templates.Register<ViewJoinGuildListCtr>("ViewJoinGuildListCtr");
+  templates.Register<ViewSalvageCtr>("ViewSalvageCtr");
   shell::RegisterWindow<GuildWindow>("GuildWindow");
   shell::RegisterWindow<GuildErrorWindow>("GuildErrorWindow");
   shell::RegisterWindow<GuildRewardsWindow>("GuildRewardsWindow");

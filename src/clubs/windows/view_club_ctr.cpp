@@ -5,8 +5,10 @@
 #include "base/format.h"
 #include "clubs/club_rewards.h"
 #include "clubs/guild_mgr.h"
+#include "clubs/windows/club_members.h"
 #include "clubs/windows/club_notes.h"
 #include "clubs/windows/guild_window.h"
+#include "clubs/windows/view_salvage_ctr.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
@@ -23,36 +25,6 @@
 #include "shell/texts/text.h"
 
 namespace ladle::clubs {
-namespace {
-
-using club_client::PlayerRole;
-
-const char* RoleKey(int role) {
-  switch (static_cast<PlayerRole>(role)) {
-    case PlayerRole::GUILD_PRESIDENT:
-      return "k_president";
-    case PlayerRole::GUILD_MANAGER:
-      return "k_manager";
-    default:
-      return "k_clubMember";
-  }
-}
-
-// "City 4 / Endless Mode 6", from what the member published.
-std::string CityText(const std::optional<base::Json>& profile) {
-  if (!profile) return "";
-  const base::Json* city = profile->Find("cc");
-  std::string text = city && city->IsNumber() ? shell::Text("k_city") + " " + city->ToString() : "";
-  const base::Json* started = profile->Find("es");
-  const base::Json* endless = profile->Find("el");
-  if (started && endless && started->IsNumber() && endless->IsNumber() && started->AsDouble() > 0) {
-    text += " / " + shell::Text("k_endlessMode") + " " + endless->ToString();
-  }
-  return text;
-}
-
-}  // namespace
-
 void ViewClubCtr::Bind() {
   OnClick("btShowClubInfo", [] {
     if (const auto window = GuildWindow::Instance()) window->ShowClubInfo();
@@ -60,10 +32,13 @@ void ViewClubCtr::Bind() {
   OnClick("btClaimRewards", &ViewClubCtr::Click_ClaimRewards);
   OnClick("btHelpRewards", [] { core::Open(core::GuildRewardsRequest{}); });
   Keep(Find<engine::Toggle>("togMember").onChanged.Connect([this](bool on) {
-    if (on) ShowTab(true);
+    if (on) ShowTab(Tab::Members);
+  }));
+  Keep(Find<engine::Toggle>("togEquip").onChanged.Connect([this](bool on) {
+    if (on) ShowTab(Tab::Donation);
   }));
   Keep(Find<engine::Toggle>("togMsg").onChanged.Connect([this](bool on) {
-    if (on) ShowTab(false);
+    if (on) ShowTab(Tab::Messages);
   }));
   Keep(core::ChangeNotify::Subscribe([this](core::ChangeNotifys kind) { OnDataModifyNotify(kind); }));
   if (const auto mgr = GuildMgr::Instance()) Keep(mgr->onMessages().Connect([this] { RefreshMessages(); }));
@@ -86,9 +61,16 @@ void ViewClubCtr::ShowWindow() {
   mgr->SyncMessage();
 }
 
-void ViewClubCtr::ShowTab(bool members) {
-  SetShown("viewMember", members);
-  SetShown("viewMessage", !members);
+void ViewClubCtr::ShowTab(Tab tab) {
+  tab_ = tab;
+  const auto mgr = GuildMgr::Instance();
+  const bool isMax = mgr && mgr->myClubInfo.IsClubMax();
+  SetShown("viewMember", tab == Tab::Members);
+  SetShown("viewMessage", tab == Tab::Messages);
+  SetShown("viewClubMax", tab == Tab::Donation && isMax);
+  const bool donating = tab == Tab::Donation && !isMax;
+  SetShown("viewSalvage", donating);
+  if (donating) Find<ViewSalvageCtr>("viewSalvage").CreateEquipItems();
 }
 
 void ViewClubCtr::RefreshState() {
@@ -130,6 +112,7 @@ void ViewClubCtr::RefreshMembers() {
         std::ranges::stable_sort(members, std::ranges::greater(), &MyPlayerInfo::contribute);
         engine::Node& content = self->Find<engine::ScrollView>("svMember").Content();
         content.DestroyChildrenNow();
+        self->memberClicks_.clear();
         int rank = 0;
         for (const MyPlayerInfo& member : members) {
           engine::Node& row = engine::Instantiate("ItemGuildMemberCtr", content);
@@ -139,6 +122,9 @@ void ViewClubCtr::RefreshMembers() {
           row.Find<engine::Label>("tCity").SetText(CityText(member.extendInfo));
           row.Find<engine::Label>("tRole").SetText(shell::Text(RoleKey(member.role)));
           row.Find<engine::Label>("tContribute").SetText(std::to_string(member.contribute));
+          self->memberClicks_.push_back(row.Find<engine::Button>("").onClick.Connect([member] {
+            if (const auto window = GuildWindow::Instance()) window->ShowMemberInfo(member);
+          }));
         }
       });
     }
@@ -206,6 +192,7 @@ void ViewClubCtr::OnDataModifyNotify(core::ChangeNotifys kind) {
   using enum core::ChangeNotifys;
   if (!GetNode().IsActive()) return;
   if (kind == DonateSucc || kind == ClaimGuildRewards) RefreshState();
+  if (kind == DonateSucc && tab_ == Tab::Donation) ShowTab(Tab::Donation);
   if (kind == DonateSucc || kind == CreateGuildSucc) UpdateRewardsState();
   if (kind == CheckGuildRewards) SetRewardsData();
   if (kind == MemberJoinClub || kind == MemberQuitClub || kind == KickMemberSucc || kind == DonateSucc) {

@@ -2,6 +2,9 @@
 // season and its chat.
 #pragma once
 
+#include <vector>
+
+#include "base/signal.h"
 #include "shell/windows/view.h"
 
 namespace ladle::clubs {
@@ -18,10 +21,15 @@ class ViewClubCtr : public shell::View {
   void RefreshMembers();
   void RefreshMessages();
   void OnDataModifyNotify(core::ChangeNotifys kind);
-  void ShowTab(bool members);
+  enum class Tab { Members, Donation, Messages };
+
+  void ShowTab(Tab tab);
   void UpdateRewardsState();
   void SetRewardsData();
   void Click_ClaimRewards();
+
+  Tab tab_ = Tab::Members;
+  std::vector<base::Subscription> memberClicks_;
 };
 
 }  // namespace ladle::clubs

@@ -1,5 +1,7 @@
-// The club's id and the question whether to leave it.
+// The questions whether to leave the club, and whether to remove a member from it.
 #pragma once
+
+#include <string>
 
 #include "shell/windows/view.h"
 
@@ -8,10 +10,17 @@ namespace ladle::clubs {
 class ViewClubQuitAndKickCtr : public shell::View {
  public:
   void ShowWindowQuit();
+  void ShowWindowKick(std::string userId, std::string pName);
   void CloseWindow();
 
  protected:
   void Bind() override;
+
+ private:
+  void Open(bool isQuit);
+
+  std::string tempUserId_;
+  std::string tempPlayerName_;
 };
 
 }  // namespace ladle::clubs

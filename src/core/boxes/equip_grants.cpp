@@ -1,5 +1,8 @@
 #include "core/boxes/equip_grants.h"
 
+#include <optional>
+#include <utility>
+
 #include "base/log.h"
 #include "core/data/data_mgr.h"
 #include "core/requests/equip_requests.h"
@@ -11,22 +14,26 @@ namespace ladle::core {
 
 namespace {
 
-EquipItems Credit(const GameDatas::Equip& row, int count, bool atInitialLevel, GrantCard card) {
+void AskForCard(EquipCard card, int equipId, int count, std::optional<EquipAttr> item) {
+  if (card == EquipCard::TaskWindow) {
+    Open(ShowGetEquipRequest{.equipId = equipId, .count = count, .item = std::move(item)});
+  } else {
+    Open(GetEquipRequest{.equipId = equipId, .count = count, .item = std::move(item)});
+  }
+}
+
+EquipItems Credit(const GameDatas::Equip& row, int count, bool atInitialLevel, EquipCard card) {
   EquipItems items;
   for (int copy = 0; copy < count; ++copy)
     items.push_back(DataMgr::beanEquip().AddNewEquip(row, atInitialLevel));
   DataMgr::beanEquip().Save();
-  if (card == GrantCard::TaskWindow) {
-    Open(ShowGetEquipRequest{.equipId = row.Group, .count = count});
-  } else {
-    Open(GetEquipRequest{.equipId = row.Group, .count = count});
-  }
+  AskForCard(card, row.Group, count, std::nullopt);
   return items;
 }
 
 }  // namespace
 
-EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel, GrantCard card) {
+EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel, EquipCard card) {
   const DataEquip::Pool pool = DataMgr::dataEquip().GetAllQualityEquips(quality);
   if (pool.empty()) {
     base::LogWarning("No wearable of quality {} to grant", static_cast<int>(quality));
@@ -36,22 +43,22 @@ EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel, GrantCard 
   return Credit(row, 1, atInitialLevel, card).front();
 }
 
-EquipItems GrantEquip(int equipId, int count, bool atInitialLevel) {
+EquipItems GrantEquip(int equipId, int count, bool atInitialLevel, EquipCard card) {
   const GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(equipId);
   if (!row || count < 1) {
     base::LogWarning("No item {} to grant {} of", equipId, count);
     return {};
   }
-  return Credit(*row, count, atInitialLevel, GrantCard::RewardCards);
+  return Credit(*row, count, atInitialLevel, card);
 }
 
-EquipItem GrantEquipItem(const EquipAttr& item) {
+EquipItem GrantEquipItem(const EquipAttr& item, EquipCard card) {
   if (!DataMgr::dataEquip().GetEquip(item.id)) {
     base::LogWarning("No item {} to grant", item.id);
     return nullptr;
   }
   EquipItem granted = DataMgr::beanEquip().AddNewEquip(item);
-  Open(GetEquipRequest{.equipId = item.id, .item = item});
+  AskForCard(card, item.id, 1, item);
   return granted;
 }
 

@@ -1,5 +1,6 @@
-// Granting items for the reward cards. Each grant is credited and stored at once, then its card is shown
-// by the window that `card` names; cards follow one another. A grant that names no
+// Granting items for the reward cards. Each grant is credited and stored at once, then its card is asked
+// for: of the card window (`GetEquipRequest`) or of the task window (`ShowGetEquipRequest`); cards follow
+// one another. A grant that names no
 // item, or a quality with none, grants nothing, logs a warning and returns nothing.
 #pragma once
 
@@ -9,21 +10,20 @@
 
 namespace ladle::core {
 
-// Where a grant's card plays: the reward-card window, or the task window that claimed it.
-enum class GrantCard {
-  RewardCards,
+// Which window plays the card of a grant.
+enum class EquipCard {
+  Window,
   TaskWindow,
 };
 
 // A random wearable of the quality from the boxes' pool: at level 0, or with `atInitialLevel` at the
 // row's own first level, which makes a blueprint of a row that starts at -1.
-EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel,
-                           GrantCard card = GrantCard::RewardCards);
+EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel, EquipCard card = EquipCard::Window);
 
 // `count` copies of one row, eggs included.
-EquipItems GrantEquip(int equipId, int count, bool atInitialLevel);
+EquipItems GrantEquip(int equipId, int count, bool atInitialLevel, EquipCard card = EquipCard::Window);
 
 // An item made elsewhere, kept as it is.
-EquipItem GrantEquipItem(const EquipAttr& item);
+EquipItem GrantEquipItem(const EquipAttr& item, EquipCard card = EquipCard::Window);
 
 }  // namespace ladle::core

@@ -50,9 +50,7 @@ float DataMgr::GetOfflineTimeLimit() {
 int DataMgr::SkillValue(EquipSkill skill) {
   const DataEquip& table = dataEquip();
   int sum = 0;
-  for (const EquipItem& item : beanEquip().GetAllEquipBeans()) {
-    if (item->IsWorn()) sum += table.GetSkillValue(*item, skill);
-  }
+  for (const EquipItem& item : beanEquip().GetSlottedEquips()) sum += table.GetSkillValue(*item, skill);
   return sum;
 }
 

@@ -40,7 +40,7 @@ std::vector<SkillLine> SkillSums::Lines() const {
 
 std::vector<SkillLine> WornEquipSkills() {
   SkillSums sums;
-  for (const EquipItem& item : DataMgr::beanEquip().GetAllEquips()) {
+  for (const EquipItem& item : DataMgr::beanEquip().GetSlottedEquips()) {
     if (IsPetKind(item->type)) continue;
     const auto skills = DataMgr::dataEquip().GetEquipSkills(item->id);
     if (!skills.empty()) sums.Add(skills.subspan(1));
@@ -51,8 +51,9 @@ std::vector<SkillLine> WornEquipSkills() {
 std::vector<SkillLine> WornPetSkills() {
   std::vector<SkillLine> eachPet;
   std::vector<SkillLine> summed;
+  const EquipItems slotted = DataMgr::beanEquip().GetSlottedEquips();
   for (const EquipItem& pet : DataMgr::beanEquip().GetAllPetBeans()) {
-    if (!pet->IsWorn()) continue;
+    if (std::ranges::find(slotted, pet) == slotted.end()) continue;
     for (const EquipSkillSumm& pair : DataMgr::dataEquip().GetEquipSkills(pet->id)) {
       if (pair.SkillKey == EquipSkill::PetCollectsTips || pair.SkillKey == EquipSkill::PetServesFood) {
         eachPet.push_back({pair.SkillKey, pair.SkillValue});

@@ -103,6 +103,14 @@ EquipItems BeanEquip::GetAllEquips() const {
   return ItemsWhere(items_, [](const EquipAttr& item) { return item.IsWorn(); });
 }
 
+EquipItems BeanEquip::GetSlottedEquips() const {
+  const EquipItem slots[] = {GetEquipHat(),  GetEquipClothing(), GetEquipLeftHand(), GetEquipRightHand(),
+                             GetEquipPet1(), GetEquipPet2(),     GetEquipRing(),     GetEquipNecklace()};
+  return ItemsWhere(items_, [&slots](const EquipAttr& item) {
+    return std::ranges::any_of(slots, [&item](const EquipItem& slot) { return slot.get() == &item; });
+  });
+}
+
 EquipItems BeanEquip::GetAllUnEquips() const {
   return ItemsWhere(items_, [](const EquipAttr& item) { return !item.IsWorn(); });
 }

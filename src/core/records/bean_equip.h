@@ -51,6 +51,8 @@ class BeanEquip {
   EquipItem GetEquipBeanBy(int group) const;
   EquipItems GetEquipsBeanBy(int group) const;
   EquipItems GetAllEquips() const;  // the worn
+  // What the slots show, in the order of arrival: of two items that a save has in one slot, one.
+  EquipItems GetSlottedEquips() const;
   EquipItems GetAllUnEquips() const;
 
   // In the order of display. Eggs count as pets.

@@ -23,7 +23,7 @@ struct GetEquipRequest {
   std::optional<EquipAttr> item;
 };
 
-// The same card, played inside the task window for the item that a claimed task brought.
+// The card of a wearable that a task's claim has granted and stored, which the task window plays.
 struct ShowGetEquipRequest {
   int equipId = 0;
   int count = 1;

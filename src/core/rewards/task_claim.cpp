@@ -50,7 +50,7 @@ void Grant(TaskClaim& claim, TaskList list) {
     case EpicEquip:
       // Its card is asked for as it is stored; the task window plays it.
       claim.item = GrantRandomEquip(claim.type == RareEquip ? EquipQuality::Rare : EquipQuality::Epic,
-                                    /*atInitialLevel=*/true, GrantCard::TaskWindow);
+                                    /*atInitialLevel=*/true, EquipCard::TaskWindow);
       break;
     default:
       base::LogWarning("Task reward code {} grants nothing", static_cast<int>(claim.type));

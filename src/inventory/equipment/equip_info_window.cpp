@@ -148,7 +148,7 @@ void EquipInfoWindow::ShowEquipInfo(const core::EquipAttr& item, bool isShowBtn)
                              window->equipPanelItem().IsGuided(equipAttr_));
   if (row) ShowHeader(*row, item.quality, item.lv == core::kBlueprintLv ? 1 : item.lv + 1);
   auto& wear = Find<shell::StyledButton>("btWear");
-  wear.SetStyle(item.IsWorn() ? shell::ButtonStyle::Secondary : shell::ButtonStyle::Primary);
+  wear.SetStyle(item.IsWorn() ? shell::ButtonStyle::Danger : shell::ButtonStyle::Primary);
   SetText("tWearTxt", shell::Text(item.IsWorn() ? kTakeOff : kWear));
   if (item.type == EquipType::EquipPet) {
     SetPetInfo(item);
@@ -178,7 +178,7 @@ void EquipInfoWindow::GetWearEquip(const core::EquipAttr& item) const {
 
 void EquipInfoWindow::SetPetInfo(const core::EquipAttr& pet) const {
   auto& carry = Find<shell::StyledButton>("btWearPet");
-  carry.SetStyle(pet.IsWorn() ? shell::ButtonStyle::Secondary : shell::ButtonStyle::Primary);
+  carry.SetStyle(pet.IsWorn() ? shell::ButtonStyle::Danger : shell::ButtonStyle::Secondary);
   SetText("tEquipPet", shell::Text(pet.IsWorn() ? kTakeOff : kCarry));
   if (const core::GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(pet.id)) ShowSkillLines(*row, true);
 }

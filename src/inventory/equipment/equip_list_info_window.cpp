@@ -1,5 +1,6 @@
 #include "inventory/equipment/equip_list_info_window.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/calendar/game_event_mgr.h"
@@ -25,6 +26,8 @@ using core::EquipQuality;
 constexpr int kClubBox = 110;
 constexpr int kEventBoxes[] = {106, 107, 108, 109, 112};
 constexpr int kPieceSlots = 6;
+constexpr float kLongestNameBack = 620;
+constexpr float kNameBackPadding = 60;  // both sides of the name
 
 core::DataEquip::Pool ListedRows(const core::EquipListInfoRequest& request) {
   const core::DataEquip& table = DataMgr::dataEquip();
@@ -72,6 +75,9 @@ void EquipPreInfoWindow::OnShowSetData(const Request& request) {
   const int maxLv = DataMgr::dataEquip().equipMaxLv();
   Find<EquipItem>("itemEquip").SetData(std::make_shared<core::EquipAttr>(item), EquipShowType::Preview);
   SetText("tEquipName", DataMgr::dataEquip().GetEquipName(item.id));
+  // A long name keeps its background within the panel, and shrinks inside it.
+  const float nameWidth = Find("tEquipName").PreferredSize().x + kNameBackPadding;
+  Find("iNameBack").SetWidth(std::min(nameWidth, kLongestNameBack));
   SetText("tStartLv", shell::Text("k_level", "1"));
   SetText("tMaxLv", shell::Text("k_level", maxLv + 1));
   UpdateInfo(item);

@@ -155,6 +155,10 @@ void EquipPanelItem::OnStart() {
       OnToggleValueChange(isOn, tab);
     }));
   }
+  // A box opened over the window brings items to its grids.
+  Keep(core::ChangeNotify::Subscribe(core::ChangeNotifys::OpenBox, [this] {
+    if (GetNode().IsActiveInHierarchy()) RefreshEquipList();
+  }));
   Keep(core::ChangeNotify::Subscribe(core::ChangeNotifys::PetMerge, [this] {
     Find<engine::ScrollView>("scrollView").Content().SetAnchoredPosition({});
     RefreshEquipBarState();

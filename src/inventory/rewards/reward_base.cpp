@@ -105,6 +105,12 @@ std::string CountText(RewardType type, double value) {
   }
 }
 
+ResType BoxFlightOf(RewardType type) {
+  if (type == RewardType::SmallBox) return ResType::SmallBox;
+  if (type == RewardType::BigBox) return ResType::BigBox;
+  return type == RewardType::GuildBox ? ResType::ClubBox : ResType::EventBox;
+}
+
 // The box whose odds a help button shows: -1 is the running event's.
 int HelpBoxOf(RewardType type) {
   switch (type) {
@@ -207,14 +213,8 @@ void RewardBase::ShowGrant(const core::RewardGrant& grant) const {
     case RewardType::BigBox:
     case RewardType::GuildBox:
     case RewardType::EventBox:
-      if (!grant.boxOpened) {
-        static constexpr auto kFlights = [](RewardType type) {
-          if (type == RewardType::SmallBox) return ResType::SmallBox;
-          if (type == RewardType::BigBox) return ResType::BigBox;
-          return type == RewardType::GuildBox ? ResType::ClubBox : ResType::EventBox;
-        };
-        UIFlyMgr::CreatFlyBoxIcon(kFlights(slot_.type), GetNode());
-      }
+      // A box that did not open flies to the box button, where it waits.
+      if (!grant.boxOpened) UIFlyMgr::CreatFlyBoxIcon(BoxFlightOf(slot_.type), GetNode());
       break;
     case RewardType::Boost2X:
     case RewardType::Boost5X:

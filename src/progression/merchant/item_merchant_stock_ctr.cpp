@@ -150,7 +150,7 @@ void ItemMerchantStockCtr::ShowBought(const core::BeanMerchant& goods) {
     case MerchantGoods::Equip1:
     case MerchantGoods::Equip2:
     case MerchantGoods::Equip3:
-      core::Open(core::ShowGetEquipRequest{.equipId = sellEquip_.id, .item = sellEquip_});
+      core::Open(core::GetEquipRequest{.equipId = sellEquip_.id, .item = sellEquip_});
       shell::AudioMgr::PlaySound(shell::SoundName::ForgeEquip);
       break;
     default:

@@ -7,7 +7,6 @@
 #include "core/records/bean_player.h"
 #include "core/records/bean_vault.h"
 #include "core/requests/requests.h"
-#include "core/requests/store_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/staff/special_workers.h"
 #include "core/tables/data_worker.h"
@@ -24,6 +23,8 @@ using core::SpecialWorkers;
 // The abilities of the levels, then the extra workers.
 constexpr int kAbilityLines = 6;
 constexpr int kExtraWorkerLine = kAbilityLines - 1;
+// The products of the levels after the first, one each, below the highest.
+constexpr int kLevelProducts = 4;
 
 std::string MinutesText(bool isFree) {
   return core::InDeviceFormat(base::FormatNumber(SpecialWorkers::GetSpecialWorkerActiavteTime(isFree) / 60));
@@ -78,10 +79,12 @@ void SpecialWorkerWindow::RefreshHud() {
   SetShown("viewAdsInfo", !isFirst);
   SetShown("viewTimePlus", isActivateTimeVault_);
   SetText("tWorkerLv", shell::Text("k_level", level + 1));
-  // Levels are bought in the store, which this window reaches once the store is there.
-  const bool canUpgrade =
-      level < DataMgr::dataWorker().GetWorkerLvMax() && core::CanOpen<core::ShopRequest>();
+  // The product that raises the workers to the next level; the highest is sold in the panel of all levels.
+  const bool canUpgrade = level < DataMgr::dataWorker().GetWorkerLvMax();
   SetShown("btUpgrade", canUpgrade);
+  for (int product = 0; product < kLevelProducts; ++product) {
+    SetShown("upgrade_" + std::to_string(product), product == level);
+  }
   SetShown("viewPurchaseUpMax", canUpgrade);
   const int max = core::Settings().inviteNpcCountMax;
   SetText("tCount", base::Format("({0}/{1})", max - SpecialWorkers::CurrDayInviteNpcCount.Get(), max));

@@ -52,8 +52,11 @@ void ItemPurchaseCtr::SetData() {
   const core::GameDatas::Shop* shop = ShopData();
   if (!shop) return;
   const ProductType type = core::TypeOf(*shop);
-  if (type == ProductType::Gems || type == ProductType::FurnitureTickets || type == ProductType::GoldKeys)
+  if (type == ProductType::Gems || type == ProductType::FurnitureTickets || type == ProductType::GoldKeys) {
     SetIfThere("tName", base::Format("{0:N0}", static_cast<std::int64_t>(shop->GemsNum)));
+  } else if (auto* name = GetNode().TryFind<shell::MyText>("tName")) {
+    name->SetKey(shop->NameKey);
+  }
 }
 
 void ItemPackagePurchaseCtr::Load(const engine::Attributes& attributes) {

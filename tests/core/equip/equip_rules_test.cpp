@@ -375,6 +375,15 @@ TEST_F(EquipRules, StatsSumTheWornSkillsWithDiscountsLast) {
                                            SkillLine{EquipSkill::PetStaffProfit, 2}));
 }
 
+TEST_F(EquipRules, TwoHatsThatASaveWearsInOneSlotCountOnce) {
+  Starter()->isEquip = EquipSlot::None;
+  const EquipItem first = Add({.id = 1, .isEquip = EquipSlot::First});
+  Add({.id = 1, .isEquip = EquipSlot::First});
+  EXPECT_THAT(DataMgr::beanEquip().GetSlottedEquips(), ElementsAre(first));
+  EXPECT_EQ(DataMgr::SkillValue(EquipSkill::CookSpeed), 2);
+  EXPECT_THAT(WornEquipSkills(), ElementsAre(SkillLine{EquipSkill::CookSpeed, 2}));
+}
+
 TEST_F(EquipRules, OnlyNewOutfitsLightTheDotAndTheNewComeFirstAmongTwins) {
   EXPECT_FALSE(HasNewOutfit());
   Add({.id = 1000});

@@ -68,10 +68,8 @@ TEST_F(ButtonsTest, RenovateIsNotMissedByLeapingOverItsLevel) {
   EXPECT_FLOAT_EQ(FillOf("iMapProgress"), Chapter().GetCurrMapProgress());
 }
 
-TEST_F(ButtonsTest, AnEarnedButtonWaitsForItsWindow) {
+TEST_F(ButtonsTest, TheShopButtonsNameTheirEntrances) {
   Arrive(2);
-  EXPECT_FALSE(Shows("btShop"));
-
   std::vector<core::ShopEntrance> entrances;
   const auto shop = core::HandleRequest<core::ShopRequest>(
       [&](const auto& request) { entrances.push_back(request.entrance); });
@@ -151,16 +149,14 @@ TEST_F(ButtonsTest, AnEventNeedsTheServersTime) {
 }
 
 TEST_F(ButtonsTest, TheBoxButtonShowsTheBestBoxThenTheFreeOne) {
-  Answer<core::OpenBoxRequest>("one");
-  Answer<core::OpenAllBoxRequest>("all");
-  Answer<core::FreeBoxRequest>("free");
   guide::GuideOpenBox.Set(2);
   DataMgr::SetBoxNum(core::BoxType::BigBox, 9);
   DataMgr::SetBoxNum(core::BoxType::GuildBox, 1);
   Arrive(3);
-  // Again, over the scene's own box windows.
+  // In place of the box windows that the scene has.
   Answer<core::OpenBoxRequest>("one");
   Answer<core::OpenAllBoxRequest>("all");
+  Answer<core::FreeBoxRequest>("free");
   EXPECT_EQ(scene->Find<engine::Image>("imgBoxIcon").SpriteName(), "boxes/club");
   EXPECT_EQ(TextOf("btBox/tBoxNum"), "1");
   Tap("btBox");
@@ -193,12 +189,12 @@ TEST_F(ButtonsTest, TheFirstAffordableUpgradeTakesEveryTap) {
 }
 
 TEST_F(ButtonsTest, TheFirstBoxTakesEveryTap) {
-  Answer<core::OpenBoxRequest>("box");
-  Answer<core::ShopRequest>("shop");
   guide::GuideOpenBox.Set(0);
   DataMgr::SetBoxNum(core::BoxType::SmallBox, 1);
   Arrive(2);
   Answer<core::OpenBoxRequest>("box");
+  Answer<core::ShopRequest>("shop");
+  Tick();
   for (const char* button : {"btShop", "btBox", "btShop"}) Tap(button);
   EXPECT_THAT(opened, ElementsAre("box", "shop"));
 }

@@ -99,6 +99,18 @@ TEST_F(RewardRowsTest, ALaterLevelAheadOfTheProgressIsShadedAndShut) {
   EXPECT_FALSE(row.Find<engine::Button>("btFree").IsInteractable());
 }
 
+TEST_F(RewardRowsTest, AnItemsQualityFitsItsStripInEveryLanguage) {
+  using enum core::GameLanguage;
+  engine::Node& row = Make("<ItemPassCtr/>");
+  row.Get<ItemPassCtr>()->SetData(1, /*isLast=*/false);
+  for (const core::GameLanguage language : {English, ChineseSimplified, ChineseTraditional, French, German,
+                                            Spanish, Portuguese, Italian, Russian, Japanese, Korean}) {
+    DataMgr::SetGameLanguage(language);
+    auto& quality = row.Find<engine::Label>("itemGoldReward/goEquip/tQuality");
+    EXPECT_FALSE(quality.Text().starts_with("k_") || quality.Overflows()) << quality.Text();
+  }
+}
+
 TEST_F(RewardRowsTest, ASlotShowsItsCodesCountOrItsItem) {
   engine::Node& node = Make("<RewardSlot/>");
   auto& slot = *node.Get<RewardBase>();

@@ -110,6 +110,11 @@ TEST_F(BoostWindowsTest, TheInvestorPaysOnceAndOnlyForAWatchedAd) {
   EXPECT_FALSE(Shows("viewEarningAdd"));
   Press("btClaim");
   EXPECT_EQ(Gold(), "250");
+
+  // The gems were stored as they came.
+  game.Kill();
+  game.Start();
+  EXPECT_EQ(DataMgr::PlayerGems(), gems + 6);
 }
 
 TEST_F(BoostWindowsTest, BoostsAreListedUntilTheyRunOut) {

@@ -9,6 +9,7 @@
 #include "floor/kitchen/machine_ctr.h"
 #include "floor/map/game_mgr.h"
 #include "floor/map/map_mgr.h"
+#include "inventory/rewards/item_pass_ctr.h"
 #include "playtest/enter.h"
 #include "playtest/gestures.h"
 #include "playtest/session.h"
@@ -55,7 +56,10 @@ void PlainPlayer::TakeTurn() {
     Fail("nothing could be done in {} for 15 minutes, with {} gold", DataMgr::LevelId(),
          DataMgr::PlayerGold().ToDisplayString());
   }
-  if (std::ranges::any_of(windows_, &shell::Window::IsWindowShowed)) return Enter(session_);
+  if (std::ranges::any_of(windows_, &shell::Window::IsWindowShowed)) {
+    if (!ClaimPassReward()) Enter(session_);
+    return;
+  }
   if (FollowTutorial() || DoChore()) return;
   if (DataMgr::beanChapter().CanRenovate()) return MoveOn();
   if (!Shop()) session_.Wait(kIdleSeconds);
@@ -133,6 +137,20 @@ void PlainPlayer::MoveOn() {
     if (touchAny(*map)) session_.WaitUntil([this] { return HasMovedOn(); });
   }
   session_.Wait(kIdleSeconds);
+}
+
+bool PlainPlayer::ClaimPassReward() {
+  Node* window = ui_->TryFind("PassWindow");
+  if (!window || !window->IsActiveInHierarchy()) return false;
+  for (const auto* row : window->GetAll<inventory::ItemPassCtr>()) {
+    if (!row->GetNode().IsActiveInHierarchy() || !row->CanGet()) continue;
+    const char* button = row->Find("goFreeClaim").IsActive() ? "btFree" : "btGold";
+    if (finger_.ScrollAndTouch(row->Find(button), window->Find("scrollRect"))) {
+      session_.Wait(kAnimationSeconds);
+      return true;
+    }
+  }
+  return false;
 }
 
 bool PlainPlayer::TouchOnFloor(Node& target) const { return finger_.ScrollAndTouch(target, *floor_); }

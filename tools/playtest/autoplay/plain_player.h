@@ -1,5 +1,5 @@
-// A player who watches no ads and opens no boxes. It reads the game's state to decide, but acts only
-// through the screen.
+// A player who watches no ads and opens no boxes, but claims the pass rewards that hold a flight. It reads
+// the game's state to decide, but acts only through the screen.
 #pragma once
 
 #include <vector>
@@ -30,6 +30,8 @@ class PlainPlayer {
   bool BuyLevels(int group);
   bool BuyTask(int group);
   void MoveOn();
+  // The pass window holds a flight while a reward that it shows can be claimed.
+  bool ClaimPassReward();
 
   bool TouchOnFloor(engine::Node& target) const;
   void CloseBubble() const;

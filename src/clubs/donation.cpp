@@ -1,0 +1,48 @@
+#include "clubs/donation.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "clubs/guild_mgr.h"
+#include "core/data/data_mgr.h"
+#include "core/notify/change_notify.h"
+
+namespace ladle::clubs {
+namespace {
+
+bool isDonating = false;
+
+}  // namespace
+
+int ClubExpOf(const core::EquipAttr& item) {
+  const bool isBlueprint = item.lv == core::kBlueprintLv;
+  const int base =
+      core::BeanEquip::GetEquipBaseExp(item.quality, isBlueprint, item.type == core::EquipType::EquipEgg);
+  return isBlueprint ? base : base + item.totalExp;
+}
+
+int ClubExpOf(const core::EquipItems& items) {
+  int sum = 0;
+  for (const core::EquipItem& item : items) sum += ClubExpOf(*item);
+  return sum;
+}
+
+bool IsDonating() { return isDonating; }
+
+void DonateItems(core::EquipItems items, std::function<void(bool)> done) {
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr || isDonating || items.empty() || !mgr->CanDonate()) return;
+  if (std::ranges::any_of(items, [](const core::EquipItem& item) { return !item || item->IsWorn(); })) return;
+  isDonating = true;
+  const int amount = ClubExpOf(items);
+  mgr->SaCommitContribute(amount, [items = std::move(items), done = std::move(done)](bool taken) {
+    isDonating = false;
+    if (taken) {
+      core::DataMgr::beanEquip().RemoveEquips(items);
+      core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::EquipChange);
+    }
+    if (done) done(taken);
+  });
+}
+
+}  // namespace ladle::clubs

@@ -1,0 +1,150 @@
+#include "clubs/windows/view_salvage_ctr.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "base/format.h"
+#include "clubs/donation.h"
+#include "clubs/guild_mgr.h"
+#include "core/codes/equip_codes.h"
+#include "core/data/data_mgr.h"
+#include "core/notify/change_notify.h"
+#include "engine/draw/label.h"
+#include "engine/templates/templates.h"
+#include "engine/ui/button.h"
+#include "engine/ui/slider.h"
+#include "shell/texts/text.h"
+#include "shell/widgets/my_toggle.h"
+
+namespace ladle::clubs {
+namespace {
+
+using inventory::EquipItem;
+using inventory::EquipShowType;
+
+std::string ToggleName(int quality) { return fmt::format("toggleSelectEquips_{}", quality); }
+
+}  // namespace
+
+void ViewSalvageCtr::Bind() {
+  OnClick("btSalvage", &ViewSalvageCtr::Click_Salvage);
+  for (int quality = 0; quality < core::kQualityCount; ++quality) {
+    auto& toggle = Find<shell::MyToggle>(ToggleName(quality));
+    Keep(toggle.onClickDown.Connect([this, quality] { SelectAllQuality(quality, true); }));
+    Keep(toggle.onClickUp.Connect([this, quality] { SelectAllQuality(quality, false); }));
+  }
+  Keep(core::ChangeNotify::Subscribe([this](core::ChangeNotifys kind) {
+    if (kind == core::ChangeNotifys::OpenBox && GetNode().IsActive()) CreateEquipItems();
+  }));
+}
+
+void ViewSalvageCtr::OnDisable() {
+  for (const auto& cell : cells_) {
+    if (cell) cell->GetNode().Destroy();
+  }
+  cells_.clear();
+  consumeEquip_.clear();
+}
+
+void ViewSalvageCtr::CreateEquipItems() {
+  OnDisable();
+  engine::Node& grid = Find("svSalvageEquips/content/cards");
+  grid.DestroyChildrenNow();
+  core::EquipItems records = core::DataMgr::beanEquip().GetAllUnEquips();
+  std::erase_if(records, [](const core::EquipItem& item) { return item->type == core::EquipType::EquipPet; });
+  std::ranges::sort(records, [](const auto& a, const auto& b) { return core::ShownBefore(*a, *b); });
+  int index = 0;
+  for (const core::EquipItem& record : records) {
+    engine::Node& node = engine::Instantiate("EquipItem", grid);
+    node.SetName(fmt::format("equipCell_{}", ++index));
+    EquipItem& cell = *node.Get<EquipItem>();
+    cell.SetData(record, EquipShowType::Donation);
+    cell.SetSelectionListener(
+        [this](EquipItem& selected, bool isSelected) { OnSelection(selected, isSelected); });
+    cells_.emplace_back(&cell);
+  }
+  ResetSalvageState();
+}
+
+void ViewSalvageCtr::OnSelection(EquipItem& cell, bool isSelected) {
+  // What is on its way to the club stays as it is.
+  if (IsDonating()) {
+    isSelected ? cell.UnselectItemAll() : cell.SelectItemAll();
+    return;
+  }
+  if (isSelected) {
+    consumeEquip_.push_back(cell.Attr());
+  } else {
+    std::erase(consumeEquip_, cell.Attr());
+  }
+  ShowSelection();
+}
+
+void ViewSalvageCtr::SelectAllQuality(int quality, bool select) {
+  if (IsDonating()) {
+    Find<shell::MyToggle>(ToggleName(quality)).SetState(!select);
+    return;
+  }
+  for (const auto& cell : cells_) {
+    if (!cell) continue;
+    const core::EquipItem& record = cell->Attr();
+    if (static_cast<int>(record->quality) != quality || record->IsWorn() ||
+        record->type == core::EquipType::EquipEgg) {
+      continue;
+    }
+    if (select && cell->SelectItemAll()) consumeEquip_.push_back(record);
+    if (!select && cell->UnselectItemAll()) std::erase(consumeEquip_, record);
+  }
+  ShowSelection();
+}
+
+void ViewSalvageCtr::ResetSalvageState() {
+  for (const auto& cell : cells_) {
+    if (cell) cell->UnselectItemAll();
+  }
+  consumeEquip_.clear();
+  for (int quality = 0; quality < core::kQualityCount; ++quality) {
+    Find<shell::MyToggle>(ToggleName(quality)).TurnOff();
+  }
+  ShowSelection();
+}
+
+// The selection line, and the club's bar as the selection would leave it.
+void ViewSalvageCtr::ShowSelection() {
+  const auto mgr = GuildMgr::Instance();
+  const bool any = !consumeEquip_.empty();
+  SetText("tStaticInfo",
+          any ? shell::Text("k_clubDonateSelect", consumeEquip_.size()) : shell::Text("k_clubDonateNone"));
+  const bool isMax = mgr && mgr->myClubInfo.IsClubMax();
+  SetShown("btSalvage", !isMax);
+  SetShown("btMax", isMax);
+  Find<engine::Button>("btSalvage").SetInteractable(any && mgr && mgr->CanDonate() && !IsDonating());
+  if (!mgr) return;
+  const MyClubInfo& club = mgr->myClubInfo;
+  const SalvagePreview preview = club.AddGuildSalvageLv(ClubExpOf(consumeEquip_));
+  const bool gains = any && preview.levels > 0;
+  SetText("tPreview", !gains ? shell::Text("k_Level", club.clubLv)
+                             : shell::Text("k_Level", base::Format("{0} <color=#57C617>+{1}</color>",
+                                                                   club.clubLv, preview.levels)));
+  SetText("sExpNext/tValue",
+          !any ? club.GetClubExpProgress()
+               : fmt::format("{}/{} xp", gains ? preview.exp : club.clubExp + preview.exp, preview.needExp));
+  Find<engine::Slider>("sExpNext").SetValue(any ? std::min(preview.progress, 1.0F) : club.clubExpProgress);
+}
+
+void ViewSalvageCtr::Click_Salvage() {
+  if (consumeEquip_.empty() || IsDonating()) return;
+  Find<engine::Button>("btSalvage").SetInteractable(false);
+  DonateItems(consumeEquip_, [self = engine::Handle<ViewSalvageCtr>(this)](bool taken) {
+    if (!self) return;
+    if (taken) {
+      self->CreateEquipItems();
+    } else {
+      self->ShowSelection();
+    }
+  });
+  ShowSelection();
+}
+
+}  // namespace ladle::clubs

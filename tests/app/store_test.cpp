@@ -1,0 +1,135 @@
+// The store's windows played by taps: the speed-up, the pass and the support desk.
+#include <fstream>
+
+#include "base/json.h"
+#include "core/billing/billing_manager.h"
+#include "core/data/data_mgr.h"
+#include "core/data/feature_state.h"
+#include "core/native/ai_help_mgr.h"
+#include "core/native/native_bridge.h"
+#include "core/records/bean_pass.h"
+#include "core/records/bean_player.h"
+#include "core/texts/language_mgr.h"
+#include "desktop/data_files.h"
+#include "desktop/support_desk.h"
+#include "engine/draw/label.h"
+#include "engine/scene/stage.h"
+#include "floor/rules/staff_skills.h"
+#include "inventory/rewards/item_pass_ctr.h"
+#include "played_game.h"
+
+namespace ladle {
+namespace {
+
+using core::DataMgr;
+
+TEST(StoreTest, SpeedUpRunsAMinuteFromItsAdAndSurvivesACrash) {
+  test::PlayedGame game;
+  game.Play("goto 1-4\nopen SpeedUpWindow\nuntil visible SpeedUpWindow/btClaim\nwait 0.5");
+  const base::DateTime claimed = core::NativeBridge::Now();
+  game.Play("tap SpeedUpWindow/btClaim\nuntil gone SpeedUpWindow 3");
+  const core::BeanPlayer& player = DataMgr::beanPlayer();
+  EXPECT_NEAR((player.DtSpeedUpTime() - claimed).TotalSeconds(), 60, 1);
+  EXPECT_EQ(player.TodaySpeedUpWatchCount(), 2);
+  EXPECT_FLOAT_EQ(floor::GetAdsSpeedUpPercent(), 1.5f);
+  game.Play("kill\nenter");
+  EXPECT_EQ(DataMgr::beanPlayer().TodaySpeedUpWatchCount(), 2);
+  game.Play("wait 70");
+  EXPECT_FLOAT_EQ(floor::GetAdsSpeedUpPercent(), 1);
+}
+
+TEST(StoreTest, SpeedUpWithNoAdReadyShowsTheTipAndChangesNothing) {
+  test::PlayedGame game;
+  game.Play(
+      "goto 1-4\nfault IsRewardAdLoaded fail\nopen SpeedUpWindow\nuntil visible SpeedUpWindow/btClaim\nwait "
+      "0.5");
+  game.Play("tap SpeedUpWindow/btClaim\nwait 1\nexpect visible SpeedUpWindow");
+  EXPECT_EQ(DataMgr::beanPlayer().TodaySpeedUpWatchCount(), 3);
+  EXPECT_FLOAT_EQ(floor::GetAdsSpeedUpPercent(), 1);
+}
+
+TEST(StoreTest, PassShowsItsProgressAndItsGoldRewardsOnceBought) {
+  test::PlayedGame game;
+  game.Play("goto 1-4");
+  core::BeanPass& pass = DataMgr::beanPass();
+  for (int star = 0; star < 2; ++star) pass.AddPassExp();
+  game.Play("tap btPass\nuntil visible PassWindow/btBuy\nwait 1\nexpect text PassWindow/tExpProgress 2/3");
+  game.Play("tap PassWindow/btClose\nuntil gone PassWindow");
+  for (int star = 0; star < 3; ++star) pass.AddPassExp();
+  game.Play("tap btPass\nuntil visible PassWindow/btBuy\nwait 1\nexpect text PassWindow/tExpProgress 2/4");
+  game.Play("expect gone itemPass_1/goGoldClaim\ntap PassWindow/btBuy\nuntil visible PaySheet/btPay");
+  game.Play(
+      "expect text PaySheet/tProduct bq_orvi012306001.areapass1.699\nexpect text PaySheet/tPrice $6.99");
+  game.Play(
+      "tap PaySheet/btPay\nuntil visible PurchaseSuccWindow/btOkay\nwait 0.5\ntap PurchaseSuccWindow/btOkay");
+  game.Play("wait 1\nexpect visible PassWindow/tActivateInfo");
+  EXPECT_TRUE(pass.IsPassBuy(0));
+  // Every reached level's gold reward can be claimed now, and no other.
+  auto& window = engine::StageRoot().Find("PassWindow");
+  for (const inventory::ItemPassCtr* row : window.GetAll<inventory::ItemPassCtr>()) {
+    if (row->GetNode().IsActive()) {
+      EXPECT_EQ(row->Find("goGoldClaim").IsActive(), row->Lv() <= 1) << row->Lv();
+    }
+  }
+}
+
+TEST(StoreTest, SupportDeskKeepsTheUserAndLanguageAndClearsWhatWasUnread) {
+  test::PlayedGame game;
+  desktop::DataFiles files(game.Folder().string());
+  files.Write(desktop::SupportDesk::kFile, R"({"answers":[{"text":"We found your cake."}]})");
+  game.Play(
+      "set text BeanPlayer {\"playerName\":\"Pepper\"}\ngoto 1-4\nwait 1\nexpect visible "
+      "btSetting/mcAiMsgMark");
+  EXPECT_TRUE(core::Flags().isUnreadMsg);
+  core::NativeBridge::Login(0);
+  game.Play("wait 1\nenter\ntap btSetting\nuntil visible SettingWindow/btWriteUs\nwait 0.5");
+  game.Play("tap SettingWindow/btWriteUs\nuntil visible SupportSheet/btSend\nwait 0.5\nback\nwait 0.5");
+  EXPECT_FALSE(core::Flags().isUnreadMsg);
+  const base::Json desk = base::Json::Parse(files.Read(desktop::SupportDesk::kFile).value_or("{}"));
+  EXPECT_EQ(desk["user"]["id"].AsString(), core::NativeBridge::GetLoginUserID());
+  EXPECT_EQ(desk["user"]["name"].AsString(), "Pepper");
+  EXPECT_EQ(desk["user"]["data"].ToString(), R"({"gems":0,"city":0,"scene":3,"endCity":0,"endScene":0})");
+  EXPECT_EQ(desk["language"].AsString(), "en");
+  EXPECT_TRUE(desk["answers"][0]["read"].AsBool());
+
+  DataMgr::SetGameLanguage(core::GameLanguage::Portuguese);
+  game.Play("tap SettingWindow/btWriteUs\nuntil visible SupportSheet\nback");
+  EXPECT_EQ(base::Json::Parse(*files.Read(desktop::SupportDesk::kFile))["language"].AsString(), "pt");
+}
+
+TEST(StoreTest, SuccessWindowAnswersTheBackKeyButNotItsShadeAndRunsWhatFollowsOnce) {
+  test::PlayedGame game;
+  game.Play("set int PiggyBankState 1\nset int PiggyBankHasNum 550\ngoto 1-4\ntap btShop\nwait 1");
+  game.Play("tap itemPiggyBankCtr/btBuy\nuntil visible PaySheet/btPay\ntap PaySheet/btPay");
+  game.Play(
+      "until visible PurchaseSuccWindow/btOkay\nwait 0.5\ntap PurchaseSuccWindow/ImgShieldBg\nwait 0.5");
+  game.Play("expect visible PurchaseSuccWindow/btOkay\nback\nuntil gone PurchaseSuccWindow");
+  game.Play(
+      "expect pref PiggyLv 1\nexpect visible ShopWindow\nback\nuntil gone ShopWindow\nexpect pref PiggyLv 1");
+  EXPECT_EQ(DataMgr::PlayerGems(), 550);
+}
+
+TEST(StoreTest, BoostTimerCountsEveryMinuteLeft) {
+  test::PlayedGame game;
+  game.Play("goto 1-4\ntap btShop\nwait 1\ntap viewButton1/btRegion2\nwait 1");
+  DataMgr::beanPlayer().SetPur2XBoostTimeLeft(core::NativeBridge::Now() + base::TimeSpan::FromMinutes(70.01));
+  game.Play("wait 0.6\nexpect visible item_101/btActive\nexpect gone item_101/btBuy");
+  EXPECT_EQ(engine::StageRoot().Find<engine::Label>("item_101/tTime").Text(), "70m00s");
+}
+
+TEST(StoreTest, SheetsFitTheirTextsInEveryLanguage) {
+  test::PlayedGame game;
+  game.Play("goto 1-4");
+  for (const core::GameLanguage language : core::kSelectableLanguages) {
+    DataMgr::SetGameLanguage(language);
+    core::BillingManager::OnPay("bq_orvi012306001.6500gems.9999");
+    core::AIHelpMgr::ShowAIHelp();
+    game.Play(
+        "wait 0.2\nexpect visible PaySheet/btPay\nexpect visible SupportSheet/btSend\nexpect no-overflow");
+    game.Play(
+        "back\nwait 0.2\ntap PaySheet/btCancel\nwait 0.2\nexpect gone PaySheet\nexpect gone SupportSheet");
+  }
+}
+
+}  // namespace
+}  // namespace ladle
