@@ -50,6 +50,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   inventory::RegisterInventory();
   progression::RegisterProgression();
   hud::RegisterHud();
+  clubs::RegisterClubNotices();
   if (!options.clubsUrl.empty()) {
     clubs::UseClubService(
         {.baseUrl = options.clubsUrl, .chatPort = options.chatPort, .dataPath = options.dataFolder});
