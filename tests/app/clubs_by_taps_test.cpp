@@ -57,10 +57,11 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
   test::LiveClubs::Must(founder.Await(CLUB_CALL(CreateGuild, {.guildName = "Ladles", .minLevel = 1})));
   const std::string id = founder.club.GetMyGuildId();
   const auto season =
-      founder.Await<club_client::SeasonFlagInfo>(CLUB_CALL(SAGetSeasonFlag, "club_season_gp", "founder")).value;
+      founder.Await<club_client::SeasonFlagInfo>(CLUB_CALL(SAGetSeasonFlag, "club_season_gp", "founder"))
+          .value;
   ASSERT_TRUE(season.has_value());
-  test::LiveClubs::Must(founder.Await(
-      CLUB_CALL(SACommitContribute, "club_season_gp", static_cast<int>(season->flag), 300, "founder", id, "", "")));
+  test::LiveClubs::Must(founder.Await(CLUB_CALL(SACommitContribute, "club_season_gp",
+                                                static_cast<int>(season->flag), 300, "founder", id, "", "")));
   test::LiveClubs::GoOnline(founder);
 
   game.Play(R"(goto 4-1

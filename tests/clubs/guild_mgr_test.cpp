@@ -144,15 +144,24 @@ TEST_F(GuildMgrTest, RewardsStartAboveTheJoiningLevelAndStepOverProfitLevels) {
   game.mgr->SaFetchSeasonGuildInfo({});
   game.Settle();
   ASSERT_EQ(club.clubLv, 6);
-  ASSERT_TRUE(club.CanClaimRewards());
-  std::optional<bool> claimed;
-  game.mgr->ClaimRewards(club.ShowRewardsIndex() + 1, [&](bool ok) { claimed = ok; });
-  game.RunUntil([&] { return claimed.has_value(); });
-  EXPECT_EQ(claimed, true);
+  ASSERT_TRUE(game.mgr->CanClaimRewards());
+  const int tickets = core::DataMgr::PlayerFurnitureTicket();
+  std::optional<core::RewardGrant> grant;
+  ClaimNextClubReward([&](const auto& granted) { grant = granted; });
+  ClaimNextClubReward([](const auto&) { FAIL() << "one claim at a time"; });
+  game.RunUntil([&] { return grant.has_value(); });
+  EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50) << "level 4 brings 50 tickets";
   EXPECT_TRUE(club.IsClaimed(4)) << "counted claimed at once";
-  EXPECT_EQ(club.ShowRewardsIndex(), 5) << "level 5 is profit, so level 6's reward is next";
+  EXPECT_EQ(NextClubRewardLv(), 6) << "level 5 is profit, so level 6's club box is next";
+
+  const int boxes = core::club::HaveGuildBoxNum.Get();
+  grant.reset();
+  ClaimNextClubReward([&](const auto& granted) { grant = granted; });
+  game.RunUntil([&] { return grant.has_value(); });
+  EXPECT_EQ(core::club::HaveGuildBoxNum.Get(), boxes + 1);
   game.Settle();
-  EXPECT_THAT(ClaimRecord(), ElementsAre("5", "4"));
+  EXPECT_THAT(ClaimRecord(), testing::UnorderedElementsAre("5", "4", "6"));
+  EXPECT_FALSE(game.mgr->CanClaimRewards());
 }
 
 TEST_F(GuildMgrTest, APlayerRemovedWhileAwayIsOwedWhatTheLevelsAboveTheirJoiningBrought) {
