@@ -218,6 +218,20 @@ TEST_F(GuildMgrTest, LeavingClosesTheChatForgetsTheSeasonAndStartsTheCooldown) {
   EXPECT_EQ(GuildMgr::CooldownText(base::TimeSpan(0, 20, 10)), "21m");
 }
 
+TEST_F(GuildMgrTest, AnotherAccountsSignInLogsInAnewWithoutTheOldClub) {
+  auto& founder = game.Other("founder");
+  JoinOthers(founder, 300);
+  game.RunUntil([&] { return game.mgr->Agent()->IsConnected(); });
+  game.userId = "second-account";
+  core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::LoginSuccess);
+  game.Settle();
+  EXPECT_TRUE(game.mgr->IsReady());
+  EXPECT_EQ(game.mgr->Agent()->GetUserId(), "second-account");
+  EXPECT_FALSE(core::Club().IsMember());
+  EXPECT_EQ(game.mgr->myClubInfo.clubLv, 0);
+  EXPECT_FALSE(game.mgr->Agent()->IsConnected());
+}
+
 TEST_F(GuildMgrTest, MembersWithAnUnreadableProfileStillHaveARow) {
   auto& founder = game.Other("founder");
   JoinOthers(founder, 0);
