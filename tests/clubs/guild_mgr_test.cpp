@@ -232,6 +232,33 @@ TEST_F(GuildMgrTest, AnotherAccountsSignInLogsInAnewWithoutTheOldClub) {
   EXPECT_FALSE(game.mgr->Agent()->IsConnected());
 }
 
+TEST_F(GuildMgrTest, APresidentWhoLeavesHandsTheClubOnOrAloneDismissesIt) {
+  const auto found = [&] {
+    std::optional<JoinAnswer> answer;
+    game.mgr->CreateGuild("Ladles", 1, false, [&](JoinAnswer created) { answer = created; });
+    game.RunUntil([&] { return answer.has_value(); });
+    game.Settle();
+    return core::Club().ClubId();
+  };
+  const std::string first = found();
+  auto& ada = game.Other("ada", 9);
+  auto& bo = game.Other("bo", 9);
+  LiveClubs::Must(ada.Await(CLUB_CALL(Apply2JoinGuild, first, "")));
+  LiveClubs::Must(bo.Await(CLUB_CALL(Apply2JoinGuild, first, "")));
+  game.mgr->QuitGuild();
+  game.Settle();
+  const auto owner = bo.Await<club_client::wire::GuildInfo>(CLUB_CALL(GetGuildInfo, first)).value;
+  ASSERT_TRUE(owner.has_value());
+  EXPECT_EQ(owner->owner_id(), "ada");
+
+  const std::string second = found();
+  ASSERT_NE(second, first);
+  game.mgr->QuitGuild();
+  game.Settle();
+  EXPECT_FALSE(bo.Await<club_client::wire::GuildInfo>(CLUB_CALL(GetGuildInfo, second)).isSucess)
+      << "dismissed";
+}
+
 TEST_F(GuildMgrTest, MembersWithAnUnreadableProfileStillHaveARow) {
   auto& founder = game.Other("founder");
   JoinOthers(founder, 0);
