@@ -54,6 +54,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   progression::RegisterProgression();
   events::RegisterEvents();
   hud::RegisterHud();
+  clubs::RegisterClubNotices();
   if (!options.clubsUrl.empty()) {
     clubs::UseClubService(
         {.baseUrl = options.clubsUrl, .chatPort = options.chatPort, .dataPath = options.dataFolder});

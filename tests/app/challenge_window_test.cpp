@@ -1,4 +1,6 @@
 // The challenge window and the weekly event's, played over the real game.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "core/data/data_mgr.h"
@@ -42,6 +44,23 @@ TEST(ChallengeWindow, AClaimedRowSinksAndTheWindowClosesWithTheChallenge) {
 
   // Friday, midnight.
   game.Play("clock +129600\nwait 1\nuntil gone ChallengeEventWindow 2");
+}
+
+// A new draw while the floor runs: the rows follow the new tasks, by their ids.
+TEST(ChallengeWindow, ANewDrawBringsNewRows) {
+  test::PlayedGame game(false, base::DateTime(2027, 1, 6, 12));
+  game.Play("set int CurrCity 1\nenter\ntap btChallengeEvent\nuntil visible ChallengeEventWindow\nwait 0.5");
+  game.Play("tap ChallengeEventWindow/btClose\nuntil gone ChallengeEventWindow 2");
+  for (int draw = 0; draw < 5; ++draw) {
+    ChallengeEventMgr::InitChallengeTaskBean();
+    game.Play("tap btChallengeEvent\nuntil visible ChallengeEventWindow\nwait 0.5");
+    std::multiset<int> shown;
+    std::multiset<int> drawn;
+    for (int index = 0; index < Rows().ChildCount(); ++index) shown.insert(RowTask(index));
+    for (const core::BeanTask& task : ChallengeEventMgr::challengeTaskBeans()) drawn.insert(task.id);
+    EXPECT_EQ(shown, drawn);
+    game.Play("tap ChallengeEventWindow/btClose\nuntil gone ChallengeEventWindow 2");
+  }
 }
 
 TEST(GameEventWindow, ThePreviewClosesAsTheEventOpens) {

@@ -52,5 +52,48 @@ TEST_F(ClubsByTaps, FoundingChargesTheGemsOnceTheClubExistsAndStoresTheMinimumAb
   EXPECT_EQ(guild->level(), 5);
 }
 
+TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
+  auto& founder = clubs.Player("founder", 5);
+  test::LiveClubs::Must(founder.Await(CLUB_CALL(CreateGuild, {.guildName = "Ladles", .minLevel = 1})));
+  const std::string id = founder.club.GetMyGuildId();
+  const auto season =
+      founder.Await<club_client::SeasonFlagInfo>(CLUB_CALL(SAGetSeasonFlag, "club_season_gp", "founder"))
+          .value;
+  ASSERT_TRUE(season.has_value());
+  test::LiveClubs::Must(founder.Await(CLUB_CALL(SACommitContribute, "club_season_gp",
+                                                static_cast<int>(season->flag), 300, "founder", id, "", "")));
+  test::LiveClubs::GoOnline(founder);
+
+  game.Play(R"(goto 4-1
+               reward 9 1
+               until visible GetEquipWindow 5
+               wait 1
+               back
+               until gone GetEquipWindow 5
+               settle
+               tap btGuild
+               settle
+               tap btJoinClub
+               settle
+               tap itemJoinClub_1/btJoinIn
+               settle
+               back
+               expect text tClubLv Level 2
+               expect text sExpProgress/tValue 200/240 xp
+               tap togEquip
+               tap equipCell_1
+               expect text tPreview Level 2 +1
+               expect text sExpNext/tValue 160/390 xp
+               tap btSalvage
+               settle
+               expect text tClubLv Level 3
+               expect text sExpProgress/tValue 160/390 xp
+               expect gone equipCell_1)");
+  founder.Hear("received ");
+  const std::string note = founder.journal->received.back()->content;
+  EXPECT_THAT(note, testing::HasSubstr(R"("k":"k_msgSalvaged")"));
+  EXPECT_THAT(note, testing::HasSubstr(R"("c":200)"));
+}
+
 }  // namespace
 }  // namespace ladle
