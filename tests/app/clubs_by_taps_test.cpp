@@ -95,5 +95,36 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
   EXPECT_THAT(note, testing::HasSubstr(R"("c":200)"));
 }
 
+TEST(ClubDemoScene, SignsInAndListsTheClubsThatTheLevelMeets) {
+  test::ClubStandIn clubs(/*sample=*/true);
+  app::Options options = clubs.GameOptions();
+  options.scene = "GuildDemo";
+  test::PlayedGame game(options);
+  game.Play(R"(until visible btInitSDK 5
+               tap btInitSDK
+               expect text tipText 初始化未设置用户,请输入用户id
+               tap inputUserid
+               type demo
+               tap inputUserName
+               type Demo
+               tap inputUserLevel
+               type 3
+               tap btInitSDK
+               settle
+               expect text userInfo UID:demo U_NAME:Demo 玩家身份:非公会玩家
+               tap btgetRecommandGuild
+               settle
+               tap btsearchGuild
+               expect text tipText 请在搜索key中输入公会id
+               tap inputKey
+               type 100002
+               tap btapplyToJoinGuild2
+               settle
+               expect text tipText 直接进入公会成功
+               tap btstartGuildInit
+               settle
+               expect text userInfo UID:demo U_NAME:Demo 玩家身份:100002公会玩家)");
+}
+
 }  // namespace
 }  // namespace ladle
