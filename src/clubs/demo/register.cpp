@@ -1,5 +1,6 @@
 #include "clubs/demo/register.h"
 
+#include "clubs/demo/db_base_demo.h"
 #include "clubs/demo/guild_demo.h"
 #include "clubs/demo/im_demo.h"
 #include "clubs/demo/my_guild_info.h"
@@ -9,6 +10,7 @@ namespace ladle::clubs {
 
 void RegisterClubDemos() {
   engine::TemplateLibrary& templates = engine::Templates();
+  templates.Register<DbBaseDemo>("DbBaseDemo");
   templates.Register<GuildDemo>("GuildDemo");
   templates.Register<IMDemo>("IMDemo");
   templates.Register<MyGuildInfo>("MyGuildInfo");
