@@ -9,6 +9,7 @@
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
 #include "core/tables/data_guild.h"
+#include "engine/runtime/service.h"
 #include "inventory/rewards/reward_base.h"
 
 namespace ladle::clubs {
@@ -22,7 +23,12 @@ void Report(const core::RewardSlot& slot) {
   if (slot.type == core::RewardType::Gems) core::OrkMgr::Event_gem_get(core::OrkGemType::team, amount);
 }
 
-bool isClaiming = false;
+// One claim at a time, for the life of the run.
+struct Claiming {
+  bool isClaiming = false;
+};
+
+bool& IsClaiming() { return engine::Service<Claiming>().isClaiming; }
 
 }  // namespace
 
@@ -38,12 +44,12 @@ core::RewardSlot ClubRewardOf(int lv) {
 
 void ClaimNextClubReward(std::function<void(std::optional<core::RewardGrant>)> done) {
   const auto mgr = GuildMgr::Instance();
-  if (!mgr || isClaiming || !mgr->CanClaimRewards()) return;
+  if (!mgr || IsClaiming() || !mgr->CanClaimRewards()) return;
   const int lv = NextClubRewardLv();
   base::LogInfo("Get Claim Id:{}", lv - 1);
-  isClaiming = true;
+  IsClaiming() = true;
   mgr->ClaimRewards(lv, [lv, done = std::move(done)](bool claimed) {
-    isClaiming = false;
+    IsClaiming() = false;
     std::optional<core::RewardGrant> grant;
     if (claimed) {
       const core::RewardSlot slot = ClubRewardOf(lv);
@@ -56,11 +62,11 @@ void ClaimNextClubReward(std::function<void(std::optional<core::RewardGrant>)> d
 
 void ClaimRemovalRewards(int clubLv, const std::string& msgId, std::function<void(bool)> done) {
   const auto mgr = GuildMgr::Instance();
-  if (!mgr || isClaiming) return;
-  isClaiming = true;
+  if (!mgr || IsClaiming()) return;
+  IsClaiming() = true;
   const UngetRewards owed = mgr->OwedRewards();
   mgr->ClaimRewards(mgr->RemovalClaims(clubLv), [owed, msgId, done = std::move(done)](bool claimed) {
-    isClaiming = false;
+    IsClaiming() = false;
     const auto mgr = GuildMgr::Instance();
     if (claimed && mgr) {
       // Quietly: boxes are kept, and no window opens.

@@ -6,11 +6,17 @@
 #include "clubs/guild_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/notify/change_notify.h"
+#include "engine/runtime/service.h"
 
 namespace ladle::clubs {
 namespace {
 
-bool isDonating = false;
+// One donation at a time, for the life of the run.
+struct Donating {
+  bool isDonating = false;
+};
+
+bool& DonatingNow() { return engine::Service<Donating>().isDonating; }
 
 }  // namespace
 
@@ -27,16 +33,16 @@ int ClubExpOf(const core::EquipItems& items) {
   return sum;
 }
 
-bool IsDonating() { return isDonating; }
+bool IsDonating() { return DonatingNow(); }
 
 void DonateItems(core::EquipItems items, std::function<void(bool)> done) {
   const auto mgr = GuildMgr::Instance();
-  if (!mgr || isDonating || items.empty() || !mgr->CanDonate()) return;
+  if (!mgr || DonatingNow() || items.empty() || !mgr->CanDonate()) return;
   if (std::ranges::any_of(items, [](const core::EquipItem& item) { return !item || item->IsWorn(); })) return;
-  isDonating = true;
+  DonatingNow() = true;
   const int amount = ClubExpOf(items);
   mgr->SaCommitContribute(amount, [items = std::move(items), done = std::move(done)](bool taken) {
-    isDonating = false;
+    DonatingNow() = false;
     if (taken) {
       core::DataMgr::beanEquip().RemoveEquips(items);
       core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::EquipChange);

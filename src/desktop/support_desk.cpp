@@ -76,7 +76,8 @@ void SupportDesk::Show() {
   std::vector<std::string> talk;
   base::Json answers = base::Json::Array();
   for (const base::Json& answer : desk["answers"].Items()) {
-    talk.push_back(EntryText(answer));
+    // Support's side in its own colour; what the player wrote plain.
+    talk.push_back("<color=#3480C8>" + EntryText(answer) + "</color>");
     answers.Add(base::Json::Object().Set("text", EntryText(answer)).Set("read", true));
   }
   for (const base::Json& sent : desk["sent"].Items()) talk.push_back(EntryText(sent));

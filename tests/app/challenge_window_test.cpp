@@ -1,9 +1,9 @@
 // The challenge window and the weekly event's, played over the real game.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "core/data/data_mgr.h"
-#include "core/requests/box_requests.h"
-#include "core/requests/requests.h"
 #include "core/tasks/challenge_event_mgr.h"
 #include "engine/scene/stage.h"
 #include "events/challenge/item_challenge_task_ctr.h"
@@ -30,9 +30,10 @@ TEST(ChallengeWindow, AClaimedRowSinksAndTheWindowClosesWithTheChallenge) {
 
   const std::string claim = Rows().Child(0).Find("btGetReward").Path();
   game.Play("tap " + claim + "\nwait 1");
-  // Of its two boxes, one is kept and the other opened, where a box window can open it.
-  const int kept = core::CanOpen<core::OpenBoxRequest>() ? 1 : 2;
+  // Of its two boxes, one is kept and the other opened.
+  constexpr int kept = 1;
   EXPECT_EQ(core::DataMgr::BoxNum(BoxType::SmallBox), kept);
+  game.Play("expect visible OpenBoxWindow");
   game.Play("enter\ntap btChallengeEvent\nuntil visible ChallengeEventWindow\nwait 0.5");
   EXPECT_EQ(RowTask(Rows().ChildCount() - 1), kOpenBoxesTask);
   EXPECT_EQ(ChallengeEventMgr::GetChallengeTaskBean(kOpenBoxesTask)->status, core::TaskStatus::Claimed);
@@ -42,6 +43,23 @@ TEST(ChallengeWindow, AClaimedRowSinksAndTheWindowClosesWithTheChallenge) {
 
   // Friday, midnight.
   game.Play("clock +129600\nwait 1\nuntil gone ChallengeEventWindow 2");
+}
+
+// A new draw while the floor runs: the rows follow the new tasks, by their ids.
+TEST(ChallengeWindow, ANewDrawBringsNewRows) {
+  test::PlayedGame game(false, base::DateTime(2027, 1, 6, 12));
+  game.Play("set int CurrCity 1\nenter\ntap btChallengeEvent\nuntil visible ChallengeEventWindow\nwait 0.5");
+  game.Play("tap ChallengeEventWindow/btClose\nuntil gone ChallengeEventWindow 2");
+  for (int draw = 0; draw < 5; ++draw) {
+    ChallengeEventMgr::InitChallengeTaskBean();
+    game.Play("tap btChallengeEvent\nuntil visible ChallengeEventWindow\nwait 0.5");
+    std::multiset<int> shown;
+    std::multiset<int> drawn;
+    for (int index = 0; index < Rows().ChildCount(); ++index) shown.insert(RowTask(index));
+    for (const core::BeanTask& task : ChallengeEventMgr::challengeTaskBeans()) drawn.insert(task.id);
+    EXPECT_EQ(shown, drawn);
+    game.Play("tap ChallengeEventWindow/btClose\nuntil gone ChallengeEventWindow 2");
+  }
 }
 
 TEST(GameEventWindow, ThePreviewClosesAsTheEventOpens) {

@@ -34,6 +34,8 @@ class ClubStandIn {
     players.emplace_back(std::make_unique<ClubPlayer>(
         queue, id, club_client::ClientOptions{server.BaseUrl(), (folder.Path() / id).string()}));
     ClubPlayer& player = *players.back();
+    player.club.SetSociketIP(club_server::ClubServer::kAddress);
+    player.club.SetSociketPORT(server.ChatPort());
     LiveClubs::Must(player.Await(CLUB_CALL(SyncPlayerInfo, level, "", "us", "")));
     LiveClubs::Must(player.Await(CLUB_CALL(StartGuildInit)));
     return player;

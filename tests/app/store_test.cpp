@@ -7,6 +7,7 @@
 #include "core/data/feature_state.h"
 #include "core/native/ai_help_mgr.h"
 #include "core/native/native_bridge.h"
+#include "core/records/bean_equip.h"
 #include "core/records/bean_pass.h"
 #include "core/records/bean_player.h"
 #include "core/texts/language_mgr.h"
@@ -43,7 +44,8 @@ TEST(StoreTest, SpeedUpWithNoAdReadyShowsTheTipAndChangesNothing) {
   game.Play(
       "goto 1-4\nfault IsRewardAdLoaded fail\nopen SpeedUpWindow\nuntil visible SpeedUpWindow/btClaim\nwait "
       "0.5");
-  game.Play("tap SpeedUpWindow/btClaim\nwait 1\nexpect visible SpeedUpWindow");
+  game.Play("tap SpeedUpWindow/btClaim\nwait 0.3\nexpect text Toast/tInfo No ad is ready. Try again soon!");
+  game.Play("wait 1\nexpect visible SpeedUpWindow");
   EXPECT_EQ(DataMgr::beanPlayer().TodaySpeedUpWatchCount(), 3);
   EXPECT_FLOAT_EQ(floor::GetAdsSpeedUpPercent(), 1);
 }
@@ -115,6 +117,30 @@ TEST(StoreTest, BoostTimerCountsEveryMinuteLeft) {
   DataMgr::beanPlayer().SetPur2XBoostTimeLeft(core::NativeBridge::Now() + base::TimeSpan::FromMinutes(70.01));
   game.Play("wait 0.6\nexpect visible item_101/btActive\nexpect gone item_101/btBuy");
   EXPECT_EQ(engine::StageRoot().Find<engine::Label>("item_101/tTime").Text(), "70m00s");
+}
+
+TEST(StoreTest, EventBoxIsThisWeeksAndGoneInTheSummer) {
+  {
+    test::PlayedGame game(false, base::DateTime(2024, 1, 5, 12));
+    game.Play("goto 1-4\ntap btShop\nwait 1\ntap viewButton1/btRegion1\nwait 1");
+    game.Play("expect text itemEventBox/tName Fleurine Box\nexpect text itemEventBox/btBuy/tText 320");
+  }
+  test::PlayedGame summer(false, base::DateTime(2024, 1, 12, 12));
+  summer.Play(
+      "goto 1-4\ntap btShop\nwait 1\ntap viewButton1/btRegion1\nwait 1\nexpect gone itemEventBox/goParent");
+}
+
+TEST(StoreTest, PackPaidWhileTwoOfItsRowsLiveIsDeliveredOnce) {
+  test::PlayedGame game;
+  game.Play("goto 1-4\ngems 0\nopen ShopWindow\nwait 1\nopen StarterPackageWindow\nwait 2");
+  const int smallBoxes = DataMgr::BoxNum(core::BoxType::SmallBox);
+  const std::size_t items = DataMgr::beanEquip().GetAllEquipBeans().size();
+  game.Play("tap StarterPackageWindow/btBuy\nuntil visible PaySheet/btPay\ntap PaySheet/btPay");
+  game.Play("until visible PurchaseSuccWindow/btOkay\nwait 0.5");
+  EXPECT_EQ(DataMgr::PlayerGems(), 100);
+  EXPECT_EQ(DataMgr::BoxNum(core::BoxType::SmallBox), smallBoxes + 3);
+  ASSERT_EQ(DataMgr::beanEquip().GetAllEquipBeans().size(), items + 1);
+  EXPECT_EQ(DataMgr::beanEquip().GetAllEquipBeans().back()->id, 221);
 }
 
 TEST(StoreTest, SheetsFitTheirTextsInEveryLanguage) {

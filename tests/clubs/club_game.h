@@ -25,13 +25,23 @@ namespace ladle::clubs {
 // The stub's account.
 inline const std::string kOwnId = "stub-account";
 
+// The stub, with an account that a test may switch.
+class AccountStub final : public core::NativeBridgeStub {
+ public:
+  explicit AccountStub(const std::string& userId) : userId_(userId) {}
+  std::string GetLoginUserID() override { return userId_; }
+
+ private:
+  const std::string& userId_;
+};
+
 class ClubGame {
  public:
   ClubGame() {
     setup.assetFolder = BUILT_ASSETS;
     setup.now = base::DateTime::FromUnixSeconds(clubs.now / 1000);
     setup.prepare = [this] {
-      core::NativeBridge::Use(std::make_unique<core::NativeBridgeStub>());
+      core::NativeBridge::Use(std::make_unique<AccountStub>(userId));
       UseClubService({.baseUrl = clubs.server->BaseUrl(),
                       .chatPort = clubs.server->ChatPort(),
                       .dataPath = (clubs.folder.Path() / "game").string()});
@@ -89,6 +99,7 @@ class ClubGame {
   // Another player, signed in and, with a club id, a member of it.
   test::ClubPlayer& Other(const std::string& id, int level = 5) { return clubs.Start(id, level); }
 
+  std::string userId = kOwnId;
   test::LiveClubs clubs;
   test::GameSetup setup;
   // Its setup is the one above, as it stood when the game was made.

@@ -144,15 +144,24 @@ TEST_F(GuildMgrTest, RewardsStartAboveTheJoiningLevelAndStepOverProfitLevels) {
   game.mgr->SaFetchSeasonGuildInfo({});
   game.Settle();
   ASSERT_EQ(club.clubLv, 6);
-  ASSERT_TRUE(club.CanClaimRewards());
-  std::optional<bool> claimed;
-  game.mgr->ClaimRewards(club.ShowRewardsIndex() + 1, [&](bool ok) { claimed = ok; });
-  game.RunUntil([&] { return claimed.has_value(); });
-  EXPECT_EQ(claimed, true);
+  ASSERT_TRUE(game.mgr->CanClaimRewards());
+  const int tickets = core::DataMgr::PlayerFurnitureTicket();
+  std::optional<core::RewardGrant> grant;
+  ClaimNextClubReward([&](const auto& granted) { grant = granted; });
+  ClaimNextClubReward([](const auto&) { FAIL() << "one claim at a time"; });
+  game.RunUntil([&] { return grant.has_value(); });
+  EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50) << "level 4 brings 50 tickets";
   EXPECT_TRUE(club.IsClaimed(4)) << "counted claimed at once";
-  EXPECT_EQ(club.ShowRewardsIndex(), 5) << "level 5 is profit, so level 6's reward is next";
+  EXPECT_EQ(NextClubRewardLv(), 6) << "level 5 is profit, so level 6's club box is next";
+
+  const int boxes = core::club::HaveGuildBoxNum.Get();
+  grant.reset();
+  ClaimNextClubReward([&](const auto& granted) { grant = granted; });
+  game.RunUntil([&] { return grant.has_value(); });
+  EXPECT_EQ(core::club::HaveGuildBoxNum.Get(), boxes + 1);
   game.Settle();
-  EXPECT_THAT(ClaimRecord(), ElementsAre("5", "4"));
+  EXPECT_THAT(ClaimRecord(), testing::UnorderedElementsAre("5", "4", "6"));
+  EXPECT_FALSE(game.mgr->CanClaimRewards());
 }
 
 TEST_F(GuildMgrTest, APlayerRemovedWhileAwayIsOwedWhatTheLevelsAboveTheirJoiningBrought) {
@@ -207,6 +216,60 @@ TEST_F(GuildMgrTest, LeavingClosesTheChatForgetsTheSeasonAndStartsTheCooldown) {
   EXPECT_EQ(GuildMgr::CooldownText(base::TimeSpan(0, 20, 0)), "20m");
   EXPECT_EQ(GuildMgr::CooldownText(base::TimeSpan(23, 30, 0)), "24h");
   EXPECT_EQ(GuildMgr::CooldownText(base::TimeSpan(0, 20, 10)), "21m");
+}
+
+TEST_F(GuildMgrTest, AnotherAccountsSignInLogsInAnewWithoutTheOldClub) {
+  auto& founder = game.Other("founder");
+  JoinOthers(founder, 300);
+  game.RunUntil([&] { return game.mgr->Agent()->IsConnected(); });
+  game.userId = "second-account";
+  core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::LoginSuccess);
+  game.Settle();
+  EXPECT_TRUE(game.mgr->IsReady());
+  EXPECT_EQ(game.mgr->Agent()->GetUserId(), "second-account");
+  EXPECT_FALSE(core::Club().IsMember());
+  EXPECT_EQ(game.mgr->myClubInfo.clubLv, 0);
+  EXPECT_FALSE(game.mgr->Agent()->IsConnected());
+}
+
+TEST_F(GuildMgrTest, APresidentWhoLeavesHandsTheClubOnOrAloneDismissesIt) {
+  const auto found = [&] {
+    std::optional<JoinAnswer> answer;
+    game.mgr->CreateGuild("Ladles", 1, false, [&](JoinAnswer created) { answer = created; });
+    game.RunUntil([&] { return answer.has_value(); });
+    game.Settle();
+    return core::Club().ClubId();
+  };
+  const std::string first = found();
+  auto& ada = game.Other("ada", 9);
+  auto& bo = game.Other("bo", 9);
+  LiveClubs::Must(ada.Await(CLUB_CALL(Apply2JoinGuild, first, "")));
+  LiveClubs::Must(bo.Await(CLUB_CALL(Apply2JoinGuild, first, "")));
+  game.mgr->QuitGuild();
+  game.Settle();
+  const auto owner = bo.Await<club_client::wire::GuildInfo>(CLUB_CALL(GetGuildInfo, first)).value;
+  ASSERT_TRUE(owner.has_value());
+  EXPECT_EQ(owner->owner_id(), "ada");
+
+  const std::string second = found();
+  ASSERT_NE(second, first);
+  game.mgr->QuitGuild();
+  game.Settle();
+  EXPECT_FALSE(bo.Await<club_client::wire::GuildInfo>(CLUB_CALL(GetGuildInfo, second)).isSucess)
+      << "dismissed";
+}
+
+TEST_F(GuildMgrTest, WithTheServiceGoneARefreshSaysSoOnceAndTheGameGoesOn) {
+  auto& founder = game.Other("founder");
+  JoinOthers(founder, 300);
+  int errors = 0;
+  const auto handler = core::HandleRequest<core::GuildErrorRequest>([&](const auto&) { ++errors; });
+  game.clubs.server.reset();
+  game.mgr->InitGuild();
+  game.Settle();
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(core::Club().IsMember()) << "what was known stays";
+  game.Frames(60);
 }
 
 TEST_F(GuildMgrTest, MembersWithAnUnreadableProfileStillHaveARow) {

@@ -26,9 +26,19 @@ constexpr std::string_view kCoveringScenes[] = {
     "GameEvent1", "GameEvent2",   "GameEvent3", "GameEvent4", "LoadingAdventureHUD"};
 
 // The buttons that lead on, the least committing first.
-constexpr std::string_view kWaysOn[] = {
-    "btAgree", "btSkip",   "btComic", "btDone",       "viewDownloadState/btConfirm", "btOkay", "btOpenShop",
-    "btClose", "btCancel", "btLocal", "btCloseLogin", "btCloseDeleteAccount"};
+constexpr std::string_view kWaysOn[] = {"btAgree",
+                                        "btSkip",
+                                        "btComic",
+                                        "btDone",
+                                        "viewDownloadState/btConfirm",
+                                        "btOkay",
+                                        "btOpenShop",
+                                        "btClose",
+                                        "btCancel",
+                                        "btLocal",
+                                        "btCloseLogin",
+                                        "btCloseDeleteAccount",
+                                        "AdventureEndWindow/btOpenBox"};
 
 bool IsCovered() {
   return std::ranges::any_of(kCoveringScenes, [](auto scene) { return engine::Scenes().Find(scene); });

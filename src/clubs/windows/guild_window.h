@@ -37,4 +37,10 @@ class GuildErrorWindow : public shell::BaseWindow<GuildErrorWindow, core::GuildE
   void CloseWindow() override;
 };
 
+// Says that clubs open in a later city.
+class GuildLockWindow : public shell::BaseWindow<GuildLockWindow, core::GuildLockRequest> {};
+
+// Says that the server cannot be reached, for clubs and for the timed events.
+class GuildNetErrorWindow : public shell::BaseWindow<GuildNetErrorWindow, core::GuildNetErrorRequest> {};
+
 }  // namespace ladle::clubs

@@ -36,4 +36,9 @@ void RegisterClubWindows() {
   });
 }
 
+void RegisterClubNotices() {
+  shell::RegisterWindow<GuildLockWindow>("GuildLockWindow");
+  shell::RegisterWindow<GuildNetErrorWindow>("GuildNetErrorWindow");
+}
+
 }  // namespace ladle::clubs

@@ -3,6 +3,9 @@
 
 namespace ladle::clubs {
 
+// The windows that need the club service.
 void RegisterClubWindows();
+// Those that say why there is none to reach: locked, or no network.
+void RegisterClubNotices();
 
 }  // namespace ladle::clubs

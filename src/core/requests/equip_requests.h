@@ -54,8 +54,7 @@ struct EggHelpRequest {
   EquipQuality quality{};
 };
 
-// Reveals the pet hatched from an egg: the rule that hatched it has already consumed the egg and stored
-// the pet.
+// Reveals the pet hatched from an egg: the sender has already consumed the egg and stored the pet.
 struct HatchEggRequest {
   EquipAttr egg;
   EquipAttr pet;

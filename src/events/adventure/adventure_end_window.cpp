@@ -10,10 +10,12 @@
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/draw/rig.h"
+#include "engine/runtime/service.h"
 #include "engine/tween/motions.h"
 #include "engine/view/groups.h"
 #include "events/adventure/adventure_looks.h"
 #include "floor/map/map_mgr.h"
+#include "inventory/rewards/item_get_equip_ctr.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/texts/text.h"
 #include "shell/widgets/my_button.h"
@@ -32,11 +34,6 @@ constexpr float kSummarySeconds = 2;
 constexpr int kColumns = 3;
 
 int PlayedLevel() { return AdventureMgr::GetAdventureSelectLevel(AdventureMgr::AdventureIndex()) + 1; }
-
-void Fade(engine::Node& card, float alpha, std::function<void()> then = {}) {
-  auto tween = engine::FadeTo(card.Find<engine::CanvasGroup>(""), alpha, kFadeSeconds);
-  if (then) tween.OnComplete(std::move(then));
-}
 
 }  // namespace
 
@@ -75,7 +72,7 @@ void AdventureEndWindow::OnShowSetData(const Request& request) {
 // The items are already the player's; the chest only shows them.
 void AdventureEndWindow::InitReward(const core::AdventureReward& reward) {
   for (const auto& card : itemGetEquipList_) {
-    if (card) card->Destroy();
+    if (card) card->GetNode().Destroy();
   }
   itemGetEquipList_.clear();
   showEquipIndex_ = 0;
@@ -92,46 +89,45 @@ void AdventureEndWindow::InitReward(const core::AdventureReward& reward) {
 
   const core::GameSetting& settings = core::Settings();
   for (const core::EquipItem& item : reward.items) {
-    engine::Node& card = CreateCard("itemGetEquip");
     if (const core::GameDatas::Equip* row = core::DataMgr::dataEquip().GetEquip(item->id)) {
-      card.Find<engine::Image>("iIcon").SetSprite(settings.GetEquipIcon(row->IconName));
-      card.Find<engine::Image>("iBack").SetSprite(settings.GetEquipQualitySprites(row->Quality).equipBg);
-      card.Find<engine::Label>("tName").SetText(core::DataMgr::dataEquip().GetEquipName(row->Group));
-      card.Find("iBlueprint").SetActive(row->InitLv == core::kBlueprintLv);
+      CreateCard("itemGetEquip")
+          .SetData(settings.GetEquipIcon(row->IconName), settings.GetEquipQualitySprites(row->Quality),
+                   item->lv == core::kBlueprintLv);
     }
   }
   if (reward.isExtraKey) {
-    engine::Node& key = CreateCard("itemGetKey");
-    key.Find<engine::Image>("iIcon").SetSprite(LookOf(AdventureMgr::AdventureIndex()).freeKey);
-    key.Find<engine::Label>("tName").SetText(shell::Text("k_adventureKey"));
+    CreateCard("itemGetKey")
+        .SetDataForAdventureKey(std::string(LookOf(AdventureMgr::AdventureIndex()).freeKey),
+                                settings.GetEquipQualitySprites(core::EquipQuality::Common));
   }
 }
 
-engine::Node& AdventureEndWindow::CreateCard(const char* model) {
+inventory::ItemGetEquipCtr& AdventureEndWindow::CreateCard(const char* model) {
   engine::Node& card = Find(model).Clone(&Find("goCards"), false);
   card.SetPosition(Find("boxAnimation").Position());
-  card.Find<engine::CanvasGroup>("").SetAlpha(1);
-  itemGetEquipList_.emplace_back(card);
-  return card;
+  itemGetEquipList_.emplace_back(card.Get<inventory::ItemGetEquipCtr>());
+  return *itemGetEquipList_.back();
 }
 
 void AdventureEndWindow::Click_Open() {
   SetShown("tTapToOpen", false);
   if (showEquipIndex_ >= boxNum_) {
     Find<shell::MyButton>("btOpenBox").SetInteractable(false);
+    const auto summary = [this] {
+      if (GetNode().IsActiveInHierarchy()) StartRoutine(ShowSummary());
+    };
     if (showEquipIndex_ > 0 && itemGetEquipList_.at(showEquipIndex_ - 1)) {
-      Fade(*itemGetEquipList_.at(showEquipIndex_ - 1), 0, [this] {
-        if (GetNode().IsActiveInHierarchy()) StartRoutine(ShowSummary());
-      });
+      itemGetEquipList_.at(showEquipIndex_ - 1)->FadeOut(summary);
     } else {
-      StartRoutine(ShowSummary());
+      summary();
     }
     return;
   }
   if (showEquipIndex_ > 0 && itemGetEquipList_.at(showEquipIndex_ - 1))
-    Fade(*itemGetEquipList_.at(showEquipIndex_ - 1), 0);
-  shell::AudioMgr::PlaySound("OpenBox");
-  if (const auto& card = itemGetEquipList_.at(showEquipIndex_)) card->SetActive(true);
+    itemGetEquipList_.at(showEquipIndex_ - 1)->FadeOut();
+  if (openSound_) engine::Service<engine::Audio>().StopSound(*openSound_);
+  openSound_ = shell::AudioMgr::PlaySound(shell::SoundName::OpenBox);
+  if (const auto& card = itemGetEquipList_.at(showEquipIndex_)) card->Show2();
   ++showEquipIndex_;
   SetText("tBoxNum", fmt::format("{}", boxNum_ - showEquipIndex_));
   auto& box = Find<engine::Rig>("boxAnimation");
@@ -145,7 +141,7 @@ void AdventureEndWindow::Click_Open() {
 
 // Every card in centred rows of three, so that of four the last stands beneath the second.
 engine::Routine AdventureEndWindow::ShowSummary() {
-  const engine::Vec2 cell{220, 260};
+  const engine::Vec2 cell{270, 320};
   const auto count = static_cast<int>(itemGetEquipList_.size());
   for (int index = 0; index < count; ++index) {
     const auto& card = itemGetEquipList_.at(static_cast<std::size_t>(index));
@@ -153,14 +149,12 @@ engine::Routine AdventureEndWindow::ShowSummary() {
     const int row = index / kColumns;
     const int inRow = std::min(kColumns, count - row * kColumns);
     const float column = static_cast<float>(index % kColumns) - static_cast<float>(inRow - 1) / 2;
-    card->SetPosition({cell.x * column, cell.y / 2 - cell.y * static_cast<float>(row)});
-    card->Find<engine::CanvasGroup>("").SetAlpha(1);
-    card->SetScale(0);
+    card->GetNode().SetPosition({cell.x * column, cell.y / 2 - cell.y * static_cast<float>(row)});
     card->SetActive(true);
   }
   co_await engine::EndOfFrame();
   for (const auto& card : itemGetEquipList_) {
-    if (card) engine::ScaleTo(*card, 1, kCardShowSeconds).SetEase(engine::Ease::OutBack);
+    if (card) card->Showing();
     co_await engine::Seconds(kCardShowSeconds);
   }
   co_await engine::Seconds(kSummarySeconds);

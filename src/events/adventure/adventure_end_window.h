@@ -3,9 +3,12 @@
 // home on its own.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/requests/event_requests.h"
+#include "engine/audio/audio.h"
+#include "inventory/rewards/item_get_equip_ctr.h"
 #include "shell/windows/base_window.h"
 
 namespace ladle::events {
@@ -17,12 +20,13 @@ class AdventureEndWindow : public shell::BaseWindow<AdventureEndWindow, core::Ad
 
  private:
   void InitReward(const core::AdventureReward& reward);
-  engine::Node& CreateCard(const char* model);
+  inventory::ItemGetEquipCtr& CreateCard(const char* model);
   void Click_Open();
   engine::Routine ShowSummary();
   void Click_Quit();
 
-  std::vector<engine::Handle<engine::Node>> itemGetEquipList_;
+  std::vector<engine::Handle<inventory::ItemGetEquipCtr>> itemGetEquipList_;
+  std::optional<engine::Voice> openSound_;
   int boxNum_ = 0;
   int showEquipIndex_ = 0;
 };

@@ -3,8 +3,8 @@
 namespace ladle::events {
 
 const TrackLook& LookOf(core::AdventureTrack track) {
-  static constexpr TrackLook kRing{"icons/slot_ring", "icons/key:sky", "ring"};
-  static constexpr TrackLook kNecklace{"icons/slot_necklace", "icons/key:berry", "necklace"};
+  static constexpr TrackLook kRing{"icons/slot_ring", "icons/key:sky", "jin"};
+  static constexpr TrackLook kNecklace{"icons/slot_necklace", "icons/key:berry", "lan"};
   return track == core::AdventureTrack::Ring ? kRing : kNecklace;
 }
 

@@ -98,7 +98,7 @@ constexpr float kRingReach = 0.4f;
 // In pixels above the feet: the shoulder.
 constexpr float kLowestRing = 60;
 
-// The pill that a ring there would cover, if any.
+// The pill that a ring or a mark there would cover, if any.
 std::optional<Vec2> PillUnder(Vec2 ring) {
   for (const MachineCtr* machine : MapMgr::Instance()->Orders().Machines()) {
     const std::optional<Vec2> pill = machine->PillPos();
@@ -291,6 +291,10 @@ void PlayerCtr::SetProgress(float fill) { progress_->SetProgress(fill); }
 void PlayerCtr::SetSkeletonAnim(PlayerAnimEnum anim) {
   Carrier::SetSkeletonAnim(anim);
   objSleepZzz_->SetActive(anim == PlayerAnimEnum::Sleep);
+  if (anim != PlayerAnimEnum::Sleep) return;
+  // Nor does a sleeper's snore hide a level pill.
+  PutOnSide(*objSleepZzz_, Side::Right);
+  if (PillUnder(objSleepZzz_->Position())) PutOnSide(*objSleepZzz_, Side::Left);
 }
 
 void PlayerCtr::RefreshSpeedUpMark() {

@@ -86,6 +86,14 @@ void ItemGetEquipCtr::SetDataOxygen(int val, const core::EquipQualitySprites& re
   SetQualityText("k_oxygenTank");
 }
 
+void ItemGetEquipCtr::SetDataForAdventureKey(const std::string& keyIcon,
+                                             const core::EquipQualitySprites& res) {
+  SetBacks(res, keyIcon);
+  SetShown("imgEquipIcon", true);
+  SetShown("imgLvBack", false);
+  SetQualityText("k_adventureKey");
+}
+
 void ItemGetEquipCtr::Show(Callback callback) {
   GetNode().SetActive(true);
   engine::ScaleTo(GetNode(), 1, kShowScaleSeconds).SetEase(engine::Ease::OutBack);

@@ -20,6 +20,8 @@ class ItemGetEquipCtr : public shell::View {
   void SetLv(int lv);
   void SetDataPetFood(const std::string& equipIcon, int val, const core::EquipQualitySprites& res);
   void SetDataOxygen(int val, const core::EquipQualitySprites& res);
+  // The extra key that an adventure's win may bring.
+  void SetDataForAdventureKey(const std::string& keyIcon, const core::EquipQualitySprites& res);
 
   // Where `Show` moves the card to, in its parent's space.
   void SetEndPos(engine::Vec2 position) { endPos_ = position; }

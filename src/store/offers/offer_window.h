@@ -29,7 +29,7 @@ class OfferWindow : public shell::BaseWindow<T, RequestType> {
   virtual std::vector<std::string> ExposedIds() const { return {}; }
   virtual bool ReportsQuit() const { return true; }
   virtual bool ClosesOnPurchase() const { return true; }
-  // The end of the offer, if it counts down; the countdown is "tTimes".
+  // The end of the offer, if it counts down; the countdown is "tTimes", in "viewTimes".
   virtual std::optional<base::DateTime> OfferEnd() const { return std::nullopt; }
   virtual std::string FormatTime(base::TimeSpan left) const { return core::Utils::GetFormatTime(left); }
 
@@ -44,6 +44,7 @@ class OfferWindow : public shell::BaseWindow<T, RequestType> {
   void OnShowSetData(const RequestType&) override {
     dtPopPack_ = core::NativeBridge::Now();
     for (const std::string& id : ExposedIds()) core::OrkMgr::Event_pop_pack(core::Behavior::expo, id, 0);
+    if (engine::Node* times = this->GetNode().TryFind("viewTimes")) times->SetActive(OfferEnd().has_value());
     if (!OfferEnd()) return;
     RefreshTimer();
     tick_ = floor::GameMgr::refreshHandle().Connect([this] { RefreshTimer(); });

@@ -11,6 +11,7 @@
 #include "core/records/bean_chapter.h"
 #include "core/records/bean_player.h"
 #include "core/requests/box_requests.h"
+#include "core/requests/equip_requests.h"
 #include "core/requests/requests.h"
 #include "core/settings/game_setting.h"
 #include "core/summer/summer_event_mgr.h"
@@ -40,6 +41,8 @@ constexpr int kGoldIncomeFactor = 280;
 constexpr core::BoxType kEventBoxes[] = {core::BoxType::DoomsdayBox, core::BoxType::FarmBox,
                                          core::BoxType::MagicBox, core::BoxType::FleurineBox};
 constexpr int kAdsOpenedFreeBox = -1;
+// The event box's previews: its hat, clothes and hand item.
+constexpr const char* kPreviewSlots[] = {"iEquipHat", "iEquipClothes", "iEquipHand"};
 
 std::string ItemCount(core::BoxType box) {
   const core::GameDatas::EquipBox* row = DataMgr::dataEquip().GetEquipBox(box);
@@ -144,6 +147,11 @@ void ItemShopCashCtr::Bought() {
   shell::UIFlyMgr::CreatFlyRes(shell::ResType::Gold);
 }
 
+void ItemShopBoxCtr::OnCreate() {
+  GemRow::OnCreate();
+  OnClick("btHelp", [this] { core::Open(core::BoxHelpRequest{Box()}); });
+}
+
 void ItemShopBoxCtr::OnEnable() {
   // Until the box window is there, a box cannot be opened.
   if (!core::CanOpen<core::OpenBoxRequest>()) return SetActive(false);
@@ -176,8 +184,37 @@ void ItemShopEventBoxCtr::CheckShow() const {
   SetShown("goParent", isWeekly && isOpen && core::CanOpen<core::OpenBoxRequest>());
 }
 
+void ItemShopEventBoxCtr::OnCreate() {
+  ItemShopBoxCtr::OnCreate();
+  for (int type = 0; type < static_cast<int>(std::size(kPreviewSlots)); ++type)
+    OnClick(kPreviewSlots[type], [this, type] { Click_ShowEquip(type); });
+}
+
+const core::GameDatas::Equip* ItemShopEventBoxCtr::Preview(int type) const {
+  constexpr auto kBest = core::EquipQuality::Ultimate;
+  for (const core::GameDatas::Equip* row :
+       DataMgr::dataEquip().GetAllQualityEquips(kBest, static_cast<int>(Box()))) {
+    if (static_cast<int>(row->Type) == type) return row;
+  }
+  return nullptr;
+}
+
+void ItemShopEventBoxCtr::ShowPreviews() {
+  for (int type = 0; type < static_cast<int>(std::size(kPreviewSlots)); ++type) {
+    const core::GameDatas::Equip* row = Preview(type);
+    SetShown(kPreviewSlots[type], row != nullptr);
+    if (row) SetSprite(kPreviewSlots[type], core::Settings().GetEquipIcon(row->IconName));
+  }
+}
+
+void ItemShopEventBoxCtr::Click_ShowEquip(int type) const {
+  if (const core::GameDatas::Equip* row = Preview(type))
+    core::Open(core::EquipInfoRequest{.previewRow = row});
+}
+
 void ItemShopEventBoxCtr::OnEnable() {
   ItemShopBoxCtr::OnEnable();
+  ShowPreviews();
   const auto index = static_cast<std::size_t>(core::GameEventMgr::EventIndex());
   SetSprite("iBack", EventPicture("store/event_card_", index));
   SetSprite("iBigBox", EventPicture("boxes/", index));
@@ -191,6 +228,7 @@ void ItemShopEventBoxCtr::OnEnable() {
 
 void ItemShopFreeBoxCtr::OnCreate() {
   OnClick("btBuy", &ItemShopFreeBoxCtr::Click_Ads);
+  OnClick("btHelp", [] { core::Open(core::FreeBoxHelpRequest{}); });
   Keep(core::ChangeNotify::Subscribe([this](core::ChangeNotifys kind) {
     if (kind == core::ChangeNotifys::OpenBox && IsActiveAndEnabled()) UpdateHud();
   }));

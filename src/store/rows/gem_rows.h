@@ -6,6 +6,7 @@
 #include "base/signal.h"
 #include "core/codes/box_type.h"
 #include "core/numbers/long3.h"
+#include "core/tables/rows/equip_rows.h"
 #include "core/tables/rows/store_rows.h"
 #include "engine/runtime/routine.h"
 #include "shell/windows/view.h"
@@ -59,6 +60,7 @@ class ItemShopCashCtr : public GemRow {
 // A box of the row's own code, opened at once. Nodes: tName, tNum. Hidden while no box window answers.
 class ItemShopBoxCtr : public GemRow {
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void UpdateHud() override;
   void Bought() override;
@@ -73,11 +75,17 @@ class ItemShopEventBoxCtr : public ItemShopBoxCtr {
   void CheckShow() const;
 
  protected:
+  void OnCreate() override;
   void OnEnable() override;
   void OnDisable() override { tick_ = {}; }
   core::BoxType Box() const override;
 
  private:
+  // The best hat, clothes and hand item of this week's box, to look at.
+  void ShowPreviews();
+  const core::GameDatas::Equip* Preview(int type) const;
+  void Click_ShowEquip(int type) const;
+
   base::Subscription tick_;
 };
 

@@ -1,6 +1,7 @@
 #include "store/rows/package_rows.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "core/billing/purchase_reward.h"
@@ -9,12 +10,18 @@
 #include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
 #include "core/records/bean_player.h"
+#include "core/requests/equip_requests.h"
+#include "core/requests/requests.h"
 #include "core/requests/store_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/tables/data_equip.h"
 #include "core/utils/time_utils.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
+#include "engine/tween/motions.h"
+#include "engine/ui/button.h"
+#include "shell/feedback/fly_target.h"
+#include "shell/feedback/ui_fly_mgr.h"
 #include "shell/texts/my_text.h"
 #include "shell/windows/base_window.h"
 
@@ -26,6 +33,8 @@ using core::ProductType;
 constexpr int kStarterPack = 10;
 constexpr int kEquipmentEntry = -1;
 constexpr auto kStarterWarning = base::TimeSpan::FromHours(4);
+constexpr float kCardFlightScale = 0.3f;
+constexpr float kCardFlightSeconds = 1;
 
 // The events' names in their pictures, by event index.
 constexpr const char* kEventNames[] = {"mori", "farm", "magic", "fleurine", "summer"};
@@ -138,6 +147,8 @@ void ItemEquipPackagePurchaseCtr::SetData() {
     SetSprite("iEquipBack", look.equipBg);
     SetSprite("iEquipIcon", core::Settings().GetEquipIcon(row->IconName));
     Find<shell::MyText>("tQuality").SetKey(look.qualityKey);
+    if (!std::exchange(rewardEquip_, row) && GetNode().TryFind<engine::Button>("iEquipBack"))
+      OnClick("iEquipBack", [this] { Click_Equip(); });
   }
 }
 
@@ -153,6 +164,30 @@ void ItemEquipPackagePurchaseCtr::RefreshTimer() {
   Invoke(0, [] { shell::Close<core::StarterPackageRequest>(); });
   SetActive(false);
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::OkPurchaseSuccess);
+}
+
+// The card's copy flies to the equipment button, where the item now is.
+void ItemEquipPackagePurchaseCtr::PurchaseSucc() {
+  engine::Node* card = GetNode().TryFind("iEquipBack");
+  const auto uiFly = shell::UIFlyMgr::Instance();
+  if (ShopData() && core::TypeOf(*ShopData()) == ProductType::Pack && card && uiFly &&
+      shell::FlyTarget::IsShown(shell::FlyPlace::Equip)) {
+    engine::Node& copy = card->Clone(&uiFly->GetNode(), true);
+    copy.SetPosition(card->Position());
+    if (auto* button = copy.Get<engine::Button>()) button->SetInteractable(false);
+    const engine::Vec2 target = shell::FlyTarget::At(shell::FlyPlace::Equip)->GetNode().Position();
+    engine::ScaleTo(copy, kCardFlightScale, kCardFlightSeconds);
+    engine::MoveTo(copy, target, kCardFlightSeconds)
+        .OnComplete([handle = engine::Handle<engine::Node>(&copy)] {
+          if (handle) handle->Destroy();
+        });
+  }
+  UpdateHud();
+}
+
+// A plain view of the item, with nothing to do to it.
+void ItemEquipPackagePurchaseCtr::Click_Equip() const {
+  if (rewardEquip_) core::Open(core::EquipInfoRequest{.previewRow = rewardEquip_});
 }
 
 void ItemUpgradeWorkerPurchaseCtr::UpdateHud() {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/tables/rows/equip_rows.h"
 #include "store/rows/purchase_row.h"
 
 namespace ladle::store {
@@ -57,9 +58,13 @@ class ItemEquipPackagePurchaseCtr : public PurchaseRow {
  protected:
   void OnEnable() override;
   void SetData() override;
+  void PurchaseSucc() override;
 
  private:
   void RefreshTimer();
+  void Click_Equip() const;
+
+  const core::GameDatas::Equip* rewardEquip_ = nullptr;
 };
 
 // A level of the special worker. Its discount shows only while it can be bought.

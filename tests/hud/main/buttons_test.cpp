@@ -68,10 +68,8 @@ TEST_F(ButtonsTest, RenovateIsNotMissedByLeapingOverItsLevel) {
   EXPECT_FLOAT_EQ(FillOf("iMapProgress"), Chapter().GetCurrMapProgress());
 }
 
-TEST_F(ButtonsTest, AnEarnedButtonWaitsForItsWindow) {
+TEST_F(ButtonsTest, TheShopButtonsNameTheirEntrances) {
   Arrive(2);
-  EXPECT_FALSE(Shows("btShop"));
-
   std::vector<core::ShopEntrance> entrances;
   const auto shop = core::HandleRequest<core::ShopRequest>(
       [&](const auto& request) { entrances.push_back(request.entrance); });

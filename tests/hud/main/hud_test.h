@@ -1,6 +1,8 @@
 // The floor scene without its map, so that any restaurant and mode can be set up at once.
 #pragma once
 
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -23,6 +25,7 @@
 #include "shell/register.h"
 #include "shell/widgets/ui_utils.h"
 #include "shell/windows/base_window.h"
+#include "store/register.h"
 #include "support/log_capture.h"
 #include "support/test_game.h"
 
@@ -67,6 +70,8 @@ class HudTest : public testing::Test {
     std::string xml = engine::Assets().Read("templates/hud/game_scene.xml").value();
     constexpr std::string_view kFloor = "<GameMgr/>";
     scene = engine::InstantiateText(xml.erase(xml.find(kFloor), kFloor.size()), engine::StageRoot());
+    // The scene's own windows answered as it loaded; the test's answers come before them again.
+    for (const auto& answer : answers_) answer();
     Tick();
   }
 
@@ -96,8 +101,12 @@ class HudTest : public testing::Test {
   // Stands for a feature's window: it notes `name` in `opened` when it is asked for.
   template <class Request>
   void Answer(std::string name) {
-    engine::Service<engine::Host>().Keep(
-        core::HandleRequest<Request>([this, name](const Request&) { opened.push_back(name); }));
+    const auto answer = [this, name] {
+      engine::Service<engine::Host>().Keep(
+          core::HandleRequest<Request>([this, name](const Request&) { opened.push_back(name); }));
+    };
+    answer();
+    answers_.push_back(answer);
   }
   std::vector<std::string> TakeOpened() { return std::exchange(opened, {}); }
 
@@ -122,11 +131,13 @@ class HudTest : public testing::Test {
 
   LogCapture log;
   std::vector<std::string> opened;
+  std::vector<std::function<void()>> answers_;
   TestGame game{{.assetFolder = BUILT_ASSETS, .prepare = [] {
                    engine::RegisterComponents();
                    shell::RegisterShell();
                    floor::RegisterFloor();
                    inventory::RegisterInventory();
+                   store::RegisterStore();
                    progression::RegisterProgression();
                    hud::RegisterHud();
                  }}};

@@ -101,10 +101,10 @@ TEST_F(UiMgrTest, OffersPopUpInTheirOrderOnceARunAndThriceADay) {
   EXPECT_THAT(opened, ElementsAre("supreme"));
 }
 
-TEST_F(UiMgrTest, AnOfferWithoutAWindowIsNotCounted) {
+TEST_F(UiMgrTest, AnOfferIsCountedWhenItsWindowOpens) {
   Player().SetBuyDailyDealState(core::DailyDealState::Handled);
   Arrive(4);
-  EXPECT_EQ(core::BeanPlayer::TodayPackageAutoOpenCount.Get(), 0);
+  EXPECT_EQ(core::BeanPlayer::TodayPackageAutoOpenCount.Get(), 1);
 }
 
 TEST_F(UiMgrTest, AnEventOffersItsBigPackOnceTheSmallIsBought) {

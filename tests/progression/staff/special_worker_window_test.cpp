@@ -4,7 +4,6 @@
 #include "core/records/bean_player.h"
 #include "core/tables/data_worker.h"
 #include "progression/road/road_test.h"
-#include "store/register.h"
 
 namespace ladle::progression {
 namespace {
@@ -15,7 +14,6 @@ using core::DataMgr;
 class SpecialWorkerWindowTest : public test::RoadTest {
  protected:
   SpecialWorkerWindowTest() {
-    store::RegisterStore();  // whose rows sell the levels
     LoadRestaurant();
     MakeWindow("SpecialWorkerWindow");
     core::Open(core::SpecialWorkerRequest{});

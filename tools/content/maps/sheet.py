@@ -16,6 +16,8 @@ SECONDS_TO_GET_BUSY = 14
 SECONDS_TO_SETTLE = 3
 # A Saturday, when a weekly event's restaurant is open to visit.
 WEEKEND = "2027-01-09T10:00:00"
+# The adventures' cities, whose restaurants are won once full, and then covered by the win.
+ADVENTURES = ("-5-", "-6-")
 
 
 def level(city: City, scene: int) -> str:
@@ -32,9 +34,15 @@ def levels(patterns: list[str]) -> list[list[str]]:
     return [row for row in rows if row]
 
 
+def settle(level: str, filled: bool) -> str:
+    """What is done in a restaurant before its picture is taken."""
+    if filled and not level.startswith(ADVENTURES):
+        return f"fill\nwait {SECONDS_TO_GET_BUSY}"
+    return f"wait {SECONDS_TO_SETTLE}"
+
+
 def photograph(playtest: Path, chosen: list[str], size: tuple[int, int], folder: Path, filled: bool) -> None:
-    settle = f"fill\nwait {SECONDS_TO_GET_BUSY}" if filled else f"wait {SECONDS_TO_SETTLE}"
-    script = "".join(f"goto {level}\n{settle}\nshot {folder / level}.png\n" for level in chosen)
+    script = "".join(f"goto {level}\n{settle(level, filled)}\nshot {folder / level}.png\n" for level in chosen)
     subprocess.run([playtest, "--now", WEEKEND, "--size", "{}x{}".format(*size)], input=script, text=True, check=True,
                    stdout=subprocess.DEVNULL)
 
