@@ -16,11 +16,14 @@
 #include "events/game_event/item_event_task_ctr.h"
 #include "events/game_event/item_event_task_reward.h"
 #include "events/summer/item_summer_dive_line_ctr.h"
+#include "events/summer/item_summer_pass_ctr.h"
 #include "events/summer/item_summer_rewards.h"
 #include "events/summer/item_summer_task_ctr.h"
 #include "events/summer/summer_dive_window.h"
+#include "events/summer/summer_end_pass_reward_window.h"
 #include "events/summer/summer_event_finish_window.h"
 #include "events/summer/summer_event_window.h"
+#include "events/summer/summer_pass_window.h"
 #include "events/summer/summer_task_window.h"
 #include "shell/windows/window_registry.h"
 
@@ -67,6 +70,9 @@ void RegisterEvents() {
   shell::RegisterWindow<SummerDiveWindow>("SummerDiveWindow");
   templates.Register<ItemSummerTaskCtr>("ItemSummerTaskCtr");
   shell::RegisterWindow<SummerTaskWindow>("SummerTaskWindow");
+  templates.Register<ItemSummerPassCtr>("ItemSummerPassCtr");
+  shell::RegisterWindow<SummerPassWindow>("SummerPassWindow");
+  shell::RegisterWindow<SummerEndPassRewardWindow>("SummerEndPassRewardWindow");
 }
 
 }  // namespace ladle::events

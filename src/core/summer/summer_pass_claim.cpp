@@ -68,6 +68,31 @@ SummerPassClaim ClaimSummerPassReward(int lv, SummerPassTrack track, const Long3
   return claim;
 }
 
+std::vector<SummerEndReward> SummerEndRewards() {
+  std::vector<SummerEndReward> rewards;
+  const SummerEndPassReward& record = BeanSummerPassMgr::beanSummerPass().endPassRewards();
+  for (std::size_t i = 0; i < record.lv.size() && i < record.passType.size(); ++i) {
+    RewardSlot reward = SummerPassReward(record.lv[i], record.passType[i]);
+    if (!IsRewardCode(reward.type) ||
+        (reward.type >= RewardType::Oxygen && reward.type <= RewardType::PremiumBait))
+      continue;
+    reward.isAutoOpenBox = false;
+    rewards.push_back({record.lv[i], record.passType[i], reward});
+  }
+  return rewards;
+}
+
+std::vector<std::pair<SummerEndReward, RewardGrant>> ClaimSummerEndRewards(const Long3& investorProfit) {
+  std::vector<std::pair<SummerEndReward, RewardGrant>> paid;
+  if (!BeanSummerPassMgr::HasEndReward()) return paid;
+  for (const SummerEndReward& entry : SummerEndRewards()) {
+    paid.emplace_back(entry, GrantSummerReward(entry.reward, SourceOf(entry.track), investorProfit));
+    OrkMgr::Event_reward_detail(SourceOf(entry.track), entry.lv);
+  }
+  BeanSummerPassMgr::ClearEndReward();
+  return paid;
+}
+
 int SummerRedeemCost(int residueExp) {
   return static_cast<int>(std::lround(static_cast<double>(residueExp) / SummerEventMgr::GemRedeemExpRatio));
 }

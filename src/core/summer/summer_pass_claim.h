@@ -1,6 +1,9 @@
 // The claims of the summer pass: one reward of a level, and a level's missing experience bought with gems.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/numbers/long3.h"
 #include "core/rewards/reward_slot.h"
 #include "core/summer/bean_summer_pass.h"
@@ -26,6 +29,18 @@ RewardSlot SummerPassReward(int lv, SummerPassTrack track);
 // free reward moves the pass tutorial on. The pass is saved with the claim, and the reward taken off the end
 // rewards.
 SummerPassClaim ClaimSummerPassReward(int lv, SummerPassTrack track, const Long3& investorProfit);
+
+struct SummerEndReward {
+  int lv = 0;
+  SummerPassTrack track = SummerPassTrack::Free;
+  RewardSlot reward;
+};
+
+// What an earlier event's pass left unclaimed, as the table gives it. Oxygen, baits and pass experience, of
+// no use once their event is over, are left out; boxes are stored, not opened.
+std::vector<SummerEndReward> SummerEndRewards();
+// Pays them all and empties the record. What was paid, with its grants; nothing when no record is due.
+std::vector<std::pair<SummerEndReward, RewardGrant>> ClaimSummerEndRewards(const Long3& investorProfit);
 
 // The gems that the experience missing to the next level costs: a fifth of it, rounded to the nearest.
 int SummerRedeemCost(int residueExp);

@@ -141,6 +141,24 @@ TEST_F(SummerRules, AChainStepPaysOnceOnlyUndoneAndReached) {
             std::tuple(4, 40, 3, 5, 3));
 }
 
+TEST_F(SummerRules, AnEarlierPassPaysWhatOutlastsItsEventOnceAndStoresItsBoxes) {
+  BeanSummerPassMgr::AddSummerPassExp(60);
+  BeanSummerPassMgr::SetPassBuy(OrkGemType::summer_gold_pass);
+  // The free bait and the unbought silver are not recorded; the gold event box is.
+  game_.RestartAt(January(8 + 35));
+  const std::vector<SummerEndReward> due = SummerEndRewards();
+  ASSERT_EQ(due.size(), 1);
+  EXPECT_EQ(due[0].reward.type, RewardType::EventBox);
+
+  const int boxes = SummerEventMgr::HaveSummerBoxNum.Get();
+  EXPECT_EQ(ClaimSummerEndRewards({}).size(), 1);
+  EXPECT_TRUE(ClaimSummerEndRewards({}).empty());
+  game_.Kill();
+  game_.Start();
+  EXPECT_EQ(SummerEventMgr::HaveSummerBoxNum.Get(), boxes + 1);
+  EXPECT_FALSE(BeanSummerPassMgr::HasEndReward());
+}
+
 TEST_F(SummerRules, ACatchSpendsTheBaitAndPaysInOneStep) {
   const struct {
     BaitType bait;
