@@ -15,6 +15,7 @@
 #include "events/game_event/game_event_window.h"
 #include "events/game_event/item_event_task_ctr.h"
 #include "events/game_event/item_event_task_reward.h"
+#include "events/summer/fish_mgr.h"
 #include "events/summer/item_summer_dive_line_ctr.h"
 #include "events/summer/item_summer_pass_ctr.h"
 #include "events/summer/item_summer_rewards.h"
@@ -23,6 +24,7 @@
 #include "events/summer/summer_end_pass_reward_window.h"
 #include "events/summer/summer_event_finish_window.h"
 #include "events/summer/summer_event_window.h"
+#include "events/summer/summer_fishing_mgr.h"
 #include "events/summer/summer_pass_window.h"
 #include "events/summer/summer_task_window.h"
 #include "shell/windows/window_registry.h"
@@ -73,6 +75,9 @@ void RegisterEvents() {
   templates.Register<ItemSummerPassCtr>("ItemSummerPassCtr");
   shell::RegisterWindow<SummerPassWindow>("SummerPassWindow");
   shell::RegisterWindow<SummerEndPassRewardWindow>("SummerEndPassRewardWindow");
+  templates.Register<FishCtr>("FishCtr");
+  templates.Register<FishMgr>("FishMgr");
+  templates.Register<SummerFishingMgr>("SummerFishingMgr");
 }
 
 }  // namespace ladle::events
