@@ -17,6 +17,7 @@
 #include "events/game_event/item_event_task_reward.h"
 #include "events/summer/fish_mgr.h"
 #include "events/summer/item_summer_dive_line_ctr.h"
+#include "events/summer/item_summer_event_package_purchase_ctr.h"
 #include "events/summer/item_summer_pass_ctr.h"
 #include "events/summer/item_summer_rewards.h"
 #include "events/summer/item_summer_task_ctr.h"
@@ -78,6 +79,7 @@ void RegisterEvents() {
   templates.Register<FishCtr>("FishCtr");
   templates.Register<FishMgr>("FishMgr");
   templates.Register<SummerFishingMgr>("SummerFishingMgr");
+  templates.Register<ItemSummerEventPackagePurchaseCtr>("ItemSummerEventPackagePurchaseCtr");
 }
 
 }  // namespace ladle::events
