@@ -131,7 +131,13 @@ TEST_F(SummerRules, AChainStepPaysOnceOnlyUndoneAndReached) {
   EXPECT_FALSE(claim(0));
   DataMgr::UpdateTaskProgress(TaskType::UpgradeMachine, 1701);
   EXPECT_FALSE(claim(1));  // not the current step
-  for (int step = 0; step < 3; ++step) EXPECT_TRUE(claim(step)) << step;
+  EXPECT_TRUE(claim(0));
+  // The lists drawn anew under a row that still shows the second step: its claim finds nothing to pay.
+  const std::vector<BeanWeekTask> kept = BeanSummerTaskMgr::weeklyTaskBeans();
+  BeanSummerTaskMgr::ClearData();
+  EXPECT_FALSE(claim(1));
+  BeanSummerTaskMgr::weeklyTaskBeans() = kept;
+  for (int step = 1; step < 3; ++step) EXPECT_TRUE(claim(step)) << step;
   EXPECT_FALSE(claim(2));
   EXPECT_FALSE(ClaimSummerTaskStep(SummerTaskTab::Weekly, TaskType::CompleteOrder, 0, {}));
   game_.Kill();
