@@ -11,10 +11,12 @@
 #include "core/requests/progression_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/tables/data_equip.h"
+#include "core/utils/device_utils.h"
 #include "engine/draw/image.h"
 #include "engine/draw/rig.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/motions.h"
+#include "engine/ui/line_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "floor/map/map_mgr.h"
@@ -23,6 +25,7 @@
 #include "shell/audio/audio_mgr.h"
 #include "shell/feedback/mark_ctr.h"
 #include "shell/texts/text.h"
+#include "shell/widgets/ui_utils.h"
 
 namespace ladle::inventory {
 
@@ -39,6 +42,12 @@ constexpr int kPetTab = 3;
 constexpr float kTabScale = 1.2f;
 constexpr float kTabTween = 0.1f;
 constexpr float kMergeButtonRoom = 185;
+constexpr float kTabGapOfThree = 70;
+constexpr float kTabGapOfFour = 26;
+constexpr float kTabGapOfMany = 24;
+constexpr float kTabBarEdge = 25;
+constexpr float kTabBarEdgeOfFew = 18;
+constexpr float kTabBarDepth = 4;
 constexpr float kSmokeSeconds = 2;
 
 core::EquipItems ItemsOfTab(int tab) {
@@ -262,7 +271,10 @@ void EquipPanelItem::OnToggleValueChange(bool isOn, int idx) {
   SetShown("btMergePet", onPets);
   engine::Node& view = Find("viewGrid");
   const float full = Find("viewGridRoom").Size().y;
-  view.SetHeight(onPets ? full - kMergeButtonRoom : full);
+  float height = onPets ? full - kMergeButtonRoom : full;
+  if (core::Utils::CheckDeviceType() == core::Utils::DeviceType::Phone)
+    height -= shell::Utils::ButtonSafeHeight();
+  view.SetHeight(height);
 }
 
 void EquipPanelItem::UpdateTogState(int type) {
@@ -283,6 +295,13 @@ void EquipPanelItem::ShowLayout() {
   for (const SlotRule& slot : kSlots) {
     if (slot.tip) SetShown(std::string(slot.name) + "/goLock", IsLocked(*slot.tip));
   }
+  // Fewer tabs stand further apart.
+  auto& bar = Find<engine::Row>("typeLayoutGroup");
+  bar.SetGap(settings.IsRingUnlock()   ? kTabGapOfMany
+             : settings.IsPet1Unlock() ? kTabGapOfFour
+                                       : kTabGapOfThree);
+  const float edge = settings.IsRingUnlock() && settings.IsNecklaceUnlock() ? kTabBarEdge : kTabBarEdgeOfFew;
+  bar.SetPadding({edge, kTabBarDepth, edge, kTabBarDepth});
 }
 
 void EquipPanelItem::OnClickSlot(int slot) {
