@@ -1,5 +1,8 @@
-// The store's windows played by taps: the speed-up, the pass and the support desk.
+// The store's windows played by taps, and each of them in every language.
+// language.
 #include <fstream>
+
+#include <fmt/format.h>
 
 #include "base/json.h"
 #include "core/billing/billing_manager.h"
@@ -154,6 +157,24 @@ TEST(StoreTest, SheetsFitTheirTextsInEveryLanguage) {
         "wait 0.2\nexpect visible PaySheet/btPay\nexpect visible SupportSheet/btSend\nexpect no-overflow");
     game.Play(
         "back\nwait 0.2\ntap PaySheet/btCancel\nwait 0.2\nexpect gone PaySheet\nexpect gone SupportSheet");
+  }
+}
+
+TEST(StoreTest, WindowsFitTheirTextsInEveryLanguage) {
+  test::PlayedGame game;
+  game.Play("goto 1-4");
+  for (const core::GameLanguage language : core::kSelectableLanguages) {
+    SCOPED_TRACE(static_cast<int>(language));
+    DataMgr::SetGameLanguage(language);
+    for (const char* window : {"ShopWindow", "PiggyBankWindow", "PiggyBankHelpWindow", "StarterPackageWindow",
+                               "AdvancedPackageWindow", "SupremePackageWindow", "NoadsPackageWindow",
+                               "DailyPackageWindow", "DailyOfferWindow", "EventOfferPackageWindow",
+                               "BigEventOfferPackageWindow", "FurTicketPackageWindow", "EventBundlesWindow",
+                               "SpeedUpWindow", "PassWindow", "PurchaseSuccWindow", "RepairPurchaseWindow"}) {
+      SCOPED_TRACE(window);
+      game.Play(
+          fmt::format("open {0}\nwait 1\nexpect visible {0}\nexpect no-overflow\nback\nwait 0.5", window));
+    }
   }
 }
 
