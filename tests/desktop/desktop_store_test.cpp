@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "core/billing/billing_manager.h"
 #include "core/native/native_bridge.h"
+#include "core/notify/change_notify.h"
 #include "desktop/desktop_layer.h"
 #include "desktop/pay_sheet.h"
 #include "engine/components.h"
@@ -127,6 +128,8 @@ TEST_F(DesktopStoreTest, PaySheetShowsTheProductAndRecordsWhatIsPaid) {
 }
 
 TEST_F(DesktopStoreTest, EveryWayOfSayingNoIsAQuitAndAnythingElseAFailure) {
+  int cancels = 0;
+  const auto counted = core::ChangeNotify::Subscribe(core::ChangeNotifys::CancelPurchase, [&] { ++cancels; });
   for (const auto& no : std::vector<std::function<void()>>{
            [] { Tap("PaySheet/btCancel"); }, [] { Tap("PaySheet/ImgShieldBg"); },
            [] { engine::Input().PressKey(engine::Key::Escape); }}) {
@@ -159,6 +162,8 @@ TEST_F(DesktopStoreTest, EveryWayOfSayingNoIsAQuitAndAnythingElseAFailure) {
     EXPECT_THAT(Heard(), ElementsAre("PayFailCallBack " + kPiggySku, HasSubstr(failed)));
   }
   EXPECT_EQ(File(FreeStore::kPurchasesFile), std::nullopt);
+  // The game hears every one of them as a purchase called off.
+  EXPECT_EQ(cancels, 8);
 }
 
 TEST_F(DesktopStoreTest, PaidProductIsReportedAtEveryStartTillTheGameHasGrantedIt) {
