@@ -1,6 +1,7 @@
 // The store's windows played by taps, and each of them in every language.
 // language.
 #include <fstream>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -18,7 +19,9 @@
 #include "desktop/support_desk.h"
 #include "engine/draw/label.h"
 #include "engine/scene/stage.h"
+#include "floor/map/map_mgr.h"
 #include "floor/rules/staff_skills.h"
+#include "floor/visitors/robot_ctr.h"
 #include "inventory/rewards/item_pass_ctr.h"
 #include "played_game.h"
 
@@ -40,6 +43,24 @@ TEST(StoreTest, SpeedUpRunsAMinuteFromItsAdAndSurvivesACrash) {
   EXPECT_EQ(DataMgr::beanPlayer().TodaySpeedUpWatchCount(), 2);
   game.Play("wait 70");
   EXPECT_FLOAT_EQ(floor::GetAdsSpeedUpPercent(), 1);
+}
+
+TEST(StoreTest, RobotStaysForAClaimedSpeedUpAndLeavesWhenItsOfferIsClosedUnclaimed) {
+  test::PlayedGame game;
+  game.Play("goto 1-4");
+  floor::RobotCtr& robot = *floor::MapMgr::Instance()->robotCtr();
+  for (const auto& [close, isClaimed] :
+       {std::pair{"tap SpeedUpWindow/btClaim\nuntil gone SpeedUpWindow 3", true},
+        std::pair{"back\nuntil gone SpeedUpWindow", false}}) {
+    SCOPED_TRACE(close);
+    robot.Show();
+    game.Play(
+        fmt::format("open SpeedUpWindow\nuntil visible SpeedUpWindow/btClaim\nwait 0.5\n{}\nwait 1", close));
+    EXPECT_EQ(DataMgr::beanPlayer().DtSpeedUpTime() > core::NativeBridge::Now(), isClaimed);
+    EXPECT_EQ(robot.isShow(), isClaimed);
+    game.Play("wait 70");
+    EXPECT_FALSE(robot.isShow());
+  }
 }
 
 TEST(StoreTest, SpeedUpWithNoAdReadyShowsTheTipAndChangesNothing) {
