@@ -1,11 +1,15 @@
 // The store's windows played by taps, and each of them in every language.
 // language.
 #include <fstream>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
 #include "base/json.h"
+#include "base/text.h"
 #include "core/billing/billing_manager.h"
 #include "core/data/data_mgr.h"
 #include "core/data/feature_state.h"
@@ -24,6 +28,7 @@
 #include "floor/visitors/robot_ctr.h"
 #include "inventory/rewards/item_pass_ctr.h"
 #include "played_game.h"
+#include "support/native_spy.h"
 
 namespace ladle {
 namespace {
@@ -178,6 +183,32 @@ TEST(StoreTest, SheetsFitTheirTextsInEveryLanguage) {
         "wait 0.2\nexpect visible PaySheet/btPay\nexpect visible SupportSheet/btSend\nexpect no-overflow");
     game.Play(
         "back\nwait 0.2\ntap PaySheet/btCancel\nwait 0.2\nexpect gone PaySheet\nexpect gone SupportSheet");
+  }
+}
+
+// Each offer reports its showing, the click on its row, the purchase and its hiding, with the whole seconds
+// since it was shown; the supreme pack's hiding is not reported.
+TEST(StoreTest, OffersReportTheirLifeInSecondsSinceTheyWereShown) {
+  test::PlayedGame game;
+  game.Play("goto 1-4");
+  for (const auto& [window, purchaseId, isQuitReported] :
+       {std::tuple{"AdvancedPackageWindow", 11, true}, std::tuple{"SupremePackageWindow", 12, false}}) {
+    SCOPED_TRACE(window);
+    test::NativeSpy spy;
+    const std::string sku = core::BillingManager::FindById(purchaseId)->sku;
+    game.Play(
+        fmt::format("open {0}\nuntil visible {0}/btBuy\nwait 3\ntap {0}/btBuy\nuntil visible "
+                    "PaySheet/btPay\nwait 2\ntap PaySheet/btPay\nuntil gone {0}",
+                    window));
+    std::vector<std::string> reports;
+    for (const std::string& call : spy.Take("Event_pop_pack")) {
+      const std::vector<std::string> values = base::Split(call, '|');
+      reports.push_back(fmt::format("{} {}", values.at(values.size() - 3), values.back()));
+      EXPECT_EQ(values.at(values.size() - 2), sku);
+    }
+    std::vector<std::string> expected = {"expo 0", "click 3", "purchase 5"};
+    if (isQuitReported) expected.push_back("quit 5");
+    EXPECT_EQ(reports, expected);
   }
 }
 
