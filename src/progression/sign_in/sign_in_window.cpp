@@ -37,8 +37,9 @@ const char* IconOf(SignInReward reward) {
     case SignInReward::BigBox:
       return "boxes/big";
     case SignInReward::Boost2X:
-    case SignInReward::Boost5X:
       return "icons/bolt";
+    case SignInReward::Boost5X:
+      return "emoji:🚀";
     default:
       return "icons/gift";
   }
