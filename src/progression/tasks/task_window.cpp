@@ -117,6 +117,8 @@ void TaskWindow::OnShowSetData(const Request& /*request*/) {
 
 void TaskWindow::WindowShowed() {
   taskHud_ = DataMgr::updateTaskHud().Connect([this] { RefreshHud(); });
+  // A claim changes the lists without a progress report.
+  taskList_ = TaskMgr::upDataHud().Connect([this] { RefreshHud(); });
   for (const char* page : {"srDaily", "srWeekly"}) Find<engine::ScrollView>(page).SetAxes(false, true);
 }
 
