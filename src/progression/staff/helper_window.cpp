@@ -52,7 +52,7 @@ void ShowHelperEquip(engine::Node& slot, const std::optional<core::EquipAttr>& e
   if (!row) return;
   const auto& look = core::Settings().GetEquipQualitySprites(row->Quality);
   back.SetActive(true);
-  back.Get<engine::Image>()->SetSprite(look.equipBg);
+  back.Get<engine::Image>()->SetSprite(look.equipZbBg);
   slot.Find<engine::Image>("iLvBack").SetSprite(look.equipTopLeftBg);
   slot.Find<engine::Label>("tEquipLv").SetText(std::to_string(equip->lv + 1));
   slot.Find<engine::Image>("iEquipIcon").SetSprite(core::Settings().GetEquipIcon(row->IconName));
