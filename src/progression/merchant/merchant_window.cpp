@@ -36,7 +36,9 @@ void ShowReward(engine::Vec2 from) {
 void MerchantWindow::Initialized() {
   OnClick("btAdsReward", &MerchantWindow::Click_GetFreeGems);
   OnClick("btMedal", [this] { Find<shell::PanelAnimCtr>("viewEventBadges").ShowWindow(true); });
+  OnClick("btCloseMedal", [this] { Find<shell::PanelAnimCtr>("viewEventBadges").CloseWindow(); });
   OnClick("btHelp", [this] { Find<shell::PanelAnimCtr>("viewHelp").ShowWindow(true); });
+  OnClick("btCloseHelp", [this] { Find<shell::PanelAnimCtr>("viewHelp").CloseWindow(); });
   Keep(MerchantMgr::onStockChanged().Connect([this] { BuildCards(); }));
   SetText("tRewardNum", base::Format("x{0}", MerchantMgr::RewardMerchantGems));
   BuildCards();
