@@ -48,6 +48,10 @@ std::optional<int> ParseCommandLine(CLI::App& parser, Options& options, int argc
       ->type_name("N")
       ->check(CLI::Range(1, 65535))
       ->capture_default_str();
+  parser
+      .add_option("--scene", options.scene,
+                  "Opens a developer's scene of the club client instead of the game")
+      ->check(CLI::IsMember({"GuildDemo", "ImScene"}));
   try {
     parser.parse(argc, argv);
     return std::nullopt;

@@ -28,6 +28,8 @@ struct Options {
   // The club service; without it there are no clubs.
   std::string clubsUrl;
   int chatPort = 51419;
+  // A developer's scene of the club client, in place of the game.
+  std::string scene;
 
   std::uint64_t seed = 1;
   std::optional<base::DateTime> now;  // By default the machine's clock.

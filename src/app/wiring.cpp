@@ -1,6 +1,7 @@
 #include "app/wiring.h"
 
 #include "clubs/club_settings.h"
+#include "clubs/demo/register.h"
 #include "clubs/guild_club_state.h"
 #include "clubs/guild_mgr.h"
 #include "clubs/rank_mgr.h"
@@ -12,6 +13,7 @@
 #include "core/native/native_bridge_stub.h"
 #include "desktop/desktop_layer.h"
 #include "engine/components.h"
+#include "engine/templates/scenes.h"
 #include "events/register.h"
 #include "floor/register.h"
 #include "hud/register.h"
@@ -45,7 +47,7 @@ struct Wiring::Parts {
   core::Game game;
 };
 
-Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)) {
+Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)), scene_(options.scene) {
   engine::RegisterComponents();
   shell::RegisterShell();
   floor::RegisterFloor();
@@ -61,6 +63,7 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
     core::WireClubState(clubs::MakeGuildClubState());
     clubs::RegisterClubWindows();
   }
+  clubs::RegisterClubDemos();
 }
 
 Wiring::~Wiring() = default;
@@ -68,6 +71,10 @@ Wiring::~Wiring() = default;
 desktop::DesktopLayer* Wiring::NativeLayer() { return parts_->nativeLayer.get(); }
 
 void Wiring::Launch() {
+  if (!scene_.empty()) {
+    engine::Scenes().Load(scene_, engine::LoadMode::Single);
+    return;
+  }
   if (!shell::LoadScene::CanLoad(shell::SceneName::LoadingHUD)) return;
   // The club's two managers are there before the loading screen asks for them, and stay for the run.
   engine::Node& persistent = shell::FrameworkInit::Launch().GetNode();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/options.h"
 
@@ -16,7 +17,7 @@ class Wiring {
   explicit Wiring(const Options& options);
   ~Wiring();
 
-  // Loads the first scene, which brings up all the rest.
+  // Loads the first scene, which brings up all the rest; or the developer's scene that was asked for.
   void Launch();
   // Null with the stub, which needs no layer behind it.
   desktop::DesktopLayer* NativeLayer();
@@ -25,6 +26,7 @@ class Wiring {
   struct Parts;
 
   std::unique_ptr<Parts> parts_;
+  std::string scene_;
 };
 
 }  // namespace ladle::app

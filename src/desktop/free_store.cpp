@@ -79,10 +79,13 @@ void FreeStore::Ask(const std::string& sku) {
 void FreeStore::Pay(const std::string& sku, const BridgeClass::Reply& reply) {
   std::vector<std::string> history = List(kPurchasesFile);
   history.push_back(sku);
-  std::vector<std::string> undelivered = List(kUndeliveredFile);
-  undelivered.push_back(sku);
-  if (!files_.Write(kPurchasesFile, base::ToJson(history)) ||
-      !files_.Write(kUndeliveredFile, base::ToJson(undelivered))) {
+  const std::vector<std::string> undelivered = List(kUndeliveredFile);
+  std::vector<std::string> waiting = undelivered;
+  waiting.push_back(sku);
+  // Either both files take the purchase or neither does, so nothing is delivered that was declined.
+  if (!files_.Write(kUndeliveredFile, base::ToJson(waiting))) return Decline(sku, reply, kFailed);
+  if (!files_.Write(kPurchasesFile, base::ToJson(history))) {
+    files_.Write(kUndeliveredFile, base::ToJson(undelivered));
     return Decline(sku, reply, kFailed);
   }
   reply("PaySuccessCallBack", sku);

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_mgr.h"
-#include "core/requests/box_requests.h"
-#include "core/requests/requests.h"
 #include "core/tasks/challenge_event_mgr.h"
 #include "engine/scene/stage.h"
 #include "events/challenge/item_challenge_task_ctr.h"
@@ -32,9 +30,10 @@ TEST(ChallengeWindow, AClaimedRowSinksAndTheWindowClosesWithTheChallenge) {
 
   const std::string claim = Rows().Child(0).Find("btGetReward").Path();
   game.Play("tap " + claim + "\nwait 1");
-  // Of its two boxes, one is kept and the other opened, where a box window can open it.
-  const int kept = core::CanOpen<core::OpenBoxRequest>() ? 1 : 2;
+  // Of its two boxes, one is kept and the other opened.
+  constexpr int kept = 1;
   EXPECT_EQ(core::DataMgr::BoxNum(BoxType::SmallBox), kept);
+  game.Play("expect visible OpenBoxWindow");
   game.Play("enter\ntap btChallengeEvent\nuntil visible ChallengeEventWindow\nwait 0.5");
   EXPECT_EQ(RowTask(Rows().ChildCount() - 1), kOpenBoxesTask);
   EXPECT_EQ(ChallengeEventMgr::GetChallengeTaskBean(kOpenBoxesTask)->status, core::TaskStatus::Claimed);

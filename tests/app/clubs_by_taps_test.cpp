@@ -1,5 +1,7 @@
 // The club window played by taps, against the stand-in over loopback.
 #include "club_stand_in.h"
+#include "engine/scene/stage.h"
+#include "engine/ui/scroll_view.h"
 
 namespace ladle {
 namespace {
@@ -93,6 +95,67 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
   const std::string note = founder.journal->received.back()->content;
   EXPECT_THAT(note, testing::HasSubstr(R"("k":"k_msgSalvaged")"));
   EXPECT_THAT(note, testing::HasSubstr(R"("c":200)"));
+}
+
+TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpToTheJoining) {
+  auto& founder = clubs.Player("founder", 5);
+  test::LiveClubs::Must(founder.Await(CLUB_CALL(CreateGuild, {.guildName = "Ladles", .minLevel = 1})));
+  const std::string id = founder.club.GetMyGuildId();
+  const auto season =
+      founder.Await<club_client::SeasonFlagInfo>(CLUB_CALL(SAGetSeasonFlag, "club_season_gp", "founder"))
+          .value;
+  ASSERT_TRUE(season.has_value());
+  test::LiveClubs::Must(founder.Await(CLUB_CALL(SACommitContribute, "club_season_gp",
+                                                static_cast<int>(season->flag), 700, "founder", id, "", "")));
+  game.Play(R"(goto 4-1
+               settle
+               tap btGuild
+               settle
+               tap btJoinClub
+               settle
+               tap itemJoinClub_1/btJoinIn
+               settle
+               back
+               expect text tClubLv Level 3
+               expect text tRewardLv Level 4
+               tap btHelpRewards
+               until visible GuildRewardsWindow 3
+               expect visible itemGuildRewards_2/iMask
+               expect visible itemGuildRewards_3/iMask
+               expect gone itemGuildRewards_4/iMask)");
+  const auto& rows = engine::StageRoot().Find<engine::ScrollView>("GuildRewardsWindow/scrollRect").Content();
+  EXPECT_EQ(rows.Children().size(), 49);
+}
+
+TEST(ClubDemoScene, SignsInAndListsTheClubsThatTheLevelMeets) {
+  test::ClubStandIn clubs(/*sample=*/true);
+  app::Options options = clubs.GameOptions();
+  options.scene = "GuildDemo";
+  test::PlayedGame game(options);
+  game.Play(R"(until visible btInitSDK 5
+               tap btInitSDK
+               expect text tipText 初始化未设置用户,请输入用户id
+               tap inputUserid
+               type demo
+               tap inputUserName
+               type Demo
+               tap inputUserLevel
+               type 3
+               tap btInitSDK
+               settle
+               expect text userInfo UID:demo U_NAME:Demo 玩家身份:非公会玩家
+               tap btgetRecommandGuild
+               settle
+               tap btsearchGuild
+               expect text tipText 请在搜索key中输入公会id
+               tap inputKey
+               type 100002
+               tap btapplyToJoinGuild2
+               settle
+               expect text tipText 直接进入公会成功
+               tap btstartGuildInit
+               settle
+               expect text userInfo UID:demo U_NAME:Demo 玩家身份:100002公会玩家)");
 }
 
 }  // namespace

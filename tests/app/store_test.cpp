@@ -44,7 +44,8 @@ TEST(StoreTest, SpeedUpWithNoAdReadyShowsTheTipAndChangesNothing) {
   game.Play(
       "goto 1-4\nfault IsRewardAdLoaded fail\nopen SpeedUpWindow\nuntil visible SpeedUpWindow/btClaim\nwait "
       "0.5");
-  game.Play("tap SpeedUpWindow/btClaim\nwait 1\nexpect visible SpeedUpWindow");
+  game.Play("tap SpeedUpWindow/btClaim\nwait 0.3\nexpect text Toast/tInfo No ad is ready. Try again soon!");
+  game.Play("wait 1\nexpect visible SpeedUpWindow");
   EXPECT_EQ(DataMgr::beanPlayer().TodaySpeedUpWatchCount(), 3);
   EXPECT_FLOAT_EQ(floor::GetAdsSpeedUpPercent(), 1);
 }

@@ -259,6 +259,19 @@ TEST_F(GuildMgrTest, APresidentWhoLeavesHandsTheClubOnOrAloneDismissesIt) {
       << "dismissed";
 }
 
+TEST_F(GuildMgrTest, WithTheServiceGoneARefreshSaysSoOnceAndTheGameGoesOn) {
+  auto& founder = game.Other("founder");
+  JoinOthers(founder, 300);
+  int errors = 0;
+  const auto handler = core::HandleRequest<core::GuildErrorRequest>([&](const auto&) { ++errors; });
+  game.clubs.server.reset();
+  game.mgr->InitGuild();
+  game.Settle();
+  EXPECT_EQ(errors, 1);
+  EXPECT_TRUE(core::Club().IsMember()) << "what was known stays";
+  game.Frames(60);
+}
+
 TEST_F(GuildMgrTest, MembersWithAnUnreadableProfileStillHaveARow) {
   auto& founder = game.Other("founder");
   JoinOthers(founder, 0);

@@ -18,6 +18,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
 #include "shell/register.h"
+#include "support/full_disk.h"
 #include "support/temp_folder.h"
 #include "support/test_game.h"
 
@@ -146,6 +147,15 @@ TEST_F(DesktopStoreTest, EveryWayOfSayingNoIsAQuitAndAnythingElseAFailure) {
   Pay(kPiggySku);
   EXPECT_THAT(Heard(), ElementsAre("PayFailCallBack " + kPiggySku, HasSubstr(failed)));
   EXPECT_EQ(Sheet("PaySheet"), nullptr);
+  Layer().SetFault("OnPay", Fault::None);
+  {
+    // A purchase that cannot be written down is not taken.
+    const test::FullDisk full(0);
+    Pay(kPiggySku);
+    game.Run(0.1);
+    Tap("PaySheet/btPay");
+    EXPECT_THAT(Heard(), ElementsAre("PayFailCallBack " + kPiggySku, HasSubstr(failed)));
+  }
   EXPECT_EQ(File(FreeStore::kPurchasesFile), std::nullopt);
 }
 

@@ -257,9 +257,8 @@ TEST_F(Service, NewDishesAreOrderedFirstAndAnOverAskedOneIsAvoided) {
 TEST_F(Service, AGuestOrdersAgainOnceAndWithoutAWaiter) {
   OpenDesks(kTable);
   BuyMachines(1);
-  // Four times a chance of 30 percent, the new hat in place of the cap that a new player wears.
-  for (const core::EquipItem& worn : DataMgr::beanEquip().GetAllEquips())
-    worn->isEquip = core::EquipSlot::None;
+  // Four times a chance of 30 percent, worn in four slots; the starting hat makes room.
+  DataMgr::beanEquip().GetAllEquipBeans().front()->isEquip = core::EquipSlot::None;
   for (const int id : {1, 2, 3, 5}) {
     DataMgr::beanEquip().AddNewEquip({.id = id,
                                       .type = static_cast<core::EquipType>(id % 3),

@@ -14,6 +14,7 @@
 #include "inventory/equipment/view_merge_pet_ctr.h"
 #include "inventory/inventory_test.h"
 #include "shell/windows/back_key.h"
+#include "shell/windows/window.h"
 
 namespace ladle::inventory {
 namespace {
@@ -77,6 +78,24 @@ TEST_F(EquipmentTest, ABoxOpenedUnderAChosenBaseReleasesEverySlotBeforeTheCellsA
   EXPECT_TRUE(Shows(view, "viewWaitSelectInfo"));
   EXPECT_EQ(view.Find("scrollRect/content").ChildCount(), 4);
   EXPECT_FALSE(merge.CheckCanMerge());
+}
+
+TEST_F(EquipmentTest, AnEggThatIsNotThePlayersShowsWithoutButtons) {
+  engine::Node& window = MakeWindow("EquipInfoWindow");
+  const core::EquipItem egg =
+      Own({.id = 1001, .quality = core::EquipQuality::Rare, .type = EquipType::EquipEgg});
+  core::Open(core::EquipInfoRequest{.item = egg, .isShowBtn = true});
+  Settle();
+  EXPECT_TRUE(Shows(window, "eggBtGroup"));
+  window.Get<shell::Window>()->CloseWindow();
+  Settle();
+
+  // Hatched already: the egg has left the inventory, and a cell that still shows it cannot hatch it again.
+  DataMgr::beanEquip().RemoveEquip(egg);
+  core::Open(core::EquipInfoRequest{.item = egg, .isShowBtn = true});
+  Settle();
+  EXPECT_TRUE(Shows(window, "viewEggInfo"));
+  EXPECT_FALSE(Shows(window, "eggBtGroup"));
 }
 
 TEST_F(EquipmentTest, AHatchedPetIsRevealedFromAnEggOfItsQualityWithTheBackKeyHeld) {

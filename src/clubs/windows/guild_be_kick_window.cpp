@@ -10,6 +10,12 @@
 
 namespace ladle::clubs {
 
+void GuildBeKickWindow::Load(const engine::Attributes& attributes) {
+  BaseWindow::Load(attributes);
+  oneRowCountHeight_ = attributes.Float("oneRowCountHeight", oneRowCountHeight_);
+  twoRowCountHeight_ = attributes.Float("twoRowCountHeight", twoRowCountHeight_);
+}
+
 void GuildBeKickWindow::Initialized() { OnClick("btComfirm", &GuildBeKickWindow::Click_Comfirm); }
 
 void GuildBeKickWindow::OnShowSetData(const Request& request) {
@@ -25,6 +31,7 @@ void GuildBeKickWindow::OnShowSetData(const Request& request) {
   while (row < kRows) Find(fmt::format("itemGuildRewards_{}", ++row)).SetActive(false);
   SetShown("goInfo", request.rewards.empty());
   SetShown("goScroll", !request.rewards.empty());
+  Find("Panel").SetHeight(request.rewards.size() < 4 ? oneRowCountHeight_ : twoRowCountHeight_);
 }
 
 void GuildBeKickWindow::WindowHided() { shell::BackKey::SetCantUseBackspaceClose(false); }

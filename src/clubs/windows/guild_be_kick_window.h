@@ -7,8 +7,10 @@
 
 namespace ladle::clubs {
 
+// Attributes: oneRowCountHeight, twoRowCountHeight, the panel's height for fewer than 4 rewards and for more.
 class GuildBeKickWindow : public shell::BaseWindow<GuildBeKickWindow, core::GuildBeKickRequest> {
  protected:
+  void Load(const engine::Attributes& attributes) override;
   void Initialized() override;
   void OnShowSetData(const Request& request) override;
   void WindowHided() override;
@@ -18,6 +20,8 @@ class GuildBeKickWindow : public shell::BaseWindow<GuildBeKickWindow, core::Guil
 
   static constexpr int kRows = 13;
   bool isClaiming_ = false;
+  float oneRowCountHeight_ = 960;
+  float twoRowCountHeight_ = 1200;
 };
 
 }  // namespace ladle::clubs

@@ -21,7 +21,9 @@ std::optional<std::pair<TaskRewardType, int>> RewardOf(const Row* row) {
   return std::pair{static_cast<TaskRewardType>(row->RewardType), row->RewardValue};
 }
 
-void Grant(TaskClaim& claim, TaskList list) {
+}  // namespace
+
+void GrantTaskReward(TaskClaim& claim, OrkGemType gemSource) {
   using enum TaskRewardType;
   switch (claim.type) {
     case Gold:
@@ -31,8 +33,7 @@ void Grant(TaskClaim& claim, TaskList list) {
     case Gems:
       DataMgr::SetPlayerGems(DataMgr::PlayerGems() + claim.value);
       ChangeNotify::OnDataChangeHandle(ChangeNotifys::GemChange);
-      OrkMgr::Event_gem_get(list == TaskList::Weekly ? OrkGemType::weekly_task : OrkGemType::daily_task,
-                            claim.value);
+      OrkMgr::Event_gem_get(gemSource, claim.value);
       break;
     case SmallBox:
       claim.boxOpened = AddBoxes(BoxType::SmallBox, claim.value, /*isOpenOne=*/true);
@@ -57,8 +58,6 @@ void Grant(TaskClaim& claim, TaskList list) {
   }
 }
 
-}  // namespace
-
 Long3 TaskRewardGold(int value) {
   return DataMgr::HasChapter() ? DataMgr::beanChapter().GetAllFoodIncome() * value : Long3{};
 }
@@ -75,7 +74,7 @@ std::optional<TaskClaim> ClaimTask(TaskList list, int taskId) {
   // The record is marked first, as the header's advance below may redraw the rows.
   task->status = TaskStatus::Claimed;
   TaskClaim claim{.type = reward->first, .value = reward->second};
-  Grant(claim, list);
+  GrantTaskReward(claim, isWeekly ? OrkGemType::weekly_task : OrkGemType::daily_task);
   TaskMgr::UpdateTask(TaskType::Header, 1, list, /*isEqual=*/false, /*isSave=*/false);
   TaskMgr::UpdateTaskProgress();
   TaskMgr::SaveTaskBean();

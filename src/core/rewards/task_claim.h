@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "core/analytics/analytics_codes.h"
 #include "core/codes/task_type.h"
 #include "core/numbers/long3.h"
 #include "core/records/bean_equip.h"
@@ -31,6 +32,10 @@ struct TaskClaim {
 
 // The gold of a gold reward: the income of every dish of the restaurant times the value.
 Long3 TaskRewardGold(int value);
+
+// Credits the reward of `claim`'s code and value, and fills in what it gave. Gems are reported as from
+// `gemSource`. A box reward opens one of its boxes at once, where a box window can.
+void GrantTaskReward(TaskClaim& claim, OrkGemType gemSource);
 
 // Only a completed task of the list can be claimed. The reward is credited, the task marked claimed, the
 // list's header advanced, and the tasks and the player's records saved together. An equipment reward asks for

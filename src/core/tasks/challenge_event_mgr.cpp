@@ -1,13 +1,9 @@
 #include "core/tasks/challenge_event_mgr.h"
 
-#include "core/analytics/ork_mgr.h"
-#include "core/boxes/equip_grants.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
-#include "core/notify/change_notify.h"
 #include "core/records/bean_player.h"
-#include "core/rewards/reward_slot.h"
 #include "core/tasks/task_board.h"
 #include "core/utils/find_first.h"
 #include "engine/runtime/service.h"
@@ -82,34 +78,7 @@ std::optional<TaskClaim> ChallengeEventMgr::Claim(int taskId) {
   record->status = TaskStatus::Claimed;
 
   TaskClaim claim{.type = static_cast<TaskRewardType>(task->RewardType), .value = task->RewardValue};
-  using enum TaskRewardType;
-  switch (claim.type) {
-    case Gold:
-      claim.gold = TaskRewardGold(claim.value);
-      if (DataMgr::HasChapter()) DataMgr::SetPlayerGold(DataMgr::PlayerGold() + claim.gold);
-      break;
-    case Gems:
-      DataMgr::SetPlayerGems(DataMgr::PlayerGems() + claim.value);
-      ChangeNotify::OnDataChangeHandle(ChangeNotifys::GemChange);
-      OrkMgr::Event_gem_get(OrkGemType::challeng_task, claim.value);
-      break;
-    case SmallBox:
-    case BigBox:
-      claim.boxOpened = AddBoxes(claim.type == SmallBox ? BoxType::SmallBox : BoxType::BigBox, claim.value,
-                                 /*isOpenOne=*/true);
-      break;
-    case Boost2X:
-      DataMgr::beanPlayer().SetPur2XBoostTime(claim.value);
-      break;
-    case Boost5X:
-      DataMgr::beanPlayer().SetPur5XBoostTime(claim.value);
-      break;
-    case RareEquip:
-    case EpicEquip:
-      claim.item = GrantRandomEquip(claim.type == RareEquip ? EquipQuality::Rare : EquipQuality::Epic,
-                                    /*atInitialLevel=*/true);
-      break;
-  }
+  GrantTaskReward(claim, OrkGemType::challeng_task);
   SaveTaskBean();
   DataMgr::beanPlayer().Save();
   UpdateTaskProgress();

@@ -175,6 +175,8 @@ void GameEventWindow::Timer() {
     return;
   }
   const std::string span = core::Utils::GetFormatTime(tempTime_);
+  // Before it opens, the time to its start stands under its picture.
+  SetShown("tTimes", phase != EventPhase::Preview);
   SetText("tTimes", shell::Text("k_eventEndInfo", span));
   SetText("tEventStartTime", span);
 }

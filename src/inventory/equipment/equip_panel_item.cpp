@@ -11,6 +11,7 @@
 #include "core/requests/progression_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/tables/data_equip.h"
+#include "core/utils/device_utils.h"
 #include "engine/draw/image.h"
 #include "engine/draw/rig.h"
 #include "engine/templates/templates.h"
@@ -23,6 +24,7 @@
 #include "shell/audio/audio_mgr.h"
 #include "shell/feedback/mark_ctr.h"
 #include "shell/texts/text.h"
+#include "shell/widgets/ui_utils.h"
 
 namespace ladle::inventory {
 
@@ -262,7 +264,10 @@ void EquipPanelItem::OnToggleValueChange(bool isOn, int idx) {
   SetShown("btMergePet", onPets);
   engine::Node& view = Find("viewGrid");
   const float full = Find("viewGridRoom").Size().y;
-  view.SetHeight(onPets ? full - kMergeButtonRoom : full);
+  float height = onPets ? full - kMergeButtonRoom : full;
+  if (core::Utils::CheckDeviceType() == core::Utils::DeviceType::Phone)
+    height -= shell::Utils::ButtonSafeHeight();
+  view.SetHeight(height);
 }
 
 void EquipPanelItem::UpdateTogState(int type) {

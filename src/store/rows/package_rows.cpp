@@ -18,7 +18,10 @@
 #include "core/utils/time_utils.h"
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
+#include "engine/tween/motions.h"
 #include "engine/ui/button.h"
+#include "shell/feedback/fly_target.h"
+#include "shell/feedback/ui_fly_mgr.h"
 #include "shell/texts/my_text.h"
 #include "shell/windows/base_window.h"
 
@@ -30,6 +33,8 @@ using core::ProductType;
 constexpr int kStarterPack = 10;
 constexpr int kEquipmentEntry = -1;
 constexpr auto kStarterWarning = base::TimeSpan::FromHours(4);
+constexpr float kCardFlightScale = 0.3f;
+constexpr float kCardFlightSeconds = 1;
 
 // The events' names in their pictures, by event index.
 constexpr const char* kEventNames[] = {"mori", "farm", "magic", "fleurine", "summer"};
@@ -159,6 +164,25 @@ void ItemEquipPackagePurchaseCtr::RefreshTimer() {
   Invoke(0, [] { shell::Close<core::StarterPackageRequest>(); });
   SetActive(false);
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::OkPurchaseSuccess);
+}
+
+// The card's copy flies to the equipment button, where the item now is.
+void ItemEquipPackagePurchaseCtr::PurchaseSucc() {
+  engine::Node* card = GetNode().TryFind("iEquipBack");
+  const auto uiFly = shell::UIFlyMgr::Instance();
+  if (ShopData() && core::TypeOf(*ShopData()) == ProductType::Pack && card && uiFly &&
+      shell::FlyTarget::IsShown(shell::FlyPlace::Equip)) {
+    engine::Node& copy = card->Clone(&uiFly->GetNode(), true);
+    copy.SetPosition(card->Position());
+    if (auto* button = copy.Get<engine::Button>()) button->SetInteractable(false);
+    const engine::Vec2 target = shell::FlyTarget::At(shell::FlyPlace::Equip)->GetNode().Position();
+    engine::ScaleTo(copy, kCardFlightScale, kCardFlightSeconds);
+    engine::MoveTo(copy, target, kCardFlightSeconds)
+        .OnComplete([handle = engine::Handle<engine::Node>(&copy)] {
+          if (handle) handle->Destroy();
+        });
+  }
+  UpdateHud();
 }
 
 // A plain view of the item, with nothing to do to it.

@@ -58,6 +58,7 @@ class ItemEquipPackagePurchaseCtr : public PurchaseRow {
  protected:
   void OnEnable() override;
   void SetData() override;
+  void PurchaseSucc() override;
 
  private:
   void RefreshTimer();
