@@ -1,5 +1,7 @@
 #include "progression/merchant/merchant_window.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/calendar/merchant_mgr.h"
@@ -55,6 +57,8 @@ void MerchantWindow::BuildCards() {
   for (const core::BeanEventBadges& record : core::GameEventMgr::EventBadgesList()) {
     engine::Instantiate("ItemBadgesCtr", badges, false).Get<ItemBadgesCtr>()->SetData(record);
   }
+  const auto& rows = badges.Children();
+  SetShown("tNoMedals", std::ranges::none_of(rows, [](const auto& row) { return row->IsActive(); }));
 }
 
 void MerchantWindow::OnShowSetData(const Request& /*request*/) {
