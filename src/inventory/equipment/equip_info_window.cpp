@@ -81,7 +81,8 @@ void EquipInfoWindow::OnShowSetData(const Request& request) {
       SetShown("viewPetInfo", true);
       break;
     case EquipType::EquipEgg: {
-      SetShown("eggBtGroup", own);
+      // The egg help is for anyone's egg; feeding and hatching only for the player's own.
+      SetShown("eggBtGroup", true);
       SetShown("viewEggInfo", true);
       const core::EquipQualitySprites& look = core::Settings().GetEquipQualitySprites(equipAttr_->quality);
       std::string quality = shell::Text(look.qualityKey);
@@ -193,8 +194,9 @@ void EquipInfoWindow::UpdateEggInfo() {
   const bool full = progress.fill >= 1;
   auto& feed = Find<shell::MyButton>("btFeedEgg");
   feed.SetInteractable(DataMgr::PlayerPetFoods() > 0);
-  SetShown("btFeedEgg", !full);
-  SetShown("btHatchEgg", full);
+  const bool own = IsOwn();
+  SetShown("btFeedEgg", own && !full);
+  SetShown("btHatchEgg", own && full);
   SetText("tEggExp", full ? shell::Text("k_max") : progress.text);
 }
 
