@@ -13,6 +13,7 @@
 #include "core/settings/game_setting.h"
 #include "core/tables/data_equip.h"
 #include "engine/draw/label.h"
+#include "engine/text/letter_case.h"
 #include "engine/ui/slider.h"
 #include "floor/map/map_mgr.h"
 #include "inventory/equipment/equip_panel_item.h"
@@ -85,12 +86,7 @@ void EquipInfoWindow::OnShowSetData(const Request& request) {
       SetShown("eggBtGroup", true);
       SetShown("viewEggInfo", true);
       const core::EquipQualitySprites& look = core::Settings().GetEquipQualitySprites(equipAttr_->quality);
-      std::string quality = shell::Text(look.qualityKey);
-      if (quality.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz") ==
-          std::string::npos) {
-        for (char& letter : quality)
-          letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-      }
+      const std::string quality = engine::LowerCase(shell::Text(look.qualityKey));
       SetText("tEggInfo",
               shell::Text("k_petHatchInfo", "<color=#" + HexOf(look.cQuality) + ">" + quality + "</color>"));
       SetShown("QualityLv", false);
