@@ -1,5 +1,7 @@
 #include "hud/main/adventure_bar.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "core/calendar/adventure_mgr.h"
 #include "core/notify/change_notify.h"
@@ -35,7 +37,9 @@ engine::Routine AdventureBar::RunClock() {
   for (double elapsed = 0; !isDecided_; elapsed += engine::Time().Delta()) {
     const base::TimeSpan left =
         core::AdventureMgr::SpAdventureChallengeTime() - base::TimeSpan::FromSeconds(elapsed);
-    SetText("tAdventureTimer", core::Utils::GetFormatTime(left));
+    // A clock counts down whole seconds: the full time shows until its first second has gone.
+    SetText("tAdventureTimer",
+            core::Utils::GetFormatTime(base::TimeSpan::FromSeconds(std::ceil(left.TotalSeconds()))));
     if (left.TotalSeconds() <= 0) {
       isDecided_ = true;
       base::LogInfo("失败!!!!!!");
