@@ -110,7 +110,9 @@ void SupportDesk::Write(const base::Json& desk) {
 
 int SupportDesk::Unread() const {
   int unread = 0;
-  for (const base::Json& answer : Read()["answers"].Items()) unread += IsRead(answer) ? 0 : 1;
+  // Held here: a loop over a part of a temporary would outlive it.
+  const base::Json desk = Read();
+  for (const base::Json& answer : desk["answers"].Items()) unread += IsRead(answer) ? 0 : 1;
   return unread;
 }
 

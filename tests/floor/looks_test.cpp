@@ -59,6 +59,13 @@ TEST_F(Looks, IdleStaffStandBesideACrateThatWaitsForATap) {
   for (int draw = 0; draw < 50; ++draw) EXPECT_GE(std::abs(Map().GetRandomPos().x), 1) << draw;
 }
 
+TEST_F(Looks, IdleStaffStandApart) {
+  Load();
+  const Vec2 standing{0.5f, 0.5f};
+  Map().Staff().myPlayer().SetPosition(standing);
+  for (int draw = 0; draw < 50; ++draw) EXPECT_GE(Distance(Map().GetRandomPos(), standing), 0.7f) << draw;
+}
+
 TEST_F(Looks, TheCookingRingKeepsClearOfTheLevelPill) {
   OpenDesks(test::kTable);
   BuyMachines(1, 2);

@@ -98,6 +98,21 @@ TEST_F(EquipmentTest, AnEggThatIsNotThePlayersShowsWithoutButtons) {
   EXPECT_FALSE(Shows(window, "eggBtGroup"));
 }
 
+TEST_F(EquipmentTest, APreviewedBlueprintMarksEachPieceThatARealItemAnswers) {
+  Own({.id = 201, .quality = core::EquipQuality::Epic});
+  Own({.id = 101, .quality = core::EquipQuality::Rare});
+  Own({.id = 101, .lv = core::kBlueprintLv, .quality = core::EquipQuality::Rare});
+  engine::Node& window = MakeWindow("EquipPreInfoWindow");
+  core::Open(core::EquipPreInfoRequest{
+      {.id = 302, .lv = core::kBlueprintLv, .quality = core::EquipQuality::Legendary}});
+  Settle();
+  ASSERT_TRUE(Shows(window, "viewForge"));
+  EXPECT_TRUE(Shows(window, "need0/owned") && Shows(window, "need1/owned"));
+  EXPECT_FALSE(Shows(window, "need2/owned") || Shows(window, "need3"));
+  EXPECT_EQ(TextOf(window, "tStartLv"), "Level 1");
+  EXPECT_EQ(TextOf(window, "tMaxLv"), "Level 50");
+}
+
 TEST_F(EquipmentTest, AHatchedPetIsRevealedFromAnEggOfItsQualityWithTheBackKeyHeld) {
   engine::Node& window = MakeWindow("HatchEggWindow");
   const EquipAttr pet{.id = 2004, .quality = core::EquipQuality::Rare, .type = EquipType::EquipPet};

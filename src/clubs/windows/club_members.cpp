@@ -1,5 +1,7 @@
 #include "clubs/windows/club_members.h"
 
+#include "base/errors.h"
+#include "base/json_mapping.h"
 #include "club_client/protocol/wire.h"
 #include "shell/texts/text.h"
 
@@ -26,6 +28,36 @@ std::string CityText(const std::optional<base::Json>& profile) {
     text += " / " + shell::Text("k_endlessMode") + " " + endless->ToString();
   }
   return text;
+}
+
+namespace {
+
+std::optional<core::EquipAttr> ItemOf(const base::Json& profile, const char* key) {
+  const base::Json* text = profile.Find(key);
+  if (!text || !text->IsString()) return std::nullopt;
+  try {
+    core::EquipAttr item;
+    base::ReadJson(base::Json::Parse(text->AsString()), item);
+    return item;
+  } catch (const base::FormatError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+core::BeanHelper AvatarOf(const std::string& name, const std::optional<base::Json>& profile) {
+  core::BeanHelper avatar{.name = name};
+  if (!profile) return avatar;
+  if (const base::Json* sex = profile->Find("sex"); sex && sex->IsNumber())
+    avatar.sex = sex->AsInt() == 1 ? 1 : 0;
+  avatar.hat = ItemOf(*profile, "hat");
+  avatar.clothing = ItemOf(*profile, "clothing");
+  avatar.hand = ItemOf(*profile, "handL");
+  avatar.hand2 = ItemOf(*profile, "handR");
+  avatar.ring = ItemOf(*profile, "ring");
+  avatar.necklace = ItemOf(*profile, "necklace");
+  return avatar;
 }
 
 }  // namespace ladle::clubs

@@ -4,6 +4,7 @@
 #include "clubs/windows/club_members.h"
 #include "clubs/windows/guild_window.h"
 #include "core/notify/change_notify.h"
+#include "floor/actors/outfits.h"
 #include "shell/texts/text.h"
 #include "shell/windows/panel_anim_ctr.h"
 
@@ -28,6 +29,7 @@ void ViewMemberInfoCtr::ShowWindow(const MyPlayerInfo& member) {
   const auto mgr = GuildMgr::Instance();
   const bool isSelf = mgr && mgr->Agent() && member.userId == mgr->Agent()->GetUserId();
   SetText("tHelperName", member.userName);
+  Find<floor::HelperEquipCtr>("memberEquipCtr").SetSkin(AvatarOf(member.userName, member.extendInfo));
   SetText("tRole", shell::Text(RoleKey(member.role)));
   SetText("tCity", CityText(member.extendInfo));
   SetText("tContribute", fmt::format("{} xp", member.contribute));

@@ -4,6 +4,16 @@
 
 namespace ladle::engine {
 
+void LineLayout::SetGap(float gap) {
+  gap_ = gap;
+  GetNode().InvalidateLayout();
+}
+
+void LineLayout::SetPadding(const Insets& padding) {
+  padding_ = padding;
+  GetNode().InvalidateLayout();
+}
+
 void LineLayout::Load(const Attributes& attributes) {
   using enum Align;
   gap_ = attributes.Float("gap");

@@ -15,6 +15,8 @@ namespace ladle::engine {
 class LineLayout : public Layout {
  public:
   std::optional<Vec2> Measure(float maxWidth) override;
+  void SetGap(float gap);
+  void SetPadding(const Insets& padding);
 
  protected:
   enum class Align { Start, Center, End, Stretch, Spread };

@@ -1,6 +1,8 @@
 #include "floor/map/map_mgr.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/utils/random_utils.h"
 #include "engine/math/screen.h"
@@ -17,6 +19,9 @@ namespace {
 // Half a crate and half a person.
 constexpr float kBesideABox = 1.3f;
 constexpr float kPersonHeight = 1.35f;
+
+// How far apart idle staff stand.
+constexpr float kElbowRoom = 0.9f;
 
 // Whoever stands just below a box is drawn in front of it, and hides it from the player who is to tap it.
 Vec2 StepAside(Vec2 spot, Vec2 box) {
@@ -56,8 +61,25 @@ PetBonus MapMgr::ActivePetBonus() {
   return map ? map->Pets().Bonus() : PetBonus{};
 }
 
+// Where the floor leaves a choice, a spot where nobody else stands already. The other spots tried are found
+// from the one drawn, so that idle staff take no more of the game's random numbers than they did.
 Vec2 MapMgr::GetRandomPos() const {
-  Vec2 spot = core::Utils::GetRandomBoxLocation(randomRegion_);
+  const std::vector<PlayerCtr*> staff = GetNode().GetAll<PlayerCtr>();
+  const auto isFree = [&staff](Vec2 spot) {
+    return std::ranges::none_of(staff, [spot](const PlayerCtr* worker) {
+      return worker->GetNode().IsActiveInHierarchy() && Distance(worker->Position(), spot) < kElbowRoom;
+    });
+  };
+  const Vec2 drawn = core::Utils::GetRandomBoxLocation(randomRegion_);
+  const float middle = (randomRegion_.min.x + randomRegion_.max.x) / 2;
+  for (const float x : {drawn.x, 2 * middle - drawn.x, drawn.x + kElbowRoom, drawn.x - kElbowRoom}) {
+    const Vec2 spot = Placed({std::clamp(x, randomRegion_.min.x, randomRegion_.max.x), drawn.y});
+    if (isFree(spot)) return spot;
+  }
+  return Placed(drawn);
+}
+
+Vec2 MapMgr::Placed(Vec2 spot) const {
   for (const MachineCtr* machine : orders_.Machines()) {
     if (machine->IsLockShown()) spot = StepAside(spot, machine->GetNode().Position());
     for (const CookTableCtr* table : machine->cookTableCtrs()) {

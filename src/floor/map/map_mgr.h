@@ -29,7 +29,7 @@ class MapMgr : public engine::Component, public engine::Singleton<MapMgr> {
   LnvestorCtr* lnvestorCtr() const { return visitors_->lnvestorCtr(); }
   RobotCtr* robotCtr() const { return visitors_->robotCtr(); }
 
-  // Somewhere for idle staff to stand, clear of the crates and boxes that wait for a tap.
+  // Somewhere for idle staff to stand, clear of the crates and boxes that wait for a tap, and of each other.
   Vec2 GetRandomPos() const;
 
   bool isShowSnow() const { return isShowSnow_; }
@@ -45,6 +45,8 @@ class MapMgr : public engine::Component, public engine::Singleton<MapMgr> {
   void Bind() override;
 
  private:
+  // Out of the way of the crates and boxes, on open floor.
+  Vec2 Placed(Vec2 spot) const;
   OrderBook orders_;
   GuestSpawner* spawner_ = nullptr;
   StaffRoster* staff_ = nullptr;

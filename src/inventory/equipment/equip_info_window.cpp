@@ -105,8 +105,7 @@ void EquipInfoWindow::OnShowSetData(const Request& request) {
 
 void EquipInfoWindow::RefreshHud() {
   const bool due = guide::GuideEquipUpgrade.Get() >= 0 && guide::GuideEquip.Get() == 2;
-  SetShown("btLvUp",
-           due && equipAttr_ && equipAttr_->lv >= 0 && equipAttr_->lv < DataMgr::dataEquip().equipMaxLv());
+  SetShown("btLvUp", due);
   SetShown("guideUpgradeArrow", due && guide::GuideEquipUpgrade.Get() == 0);
   if (!equipAttr_) return;
   if (equipAttr_->type == EquipType::EquipEgg) UpdateEggInfo();
@@ -132,7 +131,8 @@ void EquipInfoWindow::ShowHeader(const core::GameDatas::Equip& row, core::EquipQ
 
 void EquipInfoWindow::ShowSkillLines(const core::GameDatas::Equip& row, bool fromFirst) const {
   const auto skills = DataMgr::dataEquip().GetEquipSkills(row.Group);
-  if (skills.empty()) return SetText("tInfo1", shell::Text(fromFirst ? "" : "k_startItemInfo"));
+  if (skills.empty())
+    return SetText(fromFirst ? "tPetInfo1" : "tInfo1", fromFirst ? "" : shell::Text("k_startItemInfo"));
   std::string lines;
   const int staff = floor::MapMgr::EmployeeCount();
   for (const core::EquipSkillSumm& pair : skills.subspan(fromFirst ? 0 : 1)) {

@@ -25,7 +25,10 @@ using core::EquipQuality;
 
 constexpr int kClubBox = 110;
 constexpr int kEventBoxes[] = {106, 107, 108, 109, 112};
-constexpr int kPieceSlots = 6;
+constexpr std::size_t kPieceSlots = 6;
+// Six pieces take smaller slots to share the row.
+constexpr float kPiece = 120;
+constexpr float kSmallPiece = 100;
 constexpr float kLongestNameBack = 620;
 constexpr float kNameBackPadding = 60;  // both sides of the name
 
@@ -112,11 +115,13 @@ void EquipPreInfoWindow::UpdateInfo(const core::EquipAttr& item) const {
 
 void EquipPreInfoWindow::UpdateBlueprintInfo(const core::EquipAttr& item) const {
   const std::vector<core::ForgeNeed> needs = core::GetForgeNeeds(item.id);
-  for (int index = 0; index < kPieceSlots; ++index) {
+  for (int index = 0; index < static_cast<int>(kPieceSlots); ++index) {
     const std::string slot = "need" + std::to_string(index);
     const bool shown = index < static_cast<int>(needs.size());
     SetShown(slot, shown);
     if (!shown) continue;
+    const float side = needs.size() == kPieceSlots ? kSmallPiece : kPiece;
+    Find(slot).SetSize({side, side});
     const core::GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(needs[index].id);
     const core::EquipQuality quality = needs[index].owned ? needs[index].owned->quality
                                        : row              ? row->Quality

@@ -16,6 +16,7 @@
 #include "engine/draw/rig.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/motions.h"
+#include "engine/ui/line_layout.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "floor/map/map_mgr.h"
@@ -41,6 +42,12 @@ constexpr int kPetTab = 3;
 constexpr float kTabScale = 1.2f;
 constexpr float kTabTween = 0.1f;
 constexpr float kMergeButtonRoom = 185;
+constexpr float kTabGapOfThree = 70;
+constexpr float kTabGapOfFour = 26;
+constexpr float kTabGapOfMany = 24;
+constexpr float kTabBarEdge = 25;
+constexpr float kTabBarEdgeOfFew = 18;
+constexpr float kTabBarDepth = 4;
 constexpr float kSmokeSeconds = 2;
 
 core::EquipItems ItemsOfTab(int tab) {
@@ -288,6 +295,13 @@ void EquipPanelItem::ShowLayout() {
   for (const SlotRule& slot : kSlots) {
     if (slot.tip) SetShown(std::string(slot.name) + "/goLock", IsLocked(*slot.tip));
   }
+  // Fewer tabs stand further apart.
+  auto& bar = Find<engine::Row>("typeLayoutGroup");
+  bar.SetGap(settings.IsRingUnlock()   ? kTabGapOfMany
+             : settings.IsPet1Unlock() ? kTabGapOfFour
+                                       : kTabGapOfThree);
+  const float edge = settings.IsRingUnlock() && settings.IsNecklaceUnlock() ? kTabBarEdge : kTabBarEdgeOfFew;
+  bar.SetPadding({edge, kTabBarDepth, edge, kTabBarDepth});
 }
 
 void EquipPanelItem::OnClickSlot(int slot) {
