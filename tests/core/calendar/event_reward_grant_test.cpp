@@ -16,12 +16,12 @@ using test::January;
 
 // One task of each kind of reward, all done by one upgrade.
 EventPlay TasksOfEachReward() {
-  return EventPlay(January(19),
-                   {{"EventTask_0/EventTask",
-                     test::TableFile("Group TaskType TargetId TaskValue RewardType RewardValue / "
-                                     "0 0 0 1 1 5 / 1 0 0 1 3 2 / 2 0 0 1 4 1 / 3 0 0 1 11 30 / "
-                                     "4 0 0 1 14 1 / 5 0 0 1 7 1 / 6 0 0 1 5 10 / 7 0 0 1 0 2 / "
-                                     "8 0 0 1 8 1")}});
+  return EventPlay(
+      January(19),
+      {{"EventTask_0/EventTask", test::TableFile("Group TaskType TargetId TaskValue RewardType RewardValue / "
+                                                 "0 0 0 1 1 5 / 1 0 0 1 3 2 / 2 0 0 1 4 1 / 3 0 0 1 11 30 / "
+                                                 "4 0 0 1 14 1 / 5 0 0 1 7 1 / 6 0 0 1 5 10 / 7 0 0 1 0 2 / "
+                                                 "8 0 0 1 8 1")}});
 }
 
 TEST(EventTaskRewards, EachKindIsStoredOnceAndBoxesAreKeptUnopened) {
