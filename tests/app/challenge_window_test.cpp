@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_mgr.h"
+#include "core/records/bean_equip.h"
 #include "core/tasks/challenge_event_mgr.h"
 #include "engine/draw/label.h"
 #include "engine/scene/stage.h"
@@ -68,6 +69,21 @@ TEST(GameEventWindow, ThePreviewClosesAsTheEventOpens) {
   game.Play("set int CurrCity 1\nenter\ntap btEnterEvent\nuntil visible GameEventWindow\nwait 0.5");
   game.Play("expect visible GameEventWindow/viewEventPreview\nexpect no-overflow");
   game.Play("until gone GameEventWindow 60");
+}
+
+// The thirteen rewards of the first event, through their windows: the boxes are kept, the items added.
+TEST(GameEventWindow, ItsTasksKeepTheirBoxesAndBringThreeItems) {
+  test::PlayedGame game(false, base::DateTime(2027, 1, 9, 10));  // a Saturday
+  game.Play("set int CurrCity 1\nenter\ntap btEnterEvent\nuntil visible GameEventWindow/btEnter\nwait 0.5");
+  game.Play("tap btEnter\nuntil visible GameEvent0\nenter");
+  const std::size_t items = core::DataMgr::beanEquip().GetAllEquipBeans().size();
+  const int small = core::DataMgr::BoxNum(BoxType::SmallBox);
+  const int big = core::DataMgr::BoxNum(BoxType::BigBox);
+  game.Play("fill\nwait 2\nexpect gone OpenBoxWindow");
+  EXPECT_EQ(core::DataMgr::beanEquip().GetAllEquipBeans().size(), items + 3);
+  EXPECT_EQ(core::DataMgr::BoxNum(BoxType::SmallBox), small + 1);
+  EXPECT_EQ(core::DataMgr::BoxNum(BoxType::BigBox), big + 1);
+  EXPECT_EQ(core::DataMgr::BoxNum(BoxType::DoomsdayBox), 1);
 }
 
 // A game left open at home from one event to the next lists the new event's tasks.
