@@ -131,14 +131,16 @@ void EquipInfoWindow::ShowHeader(const core::GameDatas::Equip& row, core::EquipQ
 
 void EquipInfoWindow::ShowSkillLines(const core::GameDatas::Equip& row, bool fromFirst) const {
   const auto skills = DataMgr::dataEquip().GetEquipSkills(row.Group);
-  if (skills.empty())
-    return SetText(fromFirst ? "tPetInfo1" : "tInfo1", fromFirst ? "" : shell::Text("k_startItemInfo"));
   std::string lines;
+  if (skills.empty() && !fromFirst) lines = shell::Text("k_startItemInfo");
   const int staff = floor::MapMgr::EmployeeCount();
-  for (const core::EquipSkillSumm& pair : skills.subspan(fromFirst ? 0 : 1)) {
+  for (const core::EquipSkillSumm& pair : skills.subspan(fromFirst || skills.empty() ? 0 : 1)) {
     lines += SkillText(pair.SkillKey, pair.SkillValue, pair.SkillValue * staff) + "\n";
   }
-  SetText(fromFirst ? "tPetInfo1" : "tInfo1", lines);
+  // An item with the profit alone leaves no empty room below it.
+  const char* label = fromFirst ? "tPetInfo1" : "tInfo1";
+  SetText(label, lines);
+  SetShown(label, !lines.empty());
 }
 
 void EquipInfoWindow::ShowEquipInfo(const core::EquipAttr& item, bool isShowBtn) {
