@@ -52,7 +52,7 @@ void ShowHelperEquip(engine::Node& slot, const std::optional<core::EquipAttr>& e
   if (!row) return;
   const auto& look = core::Settings().GetEquipQualitySprites(row->Quality);
   back.SetActive(true);
-  back.Get<engine::Image>()->SetSprite(look.equipBg);
+  back.Get<engine::Image>()->SetSprite(look.equipZbBg);
   slot.Find<engine::Image>("iLvBack").SetSprite(look.equipTopLeftBg);
   slot.Find<engine::Label>("tEquipLv").SetText(std::to_string(equip->lv + 1));
   slot.Find<engine::Image>("iEquipIcon").SetSprite(core::Settings().GetEquipIcon(row->IconName));
@@ -93,6 +93,11 @@ void HelperWindow::Initialized() {
   OnClick("heqHat/iBack", [this] { ClickEquip(0); });
   OnClick("heqClothing/iBack", [this] { ClickEquip(1); });
   OnClick("heqHand/iBack", [this] { ClickEquip(2); });
+  // The shade around the details closes them as their close button does; the card itself keeps its taps.
+  engine::Node& info = Find("viewHelperInfo");
+  info.Add<engine::Button>();
+  info.Find("Card").Add<engine::Button>();
+  OnClick("viewHelperInfo", &HelperWindow::ClickCloseInviteInfo);
   BuildRows();
 }
 
@@ -185,6 +190,7 @@ void HelperWindow::RefreshViewInfo() {
   Find<engine::Button>("btInvite").SetInteractable(true);
   for (const char* view : {"btInvite", "tTimeLeft", "viewAdsInvite"}) SetShown(view, false);
   SetShown("btCloseInfo", true);
+  Find<engine::Button>("viewHelperInfo").SetInteractable(true);
   switch (HelperMgr::HelperState()) {
     case HireState::Choosing:
       SetShown("btInvite", true);
@@ -196,6 +202,7 @@ void HelperWindow::RefreshViewInfo() {
     case HireState::HireEnded:
       SetShown("viewAdsInvite", true);
       SetShown("btCloseInfo", false);
+      Find<engine::Button>("viewHelperInfo").SetInteractable(false);
       core::NativeBridge::EventShowAdsButton(core::AdsPage::helper_again);
       break;
     default:
