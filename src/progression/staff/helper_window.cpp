@@ -20,6 +20,7 @@
 #include "engine/ui/scroll_view.h"
 #include "floor/actors/outfits.h"
 #include "floor/map/game_mgr.h"
+#include "progression/staff/helper_equip_quality.h"
 #include "progression/staff/helper_hiring.h"
 #include "shell/feedback/tips_mgr.h"
 #include "shell/texts/text.h"
@@ -43,20 +44,6 @@ std::string ProfitText(const core::BeanHelper& helper) {
 }
 
 }  // namespace
-
-void ShowHelperEquip(engine::Node& slot, const std::optional<core::EquipAttr>& equip) {
-  engine::Node& back = slot.Find("iBack");
-  back.SetActive(false);
-  if (!equip) return;
-  const core::GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(equip->id);
-  if (!row) return;
-  const auto& look = core::Settings().GetEquipQualitySprites(row->Quality);
-  back.SetActive(true);
-  back.Get<engine::Image>()->SetSprite(look.equipZbBg);
-  slot.Find<engine::Image>("iLvBack").SetSprite(look.equipTopLeftBg);
-  slot.Find<engine::Label>("tEquipLv").SetText(std::to_string(equip->lv + 1));
-  slot.Find<engine::Image>("iEquipIcon").SetSprite(core::Settings().GetEquipIcon(row->IconName));
-}
 
 void ItemHelperChooseCtr::Bind() {
   OnClick("", [this] {
@@ -93,11 +80,6 @@ void HelperWindow::Initialized() {
   OnClick("heqHat/iBack", [this] { ClickEquip(0); });
   OnClick("heqClothing/iBack", [this] { ClickEquip(1); });
   OnClick("heqHand/iBack", [this] { ClickEquip(2); });
-  // The shade around the details closes them as their close button does; the card itself keeps its taps.
-  engine::Node& info = Find("viewHelperInfo");
-  info.Add<engine::Button>();
-  info.Find("Card").Add<engine::Button>();
-  OnClick("viewHelperInfo", &HelperWindow::ClickCloseInviteInfo);
   BuildRows();
 }
 
@@ -178,9 +160,9 @@ void HelperWindow::ShowViewInfo(const core::BeanHelper* helper) {
   selectBeanHelper_ = *helper;
   SetText("tHelperName", helper->name);
   Find("helperEquipCtr").Get<floor::HelperEquipCtr>()->SetSkin(*helper);
-  ShowHelperEquip(Find("heqHat"), helper->hat);
-  ShowHelperEquip(Find("heqClothing"), helper->clothing);
-  ShowHelperEquip(Find("heqHand"), helper->hand);
+  Find<HelperEquipQuality>("heqHat").SetData(helper->hat);
+  Find<HelperEquipQuality>("heqClothing").SetData(helper->clothing);
+  Find<HelperEquipQuality>("heqHand").SetData(helper->hand);
   SetText("tHelperAllProfit", ProfitText(*helper));
   RefreshViewInfo();
   if (state == HireState::HireEnded) shell::BackKey::SetWindowLock(GetNode());
@@ -190,7 +172,6 @@ void HelperWindow::RefreshViewInfo() {
   Find<engine::Button>("btInvite").SetInteractable(true);
   for (const char* view : {"btInvite", "tTimeLeft", "viewAdsInvite"}) SetShown(view, false);
   SetShown("btCloseInfo", true);
-  Find<engine::Button>("viewHelperInfo").SetInteractable(true);
   switch (HelperMgr::HelperState()) {
     case HireState::Choosing:
       SetShown("btInvite", true);
@@ -202,7 +183,6 @@ void HelperWindow::RefreshViewInfo() {
     case HireState::HireEnded:
       SetShown("viewAdsInvite", true);
       SetShown("btCloseInfo", false);
-      Find<engine::Button>("viewHelperInfo").SetInteractable(false);
       core::NativeBridge::EventShowAdsButton(core::AdsPage::helper_again);
       break;
     default:
