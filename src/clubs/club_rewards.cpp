@@ -9,6 +9,7 @@
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
 #include "core/tables/data_guild.h"
+#include "engine/prefs/pref.h"
 #include "engine/runtime/service.h"
 #include "inventory/rewards/reward_base.h"
 
@@ -30,6 +31,26 @@ struct Claiming {
 
 bool& IsClaiming() { return engine::Service<Claiming>().isClaiming; }
 
+// A level's claim that was sent and not yet answered, with its season: kept until the answer, or until the
+// service's record tells whether it was taken.
+const engine::IntPref kClaimingLv{"ClubClaimingLv", 0};
+const engine::IntPref kClaimingFlag{"ClubClaimingFlag", -1};
+
+bool IsOutstanding(int lv, int flag) { return kClaimingLv.Get() == lv && kClaimingFlag.Get() == flag; }
+
+void ForgetOutstanding() {
+  kClaimingLv.Delete();
+  kClaimingFlag.Delete();
+}
+
+core::RewardGrant GrantLevel(int lv) {
+  const core::RewardSlot slot = ClubRewardOf(lv);
+  core::RewardGrant grant = core::GrantReward(slot, inventory::RewardBase::InvestorProfit());
+  ForgetOutstanding();
+  Report(slot);
+  return grant;
+}
+
 }  // namespace
 
 int NextClubRewardLv() {
@@ -48,16 +69,32 @@ void ClaimNextClubReward(std::function<void(std::optional<core::RewardGrant>)> d
   const int lv = NextClubRewardLv();
   base::LogInfo("Get Claim Id:{}", lv - 1);
   IsClaiming() = true;
-  mgr->ClaimRewards(lv, [lv, done = std::move(done)](bool claimed) {
+  const int flag = mgr->myClubInfo.GetFlag();
+  kClaimingLv.Set(lv);
+  kClaimingFlag.Set(flag);
+  mgr->ClaimRewards(lv, [lv, flag, done = std::move(done)](bool claimed) {
     IsClaiming() = false;
     std::optional<core::RewardGrant> grant;
-    if (claimed) {
-      const core::RewardSlot slot = ClubRewardOf(lv);
-      grant = core::GrantReward(slot, inventory::RewardBase::InvestorProfit());
-      Report(slot);
-    }
+    // A failure may still have been recorded: the next record says so.
+    if (claimed && IsOutstanding(lv, flag)) grant = GrantLevel(lv);
     if (done) done(grant);
   });
+}
+
+void SettleOutstandingClaim() {
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr || IsClaiming() || !kClaimingLv.Has()) return;
+  const int flag = mgr->myClubInfo.GetFlag();
+  // Until the season is known, the record read is not the claim's.
+  if (flag < 0 || flag < kClaimingFlag.Get()) return;
+  const int lv = kClaimingLv.Get();
+  if (kClaimingFlag.Get() != flag || !mgr->myClubInfo.IsClaimed(lv)) {
+    ForgetOutstanding();
+    return;
+  }
+  base::LogInfo("club reward of level {} was recorded unanswered; granted now", lv);
+  GrantLevel(lv);
+  Notify(core::ChangeNotifys::ClaimGuildRewards);
 }
 
 void ClaimRemovalRewards(int clubLv, const std::string& msgId, std::function<void(bool)> done) {

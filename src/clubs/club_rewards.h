@@ -18,6 +18,10 @@ core::RewardSlot ClubRewardOf(int lv);
 // granted; it is not called when nothing was asked.
 void ClaimNextClubReward(std::function<void(std::optional<core::RewardGrant>)> done);
 
+// Settles a level's claim that a lost answer or an ended run left open, once the service's record of claims
+// has been read: granted if the record holds it, else forgotten, so that it may be claimed again.
+void SettleOutstandingClaim();
+
 // Claims the levels from `clubLv` down to the one above the joining level, grants the rewards that the
 // removal notice owed, and forgets the club and the notice. `done` says whether it was claimed.
 void ClaimRemovalRewards(int clubLv, const std::string& msgId, std::function<void(bool)> done);

@@ -68,10 +68,9 @@ void GuildMgr::CreateGuild(const std::string& name, int minLv, bool isPrivate, D
                         myClubInfo.SetPlayerContribute(0);
                         core::OrkMgr::Event_team_switch(ClubId(), core::Behavior::establish, "");
                         recordJoinLevel_ = true;
-                        // The club exists: the caller may charge for it now. Its level follows with the
-                        // season.
+                        // The club exists: the caller may charge for it now, and then says so. Its level
+                        // follows with the season.
                         Call(callback, JoinAnswer::Success);
-                        Notify(core::ChangeNotifys::CreateGuildSucc);
                         SyncSeasonFlag(
                             [this](bool known) {
                               if (known) core::OrkMgr::Event_team_level(myClubInfo.clubLv);

@@ -4,6 +4,7 @@
 
 #include "base/log.h"
 #include "clubs/answers.h"
+#include "clubs/club_rewards.h"
 #include "clubs/guild_mgr.h"
 #include "core/analytics/ork_mgr.h"
 #include "core/codes/reward_type.h"
@@ -59,6 +60,7 @@ void GuildMgr::GetSaSeasonClaimRecord(Done<bool> callback) {
                                   return;
                                 }
                                 myClubInfo.SetRewardsList(ids.value_or(std::vector<std::string>{}));
+                                SettleOutstandingClaim();
                                 Call(callback, true);
                               });
 }

@@ -9,6 +9,7 @@
 #include "core/data/data_mgr.h"
 #include "core/records/bean_equip.h"
 #include "core/requests/club_requests.h"
+#include "engine/prefs/pref.h"
 
 namespace ladle::clubs {
 namespace {
@@ -162,6 +163,38 @@ TEST_F(GuildMgrTest, RewardsStartAboveTheJoiningLevelAndStepOverProfitLevels) {
   game.Settle();
   EXPECT_THAT(ClaimRecord(), testing::UnorderedElementsAre("5", "4", "6"));
   EXPECT_FALSE(game.mgr->CanClaimRewards());
+}
+
+// A run that ended, or an answer that was lost, after the claim was sent: the service's record decides.
+TEST_F(GuildMgrTest, AClaimLeftUnansweredIsGrantedOnceIfRecordedAndOtherwiseOffered) {
+  auto& founder = game.Other("founder");
+  const std::string id = JoinOthers(founder, 700);
+  Give(founder, id, 700 + 390 + 570 + 760);
+  const engine::IntPref claimingLv{"ClubClaimingLv"};
+  const engine::IntPref claimingFlag{"ClubClaimingFlag"};
+  const auto leftOpen = [&](int lv, bool recorded) {
+    if (recorded) {
+      LiveClubs::Must(game.Other(kOwnId).Await(
+          CLUB_CALL(SASeasonClaim, game.mgr->ActivityId(), kOwnId, Flag(), std::to_string(lv))));
+    }
+    claimingLv.Set(lv);
+    claimingFlag.Set(Flag());
+    game.Restart();
+  };
+
+  const int tickets = core::DataMgr::PlayerFurnitureTicket();
+  leftOpen(4, true);
+  EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50) << "level 4 brings 50 tickets";
+  EXPECT_FALSE(claimingLv.Has());
+  game.Restart();
+  EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50) << "granted once";
+
+  const int boxes = core::club::HaveGuildBoxNum.Get();
+  leftOpen(6, false);
+  EXPECT_EQ(core::club::HaveGuildBoxNum.Get(), boxes);
+  EXPECT_FALSE(claimingLv.Has());
+  EXPECT_EQ(NextClubRewardLv(), 6) << "never taken, so offered again";
+  EXPECT_TRUE(game.mgr->CanClaimRewards());
 }
 
 TEST_F(GuildMgrTest, APlayerRemovedWhileAwayIsOwedWhatTheLevelsAboveTheirJoiningBrought) {

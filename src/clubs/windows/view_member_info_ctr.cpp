@@ -4,14 +4,25 @@
 #include "clubs/windows/club_members.h"
 #include "clubs/windows/guild_window.h"
 #include "core/notify/change_notify.h"
+#include "core/requests/equip_requests.h"
+#include "core/requests/requests.h"
 #include "floor/actors/outfits.h"
+#include "progression/staff/helper_equip_quality.h"
 #include "shell/texts/text.h"
 #include "shell/windows/panel_anim_ctr.h"
 
 namespace ladle::clubs {
 
+namespace {
+
+constexpr const char* kSlots[] = {"heqHat", "heqClothing", "heqHand", "heqHand2", "heqRing", "heqNecklace"};
+
+}  // namespace
+
 void ViewMemberInfoCtr::Bind() {
   OnClick("btClose", &ViewMemberInfoCtr::CloseWindow);
+  for (int slot = 0; slot < 6; ++slot)
+    OnClick(std::string(kSlots[slot]) + "/iBack", [this, slot] { ClickEquip(slot); });
   OnClick("btLeave", [] {
     if (const auto window = GuildWindow::Instance()) window->ShowQuit();
   });
@@ -29,13 +40,30 @@ void ViewMemberInfoCtr::ShowWindow(const MyPlayerInfo& member) {
   const auto mgr = GuildMgr::Instance();
   const bool isSelf = mgr && mgr->Agent() && member.userId == mgr->Agent()->GetUserId();
   SetText("tHelperName", member.userName);
-  Find<floor::HelperEquipCtr>("memberEquipCtr").SetSkin(AvatarOf(member.userName, member.extendInfo));
+  beanMember_ = AvatarOf(member.userName, member.extendInfo);
+  Find<floor::HelperEquipCtr>("memberEquipCtr").SetSkin(beanMember_);
+  for (int slot = 0; slot < 6; ++slot)
+    Find<progression::HelperEquipQuality>(kSlots[slot]).SetData(*ItemIn(slot));
   SetText("tRole", shell::Text(RoleKey(member.role)));
   SetText("tCity", CityText(member.extendInfo));
   SetText("tContribute", fmt::format("{} xp", member.contribute));
   SetShown("btLeave", isSelf);
   SetShown("btKick", !isSelf && mgr && mgr->IsPresident());
   GetNode().Get<shell::PanelAnimCtr>()->ShowWindow(true);
+}
+
+const std::optional<core::EquipAttr>* ViewMemberInfoCtr::ItemIn(int slot) const {
+  const std::optional<core::EquipAttr>* items[] = {&beanMember_.hat,  &beanMember_.clothing,
+                                                   &beanMember_.hand, &beanMember_.hand2,
+                                                   &beanMember_.ring, &beanMember_.necklace};
+  return slot >= 0 && slot < 6 ? items[slot] : nullptr;
+}
+
+// Information only: the item is the member's, not the player's.
+void ViewMemberInfoCtr::ClickEquip(int slot) const {
+  const std::optional<core::EquipAttr>* item = ItemIn(slot);
+  if (!item || !*item) return;
+  core::Open(core::EquipInfoRequest{.item = std::make_shared<core::EquipAttr>(**item)});
 }
 
 void ViewMemberInfoCtr::CloseWindow() { GetNode().Get<shell::PanelAnimCtr>()->CloseWindow(); }

@@ -152,6 +152,8 @@ void SummerFishingMgr::Click_GetRewardNow() {
 }
 
 void SummerFishingMgr::Click_CloseFishing() {
+  if (isClosing_) return;
+  isClosing_ = true;
   SummerEventMgr::isInLittleGame() = false;
   shell::LoadScene::UnLoadSceneAsync(shell::SceneName::Fishing);
 }

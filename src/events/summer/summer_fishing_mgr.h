@@ -36,6 +36,7 @@ class SummerFishingMgr : public shell::View {
 
   std::optional<core::SummerCatch> catch_;
   int getFishId_ = 0;
+  bool isClosing_ = false;
   base::Subscription anglerDone_;
 };
 

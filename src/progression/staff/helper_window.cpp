@@ -20,6 +20,7 @@
 #include "engine/ui/scroll_view.h"
 #include "floor/actors/outfits.h"
 #include "floor/map/game_mgr.h"
+#include "progression/staff/helper_equip_quality.h"
 #include "progression/staff/helper_hiring.h"
 #include "shell/feedback/tips_mgr.h"
 #include "shell/texts/text.h"
@@ -43,20 +44,6 @@ std::string ProfitText(const core::BeanHelper& helper) {
 }
 
 }  // namespace
-
-void ShowHelperEquip(engine::Node& slot, const std::optional<core::EquipAttr>& equip) {
-  engine::Node& back = slot.Find("iBack");
-  back.SetActive(false);
-  if (!equip) return;
-  const core::GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(equip->id);
-  if (!row) return;
-  const auto& look = core::Settings().GetEquipQualitySprites(row->Quality);
-  back.SetActive(true);
-  back.Get<engine::Image>()->SetSprite(look.equipZbBg);
-  slot.Find<engine::Image>("iLvBack").SetSprite(look.equipTopLeftBg);
-  slot.Find<engine::Label>("tEquipLv").SetText(std::to_string(equip->lv + 1));
-  slot.Find<engine::Image>("iEquipIcon").SetSprite(core::Settings().GetEquipIcon(row->IconName));
-}
 
 void ItemHelperChooseCtr::Bind() {
   OnClick("", [this] {
@@ -178,9 +165,9 @@ void HelperWindow::ShowViewInfo(const core::BeanHelper* helper) {
   selectBeanHelper_ = *helper;
   SetText("tHelperName", helper->name);
   Find("helperEquipCtr").Get<floor::HelperEquipCtr>()->SetSkin(*helper);
-  ShowHelperEquip(Find("heqHat"), helper->hat);
-  ShowHelperEquip(Find("heqClothing"), helper->clothing);
-  ShowHelperEquip(Find("heqHand"), helper->hand);
+  Find<HelperEquipQuality>("heqHat").SetData(helper->hat);
+  Find<HelperEquipQuality>("heqClothing").SetData(helper->clothing);
+  Find<HelperEquipQuality>("heqHand").SetData(helper->hand);
   SetText("tHelperAllProfit", ProfitText(*helper));
   RefreshViewInfo();
   if (state == HireState::HireEnded) shell::BackKey::SetWindowLock(GetNode());

@@ -56,7 +56,4 @@ class HelperWindow : public shell::BaseWindow<HelperWindow, core::HelperRequest>
   base::Subscription timer_;
 };
 
-// One item of a helper, for this window and for the clubs' members.
-void ShowHelperEquip(engine::Node& slot, const std::optional<core::EquipAttr>& equip);
-
 }  // namespace ladle::progression

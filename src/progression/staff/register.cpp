@@ -1,5 +1,6 @@
 #include "progression/staff/register.h"
 
+#include "progression/staff/helper_equip_quality.h"
 #include "progression/staff/helper_window.h"
 #include "progression/staff/invite_reward_window.h"
 #include "progression/staff/special_worker_window.h"
@@ -10,6 +11,7 @@ namespace ladle::progression {
 void RegisterStaff() {
   engine::Templates().Register<ViewUpgradeToMaxCtr>("ViewUpgradeToMaxCtr");
   engine::Templates().Register<ItemWorkerAbilityCtr>("ItemWorkerAbilityCtr");
+  engine::Templates().Register<HelperEquipQuality>("HelperEquipQuality");
   engine::Templates().Register<ItemHelperChooseCtr>("ItemHelperChooseCtr");
   engine::Templates().Register<ItemInviteRewardCtr>("ItemInviteRewardCtr");
   shell::RegisterWindow<SpecialWorkerWindow>("SpecialWorkerWindow");

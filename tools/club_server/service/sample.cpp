@@ -1,5 +1,6 @@
 #include "club_server/service/sample.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -39,15 +40,41 @@ constexpr std::array<SampleClub, 5> kClubs = {{
 constexpr std::array<const char*, 12> kNames = {"Mia",   "Noah", "Lena", "Omar", "Yuki", "Ivan",
                                                 "Sofia", "Tom",  "Aiko", "Luca", "Nora", "Raj"};
 
-// As the game writes it: compact JSON, gzipped, in Base64.
+// A worn item as the game writes it into a profile: the record as JSON text. Groups are rows of the equipment
+// table, a hundred to a quality.
+std::string Worn(int type, int quality, int variant, int slot, int level) {
+  constexpr std::array<int, 7> kFirstGroup = {0, 10, 20, 0, 0, 700, 800};
+  const int id = type >= 5 ? kFirstGroup[type] + quality : kFirstGroup[type] + 100 * quality + variant;
+  return base::Json::Object()
+      .Set("id", id)
+      .Set("lv", level)
+      .Set("quality", quality)
+      .Set("qualityLv", 0)
+      .Set("type", type)
+      .Set("exp", 0)
+      .Set("totalExp", 0)
+      .Set("isEquip", slot)
+      .Set("isShowRedDot", 0)
+      .ToString();
+}
+
+// As the game writes it: compact JSON, gzipped, in Base64. Members dress better as their level grows, and
+// from the third on they wear a ring and a necklace too.
 std::string Profile(int level, int index) {
-  const base::Json profile = base::Json::Object()
-                                 .Set("el", level)
-                                 .Set("cc", 1 + level)
-                                 .Set("cs", 1 + index % 7)
-                                 .Set("sex", index % 2)
-                                 .Set("es", level > 4 ? 1 : 0)
-                                 .Set("gl", 1);
+  const int quality = std::min(2, (level - 1) / 2);
+  base::Json profile = base::Json::Object()
+                           .Set("el", level)
+                           .Set("cc", 1 + level)
+                           .Set("cs", 1 + index % 7)
+                           .Set("hat", Worn(0, quality, index % 2, 1, level))
+                           .Set("clothing", Worn(1, quality, index % 2, 1, level))
+                           .Set("handL", Worn(2, quality, index % 2, 1, level));
+  if (level >= 3) {
+    profile.Set("handR", Worn(2, quality - 1, (index + 1) % 2, 2, level - 1))
+        .Set("ring", Worn(5, quality, 0, 1, level))
+        .Set("necklace", Worn(6, quality, 0, 1, level));
+  }
+  profile.Set("sex", index % 2).Set("es", level > 4 ? 1 : 0).Set("gl", 1);
   return base::Base64Encode(base::Gzip(profile.ToString()));
 }
 
