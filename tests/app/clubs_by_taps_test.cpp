@@ -127,6 +127,54 @@ TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpTo
   EXPECT_EQ(rows.Children().size(), 49);
 }
 
+// The same beside the sample clubs, whose members wear more as their level grows.
+class SampleClubsByTaps : public testing::Test {
+ protected:
+  SampleClubsByTaps() { test::ClubStandIn::SignIn(game); }
+
+  test::ClubStandIn clubs{true};
+  test::PlayedGame game{clubs.GameOptions()};
+};
+
+TEST_F(SampleClubsByTaps, AMembersCardShowsWhatTheyWearAndTheClubOpensAtItsMembers) {
+  game.Play(R"(goto 4-1
+               settle
+               tap btGuild
+               settle
+               tap btJoinClub
+               settle
+               tap itemJoinClub_1/btJoinIn
+               settle
+               back
+               tap itemMember_1
+               until visible viewMemberInfo/tHelperName 2
+               expect text viewMemberInfo/tHelperName Noah 2
+               expect visible viewMemberInfo/heqHand/iBack
+               expect gone viewMemberInfo/heqHand2/iBack
+               expect gone viewMemberInfo/heqRing/iBack
+               wait 0.5
+               tap viewMemberInfo/btClose
+               until gone viewMemberInfo/tHelperName 2
+               tap itemMember_4
+               until visible viewMemberInfo/tHelperName 2
+               expect text viewMemberInfo/tHelperName Yuki 5
+               expect text viewMemberInfo/heqRing/tEquipLv 6
+               wait 0.5
+               tap viewMemberInfo/heqNecklace
+               until visible EquipInfoWindow 2
+               expect gone EquipInfoWindow/btWear
+               back
+               until gone EquipInfoWindow 2
+               back
+               until gone viewMemberInfo/tHelperName 2
+               tap togMsg
+               tap GuildWindow/Panel/btClose
+               until gone GuildWindow 3
+               tap btGuild
+               settle
+               expect visible viewMember)");
+}
+
 TEST(ClubDemoScene, SignsInAndListsTheClubsThatTheLevelMeets) {
   test::ClubStandIn clubs(/*sample=*/true);
   app::Options options = clubs.GameOptions();
