@@ -9,7 +9,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "desktop/pay_sheet.h"
-#include "engine/native/native_layer.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/runtime/service.h"
 #include "engine/scene/stage.h"
 #include "engine/templates/templates.h"
@@ -21,6 +21,7 @@ namespace {
 constexpr int kPaid = 0;
 constexpr int kFailed = 1;
 constexpr int kQuit = 2;
+constexpr float kRetrySeconds = 1;
 
 std::string PriceOf(const std::string& sku) {
   const int cents = base::TryParseInt(base::Split(sku, '.').back()).value_or(0);
@@ -39,12 +40,10 @@ FreeStore::FreeStore(BridgeClass& bridge, DataFiles& files, std::vector<std::str
   bridge.Define(
       "OnPay", [this](const std::string& sku) { Ask(sku); },
       [&bridge](const std::string& sku) { Decline(sku, bridge.KeepReply(), kFailed); });
-  // A product is delivered once the game has its answer, whichever of the two it was.
-  auto& layer = engine::Service<engine::NativeLayer>();
-  for (const char* answer : {"PaySuccessCallBack", "OnPayRepairList"}) {
-    heard_.push_back(
-        layer.Listen(BridgeClass::kReceiver, answer, [this](const std::string& sku) { Delivered(sku); }));
-  }
+  bridge.Define("OnPayDelivered", [this](const std::string& sku) {
+    granted_.push_back(sku);
+    Delivered();
+  });
 }
 
 void FreeStore::ReportUndelivered() const {
@@ -98,13 +97,21 @@ void FreeStore::Decline(const std::string& sku, const BridgeClass::Reply& reply,
   reply("OnPurchaseFailed", fmt::format("{}|{}|{}|USD||0", state, sku, PriceOf(sku)));
 }
 
-void FreeStore::Delivered(const std::string& sku) {
+void FreeStore::Delivered() {
+  // Were the game's save lost after the product is forgotten, the purchase would be lost with it; were the
+  // product kept after the save is stored, it would be granted twice.
+  retry_.CancelInvokes();
   std::vector<std::string> undelivered = List(kUndeliveredFile);
-  const auto found = std::ranges::find(undelivered, sku);
-  if (found == undelivered.end()) return;
-  undelivered.erase(found);
-  if (!files_.Write(kUndeliveredFile, base::ToJson(undelivered)))
-    base::LogWarning("The store could not note that {} was delivered", sku);
+  for (const std::string& sku : granted_) {
+    if (const auto found = std::ranges::find(undelivered, sku); found != undelivered.end())
+      undelivered.erase(found);
+  }
+  if (engine::Prefs().Flush() && files_.Write(kUndeliveredFile, base::ToJson(undelivered))) {
+    granted_.clear();
+  } else {
+    base::LogWarning("The store could not yet note what was delivered");
+    retry_.InvokeReal(kRetrySeconds, [this] { Delivered(); });
+  }
 }
 
 std::vector<std::string> FreeStore::List(const char* file) const {

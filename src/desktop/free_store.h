@@ -1,15 +1,15 @@
 // A store that charges nothing. It asks the player on its own sheet, remembers what was bought, so that
-// purchases can be restored, and keeps what was paid for until the game has heard of it: what is left at a
-// start is reported again.
+// purchases can be restored, and keeps what was paid for until the game says that it has granted it and the
+// grant is stored: what is left at a start is reported again.
 #pragma once
 
 #include <string>
 #include <vector>
 
-#include "base/signal.h"
 #include "desktop/bridge_class.h"
 #include "desktop/data_files.h"
 #include "engine/runtime/handle.h"
+#include "engine/runtime/host.h"
 #include "engine/scene/node.h"
 
 namespace ladle::desktop {
@@ -32,14 +32,17 @@ class FreeStore {
   // With the reply of the call that asked.
   void Pay(const std::string& sku, const BridgeClass::Reply& reply);
   static void Decline(const std::string& sku, const BridgeClass::Reply& reply, int state);
-  void Delivered(const std::string& sku);
+  // Forgets the products that the game has granted, once what it granted is on disk.
+  void Delivered();
   std::vector<std::string> List(const char* file) const;
 
   BridgeClass& bridge_;
   DataFiles& files_;
   std::vector<std::string> products_;
   engine::Handle<engine::Node> sheet_;
-  std::vector<base::Subscription> heard_;
+  // Granted, and waiting for the game's save to be stored.
+  std::vector<std::string> granted_;
+  engine::Host retry_;
 };
 
 }  // namespace ladle::desktop

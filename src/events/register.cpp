@@ -15,6 +15,19 @@
 #include "events/game_event/game_event_window.h"
 #include "events/game_event/item_event_task_ctr.h"
 #include "events/game_event/item_event_task_reward.h"
+#include "events/summer/fish_mgr.h"
+#include "events/summer/item_summer_dive_line_ctr.h"
+#include "events/summer/item_summer_event_package_purchase_ctr.h"
+#include "events/summer/item_summer_pass_ctr.h"
+#include "events/summer/item_summer_rewards.h"
+#include "events/summer/item_summer_task_ctr.h"
+#include "events/summer/summer_dive_window.h"
+#include "events/summer/summer_end_pass_reward_window.h"
+#include "events/summer/summer_event_finish_window.h"
+#include "events/summer/summer_event_window.h"
+#include "events/summer/summer_fishing_mgr.h"
+#include "events/summer/summer_pass_window.h"
+#include "events/summer/summer_task_window.h"
 #include "shell/windows/window_registry.h"
 
 namespace ladle::events {
@@ -53,6 +66,20 @@ void RegisterEvents() {
   shell::RegisterWindow<QuitAdventureWindow>("QuitAdventureWindow");
   shell::RegisterWindow<AdventureEndWindow>("AdventureEndWindow", SampleWin);
   shell::RegisterWindow<EventTaskRewardWindow>("EventTaskRewardWindow", SampleTaskReward);
+  templates.Register<ItemSummerRewards>("ItemSummerRewards");
+  templates.Register<ItemSummerDiveLineCtr>("ItemSummerDiveLineCtr");
+  shell::RegisterWindow<SummerEventWindow>("SummerEventWindow");
+  shell::RegisterWindow<SummerEventFinishWindow>("SummerEventFinishWindow");
+  shell::RegisterWindow<SummerDiveWindow>("SummerDiveWindow");
+  templates.Register<ItemSummerTaskCtr>("ItemSummerTaskCtr");
+  shell::RegisterWindow<SummerTaskWindow>("SummerTaskWindow");
+  templates.Register<ItemSummerPassCtr>("ItemSummerPassCtr");
+  shell::RegisterWindow<SummerPassWindow>("SummerPassWindow");
+  shell::RegisterWindow<SummerEndPassRewardWindow>("SummerEndPassRewardWindow");
+  templates.Register<FishCtr>("FishCtr");
+  templates.Register<FishMgr>("FishMgr");
+  templates.Register<SummerFishingMgr>("SummerFishingMgr");
+  templates.Register<ItemSummerEventPackagePurchaseCtr>("ItemSummerEventPackagePurchaseCtr");
 }
 
 }  // namespace ladle::events

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "core/data/data_mgr.h"
+#include "core/records/bean_equip.h"
 #include "core/tasks/challenge_event_mgr.h"
+#include "engine/draw/label.h"
 #include "engine/scene/stage.h"
 #include "events/challenge/item_challenge_task_ctr.h"
 #include "played_game.h"
@@ -67,6 +69,40 @@ TEST(GameEventWindow, ThePreviewClosesAsTheEventOpens) {
   game.Play("set int CurrCity 1\nenter\ntap btEnterEvent\nuntil visible GameEventWindow\nwait 0.5");
   game.Play("expect visible GameEventWindow/viewEventPreview\nexpect no-overflow");
   game.Play("until gone GameEventWindow 60");
+}
+
+// The thirteen rewards of the first event, through their windows: the boxes are kept, the items added.
+TEST(GameEventWindow, ItsTasksKeepTheirBoxesAndBringThreeItems) {
+  test::PlayedGame game(false, base::DateTime(2027, 1, 9, 10));  // a Saturday
+  game.Play("set int CurrCity 1\nenter\ntap btEnterEvent\nuntil visible GameEventWindow/btEnter\nwait 0.5");
+  game.Play("tap btEnter\nuntil visible GameEvent0\nenter");
+  const std::size_t items = core::DataMgr::beanEquip().GetAllEquipBeans().size();
+  const int small = core::DataMgr::BoxNum(BoxType::SmallBox);
+  const int big = core::DataMgr::BoxNum(BoxType::BigBox);
+  game.Play("fill\nwait 2\nexpect gone OpenBoxWindow");
+  EXPECT_EQ(core::DataMgr::beanEquip().GetAllEquipBeans().size(), items + 3);
+  EXPECT_EQ(core::DataMgr::BoxNum(BoxType::SmallBox), small + 1);
+  EXPECT_EQ(core::DataMgr::BoxNum(BoxType::BigBox), big + 1);
+  EXPECT_EQ(core::DataMgr::BoxNum(BoxType::DoomsdayBox), 1);
+}
+
+// A game left open at home from one event to the next lists the new event's tasks.
+TEST(GameEventWindow, TheNextEventBringsItsOwnTasks) {
+  test::PlayedGame game(false, base::DateTime(2027, 1, 10, 12));  // a Sunday
+  const auto firstTask = [&game] {
+    game.Play("tap btEnterEvent\nuntil visible GameEventWindow\nwait 0.5");
+    const std::string text = engine::StageRoot()
+                                 .Find("GameEventWindow/svEventTasks/content")
+                                 .Child(0)
+                                 .Find<engine::Label>("tInfo")
+                                 .PlainText();
+    game.Play("tap GameEventWindow/btClose\nuntil gone GameEventWindow 2");
+    return text;
+  };
+  game.Play("set int CurrCity 1\nenter");
+  const std::string rustland = firstTask();
+  game.Play("clock +424800\nwait 1\nenter");  // Friday, 12:00
+  EXPECT_NE(firstTask(), rustland);
 }
 
 }  // namespace

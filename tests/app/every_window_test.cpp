@@ -60,7 +60,7 @@ TEST(EveryWindowTest, SoDoTheLoadingScreens) {
     core::DataMgr::SetGameLanguage(language);
     for (const char* scene :
          {"LoadingHUD", "ReloadingHud", "Renovate", "Flying", "LoadingHome", "GameEvent0", "GameEvent1",
-          "GameEvent2", "GameEvent3", "GameEvent4", "LoadingAdventureHUD"}) {
+          "GameEvent2", "GameEvent3", "GameEvent4", "LoadingAdventureHUD", "Fishing"}) {
       SCOPED_TRACE(fmt::format("{} in language {}", scene, static_cast<int>(language)));
       // Inactive, so that it does not set about its move.
       engine::Node& root = engine::Instantiate(std::string(scene) + "Scene", engine::StageRoot(), false);

@@ -1,7 +1,15 @@
-// The store's windows played by taps: the speed-up, the pass and the support desk.
+// The store's windows played by taps, and each of them in every language.
+// language.
 #include <fstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "base/json.h"
+#include "base/text.h"
 #include "core/billing/billing_manager.h"
 #include "core/data/data_mgr.h"
 #include "core/data/feature_state.h"
@@ -15,9 +23,12 @@
 #include "desktop/support_desk.h"
 #include "engine/draw/label.h"
 #include "engine/scene/stage.h"
+#include "floor/map/map_mgr.h"
 #include "floor/rules/staff_skills.h"
+#include "floor/visitors/robot_ctr.h"
 #include "inventory/rewards/item_pass_ctr.h"
 #include "played_game.h"
+#include "support/native_spy.h"
 
 namespace ladle {
 namespace {
@@ -37,6 +48,24 @@ TEST(StoreTest, SpeedUpRunsAMinuteFromItsAdAndSurvivesACrash) {
   EXPECT_EQ(DataMgr::beanPlayer().TodaySpeedUpWatchCount(), 2);
   game.Play("wait 70");
   EXPECT_FLOAT_EQ(floor::GetAdsSpeedUpPercent(), 1);
+}
+
+TEST(StoreTest, RobotStaysForAClaimedSpeedUpAndLeavesWhenItsOfferIsClosedUnclaimed) {
+  test::PlayedGame game;
+  game.Play("goto 1-4");
+  floor::RobotCtr& robot = *floor::MapMgr::Instance()->robotCtr();
+  for (const auto& [close, isClaimed] :
+       {std::pair{"tap SpeedUpWindow/btClaim\nuntil gone SpeedUpWindow 3", true},
+        std::pair{"back\nuntil gone SpeedUpWindow", false}}) {
+    SCOPED_TRACE(close);
+    robot.Show();
+    game.Play(
+        fmt::format("open SpeedUpWindow\nuntil visible SpeedUpWindow/btClaim\nwait 0.5\n{}\nwait 1", close));
+    EXPECT_EQ(DataMgr::beanPlayer().DtSpeedUpTime() > core::NativeBridge::Now(), isClaimed);
+    EXPECT_EQ(robot.isShow(), isClaimed);
+    game.Play("wait 70");
+    EXPECT_FALSE(robot.isShow());
+  }
 }
 
 TEST(StoreTest, SpeedUpWithNoAdReadyShowsTheTipAndChangesNothing) {
@@ -154,6 +183,50 @@ TEST(StoreTest, SheetsFitTheirTextsInEveryLanguage) {
         "wait 0.2\nexpect visible PaySheet/btPay\nexpect visible SupportSheet/btSend\nexpect no-overflow");
     game.Play(
         "back\nwait 0.2\ntap PaySheet/btCancel\nwait 0.2\nexpect gone PaySheet\nexpect gone SupportSheet");
+  }
+}
+
+// Each offer reports its showing, the click on its row, the purchase and its hiding, with the whole seconds
+// since it was shown; the supreme pack's hiding is not reported.
+TEST(StoreTest, OffersReportTheirLifeInSecondsSinceTheyWereShown) {
+  test::PlayedGame game;
+  game.Play("goto 1-4");
+  for (const auto& [window, purchaseId, isQuitReported] :
+       {std::tuple{"AdvancedPackageWindow", 11, true}, std::tuple{"SupremePackageWindow", 12, false}}) {
+    SCOPED_TRACE(window);
+    test::NativeSpy spy;
+    const std::string sku = core::BillingManager::FindById(purchaseId)->sku;
+    game.Play(
+        fmt::format("open {0}\nuntil visible {0}/btBuy\nwait 3\ntap {0}/btBuy\nuntil visible "
+                    "PaySheet/btPay\nwait 2\ntap PaySheet/btPay\nuntil gone {0}",
+                    window));
+    std::vector<std::string> reports;
+    for (const std::string& call : spy.Take("Event_pop_pack")) {
+      const std::vector<std::string> values = base::Split(call, '|');
+      reports.push_back(fmt::format("{} {}", values.at(values.size() - 3), values.back()));
+      EXPECT_EQ(values.at(values.size() - 2), sku);
+    }
+    std::vector<std::string> expected = {"expo 0", "click 3", "purchase 5"};
+    if (isQuitReported) expected.push_back("quit 5");
+    EXPECT_EQ(reports, expected);
+  }
+}
+
+TEST(StoreTest, WindowsFitTheirTextsInEveryLanguage) {
+  test::PlayedGame game;
+  game.Play("goto 1-4");
+  for (const core::GameLanguage language : core::kSelectableLanguages) {
+    SCOPED_TRACE(static_cast<int>(language));
+    DataMgr::SetGameLanguage(language);
+    for (const char* window : {"ShopWindow", "PiggyBankWindow", "PiggyBankHelpWindow", "StarterPackageWindow",
+                               "AdvancedPackageWindow", "SupremePackageWindow", "NoadsPackageWindow",
+                               "DailyPackageWindow", "DailyOfferWindow", "EventOfferPackageWindow",
+                               "BigEventOfferPackageWindow", "FurTicketPackageWindow", "EventBundlesWindow",
+                               "SpeedUpWindow", "PassWindow", "PurchaseSuccWindow", "RepairPurchaseWindow"}) {
+      SCOPED_TRACE(window);
+      game.Play(
+          fmt::format("open {0}\nwait 1\nexpect visible {0}\nexpect no-overflow\nback\nwait 0.5", window));
+    }
   }
 }
 

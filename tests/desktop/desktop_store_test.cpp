@@ -9,6 +9,7 @@
 #include "base/json.h"
 #include "core/billing/billing_manager.h"
 #include "core/native/native_bridge.h"
+#include "core/notify/change_notify.h"
 #include "desktop/desktop_layer.h"
 #include "desktop/pay_sheet.h"
 #include "engine/components.h"
@@ -107,7 +108,9 @@ TEST_F(DesktopStoreTest, PaySheetShowsTheProductAndRecordsWhatIsPaid) {
                                    "OnPurchaseSuccess 0|" + kPiggySku + "|3.99|USD|order-1|0"));
   EXPECT_EQ(Sheet("PaySheet"), nullptr);
   EXPECT_EQ(File(FreeStore::kPurchasesFile), "[\"" + kPiggySku + "\"]");
-  // The game has heard of it, so nothing waits for the next start.
+  // Heard, but with no row here to grant it, it waits; once the game has granted it, nothing waits.
+  EXPECT_EQ(File(FreeStore::kUndeliveredFile), "[\"" + kPiggySku + "\"]");
+  core::NativeBridge::OnPayDelivered(kPiggySku);
   EXPECT_EQ(File(FreeStore::kUndeliveredFile), "[]");
   EXPECT_EQ(core::BillingManager::IsPurchaseUser.Get(), 1);
 
@@ -125,6 +128,8 @@ TEST_F(DesktopStoreTest, PaySheetShowsTheProductAndRecordsWhatIsPaid) {
 }
 
 TEST_F(DesktopStoreTest, EveryWayOfSayingNoIsAQuitAndAnythingElseAFailure) {
+  int cancels = 0;
+  const auto counted = core::ChangeNotify::Subscribe(core::ChangeNotifys::CancelPurchase, [&] { ++cancels; });
   for (const auto& no : std::vector<std::function<void()>>{
            [] { Tap("PaySheet/btCancel"); }, [] { Tap("PaySheet/ImgShieldBg"); },
            [] { engine::Input().PressKey(engine::Key::Escape); }}) {
@@ -157,17 +162,32 @@ TEST_F(DesktopStoreTest, EveryWayOfSayingNoIsAQuitAndAnythingElseAFailure) {
     EXPECT_THAT(Heard(), ElementsAre("PayFailCallBack " + kPiggySku, HasSubstr(failed)));
   }
   EXPECT_EQ(File(FreeStore::kPurchasesFile), std::nullopt);
+  // The game hears every one of them as a purchase called off.
+  EXPECT_EQ(cancels, 8);
 }
 
-TEST_F(DesktopStoreTest, PaidProductThatNeverReachedTheGameIsReportedOnceAtTheNextStart) {
+TEST_F(DesktopStoreTest, PaidProductIsReportedAtEveryStartTillTheGameHasGrantedIt) {
   Layer().SetFault("OnPay", Fault::Stall);
   Pay(kPiggySku);
   game.Run(0.1);
   Tap("PaySheet/btPay");
   EXPECT_THAT(Heard(), IsEmpty());
   EXPECT_EQ(File(FreeStore::kUndeliveredFile), "[\"" + kPiggySku + "\"]");
-  Restart();
-  EXPECT_THAT(Heard(), ElementsAre("OnPayRepairList " + kPiggySku));
+  // Reported at every start until the game says that it has granted it.
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_THAT(Heard(), ElementsAre("OnPayRepairList " + kPiggySku));
+  }
+  {
+    // Forgotten only once the game's save, with what it granted, is stored.
+    const test::FullDisk full(0);
+    core::BillingManager::IsPurchaseUser.Set(1);
+    core::NativeBridge::OnPayDelivered(kPiggySku);
+    game.Run(1.1);
+    EXPECT_EQ(File(FreeStore::kUndeliveredFile), "[\"" + kPiggySku + "\"]");
+  }
+  game.Run(1.1);
+  EXPECT_EQ(File(FreeStore::kUndeliveredFile), "[]");
   Restart();
   EXPECT_THAT(Heard(), IsEmpty());
 }

@@ -80,13 +80,13 @@ TEST_F(EquipmentTest, ABoxOpenedUnderAChosenBaseReleasesEverySlotBeforeTheCellsA
   EXPECT_FALSE(merge.CheckCanMerge());
 }
 
-TEST_F(EquipmentTest, AnEggThatIsNotThePlayersShowsWithoutButtons) {
+TEST_F(EquipmentTest, AnEggThatIsNotThePlayersShowsItsHelpButNeitherFeedNorHatch) {
   engine::Node& window = MakeWindow("EquipInfoWindow");
   const core::EquipItem egg =
       Own({.id = 1001, .quality = core::EquipQuality::Rare, .type = EquipType::EquipEgg});
   core::Open(core::EquipInfoRequest{.item = egg, .isShowBtn = true});
   Settle();
-  EXPECT_TRUE(Shows(window, "eggBtGroup"));
+  EXPECT_TRUE(Shows(window, "btFeedEgg"));
   window.Get<shell::Window>()->CloseWindow();
   Settle();
 
@@ -95,7 +95,8 @@ TEST_F(EquipmentTest, AnEggThatIsNotThePlayersShowsWithoutButtons) {
   core::Open(core::EquipInfoRequest{.item = egg, .isShowBtn = true});
   Settle();
   EXPECT_TRUE(Shows(window, "viewEggInfo"));
-  EXPECT_FALSE(Shows(window, "eggBtGroup"));
+  EXPECT_TRUE(Shows(window, "btEggHelp"));
+  EXPECT_FALSE(Shows(window, "btFeedEgg") || Shows(window, "btHatchEgg"));
 }
 
 TEST_F(EquipmentTest, APreviewedBlueprintMarksEachPieceThatARealItemAnswers) {

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "core/summer/summer_event_mgr.h"
 #include "core/tables/data_scenes.h"
 #include "floor/kitchen/machine_ctr.h"
 #include "support/filled_restaurant.h"
@@ -21,13 +20,12 @@ using Place = std::pair<int, int>;
 constexpr float kDeepestSeat = 1;
 constexpr double kHour = 3600;
 
-// The weekly events' and the adventures' too. The summer isle has no maps yet.
+// The weekly events', the summer isle's and the adventures' too.
 std::vector<Place> AllRestaurants() {
   const TestFloor game;
   std::vector<Place> places;
-  for (const auto& scene : core::DataMgr::dataScenes().scenesList()) {
-    if (scene.CityGroup != core::SummerEventMgr::kCityId) places.emplace_back(scene.CityGroup, scene.Group);
-  }
+  for (const auto& scene : core::DataMgr::dataScenes().scenesList())
+    places.emplace_back(scene.CityGroup, scene.Group);
   return places;
 }
 

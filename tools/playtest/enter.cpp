@@ -73,7 +73,12 @@ std::optional<engine::Vec2> WayOn(const engine::Node* window) {
       if (IsNamed(*each.node, name)) return each.point;
     }
   }
-  if (window && !tappables.empty() && tappables.back().node->IsWithin(*window)) return tappables.back().point;
+  if (!window) return std::nullopt;
+  // Tools such as the debug console's button may lie over it.
+  const auto last =
+      std::ranges::find_if(tappables.rbegin(), tappables.rend(),
+                           [window](const Sight::Tappable& each) { return each.node->IsWithin(*window); });
+  if (last != tappables.rend()) return last->point;
   return std::nullopt;
 }
 

@@ -1,4 +1,7 @@
 // Waiting for, printing and checking what is on the screen.
+#include <algorithm>
+
+#include "engine/draw/rig.h"
 #include "playtest/commands.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
@@ -43,6 +46,18 @@ void ExpectText(Session& session, const Arguments& arguments) {
   Fail("{} shows{}", arguments.Text(0), found.empty() ? " no text" : found);
 }
 
+// A figure is dressed by the skins laid on its rig, such as "hat/paper".
+void ExpectSkin(Session& session, const Arguments& arguments) {
+  std::string found;
+  for (const engine::Node* node : Look(session).Visible(arguments.Text(0))) {
+    for (const engine::Rig* rig : node->GetAll<engine::Rig>()) {
+      if (std::ranges::find(rig->Skins(), arguments.Text(1)) != rig->Skins().end()) return;
+      for (const std::string& skin : rig->Skins()) found += fmt::format(" \"{}\"", skin);
+    }
+  }
+  Fail("{} wears{}", arguments.Text(0), found.empty() ? " no skin" : found);
+}
+
 void PrintTexts(Session& session, const Arguments&) {
   for (engine::Label* label : Look(session).Labels()) {
     if (label->Text().empty()) continue;
@@ -72,6 +87,7 @@ void AddLookCommands(Commands& commands) {
   commands.push_back({"expect gone NAME", Await(false, 0)});
   commands.push_back({"expect text NAME TEXT", ExpectText});
   commands.push_back({"expect no-overflow", ExpectNoOverflow});
+  commands.push_back({"expect skin NAME SKIN", ExpectSkin});
   commands.push_back({"texts", PrintTexts});
   commands.push_back({"tappable", PrintTappable});
   commands.push_back(

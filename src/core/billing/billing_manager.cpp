@@ -166,6 +166,7 @@ void BillingManager::SuccessCallBack(const std::string& sku) {
       NativeBridge::AddPayRepair(sku);
     } else {
       base::LogWarning("The paid product {} is not sold here", sku);
+      NativeBridge::OnPayDelivered(sku);
     }
   }
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::PurchaseSuccess);

@@ -15,6 +15,7 @@
 #include "core/codes/vault_group.h"
 #include "core/data/data_mgr.h"
 #include "core/data/feature_state.h"
+#include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
 #include "core/records/bean_equip.h"
 #include "core/records/bean_pass.h"
@@ -153,6 +154,7 @@ void IPurchaseReward::GetReward(int purchaseId, const std::string& sku, std::fun
   if (!shop) return base::LogWarning("There is no product {} to deliver", purchaseId);
   if (!BillingManager::TakeDelivery(sku)) return;
   Grant(*shop, Road::Normal);
+  NativeBridge::OnPayDelivered(sku);
   auto followUp = [shop = *shop, callback = std::move(callback)] {
     PurchaseSuccess(shop);
     if (callback) callback();
@@ -166,9 +168,11 @@ bool IPurchaseReward::Repair(const std::string& sku) {
   const Shop* shop = product ? DataMgr::dataShop().GetShop(product->purchaseId) : nullptr;
   if (!shop) {
     base::LogWarning("The purchase {} to repair is not sold", sku);
+    NativeBridge::OnPayDelivered(sku);
     return false;
   }
   Grant(*shop, Road::Repair);
+  NativeBridge::OnPayDelivered(sku);
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::GemChange);
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::BoxChange);
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::PetFoodChange);

@@ -167,6 +167,8 @@ void GameEventMgr::StartEvent() {
   // Saved at once, or after a crash an earlier run's record would stand in for this week's.
   AddNewEventBadges();
   SaveGameEventBadges();
+  // A window built for an earlier week lists that week's tasks and medals.
+  ChangeNotify::OnDataChangeHandle(ChangeNotifys::InitEvent);
 }
 
 void GameEventMgr::EndEvent(bool isInit) {

@@ -12,6 +12,7 @@
 #include "core/native/ai_help_mgr.h"
 #include "core/native/bridge_state.h"
 #include "core/native/native_bridge_android.h"
+#include "engine/native/native_class.h"
 #include "engine/runtime/app_events.h"
 #include "engine/runtime/device.h"
 
@@ -111,6 +112,14 @@ void NativeBridge::ShowInterstitialAd(const std::string& pageName) {
 
 void NativeBridge::QueryInventoryInApp() { Implementation().QueryInventoryInApp(); }
 void NativeBridge::QueryHistoryInApp() { Implementation().QueryHistoryInApp(); }
+void NativeBridge::OnPayDelivered(const std::string& sku) {
+  // What is granted is kept whatever the layer says; at worst the product is offered once more.
+  try {
+    Implementation().OnPayDelivered(sku);
+  } catch (const engine::NativeError& error) {
+    base::LogWarning("The store did not hear that {} is delivered: {}", sku, error.what());
+  }
+}
 base::Signal<const std::string&>& NativeBridge::queryHistoryHandler() { return Bridge().queryHistoryHandler; }
 
 void NativeBridge::InitLogin() { Implementation().InitLogin(); }

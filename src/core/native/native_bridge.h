@@ -87,6 +87,9 @@ class NativeBridge {
   static void CheckPayRepair();
   // Queues a paid product for the repair window. The native layer's list of them ends here too.
   static void AddPayRepair(const std::string& sku);
+  // Tells the native layer that a paid product is granted and saved, or is not sold here, so that it is not
+  // offered again. Until then it is reported at every start.
+  static void OnPayDelivered(const std::string& sku);
 
   // The account and its cloud copy.
 

@@ -21,6 +21,7 @@ class NativeBridgeAndroid final : public NativeBridgeBase {
   void QueryHistoryInApp() override { Call("QueryHistoryInApp"); }
   void QueryInventoryInApp() override { Call("QueryInventoryInApp"); }
   void OnPay(const std::string& sku) override { Call("OnPay", {sku}); }
+  void OnPayDelivered(const std::string& sku) override { Call("OnPayDelivered", {sku}); }
 
   std::int64_t GetTimeStamp() override { return Call<std::int64_t>("GetTimeStamp"); }
   void SyncTime() override { Call("SyncServerTime"); }

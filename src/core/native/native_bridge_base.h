@@ -26,6 +26,8 @@ class NativeBridgeBase {
   virtual void QueryHistoryInApp() = 0;            // OnPurchaseHistoryResponse
   virtual void QueryInventoryInApp() = 0;          // OnPurchasePrice
   virtual void OnPay(const std::string& sku) = 0;  // PaySuccessCallBack or PayFailCallBack
+  // The game has stored what it granted for a paid product, so the native layer can forget it.
+  virtual void OnPayDelivered(const std::string& sku) = 0;
 
   // The time.
   virtual std::int64_t GetTimeStamp() = 0;  // in milliseconds since 1970, UTC

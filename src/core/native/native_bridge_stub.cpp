@@ -60,6 +60,10 @@ void NativeBridgeStub::OnPay(const std::string& sku) {
   NativeBridge::Receive("PaySuccessCallBack", sku);
 }
 
+void NativeBridgeStub::OnPayDelivered(const std::string& sku) {
+  base::LogInfo("Editor OnPayDelivered={}", sku);
+}
+
 std::int64_t NativeBridgeStub::GetTimeStamp() { return engine::Clock().UtcNow().UnixMilliseconds(); }
 
 void NativeBridgeStub::SyncTime() {

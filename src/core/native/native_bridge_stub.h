@@ -16,6 +16,7 @@ class NativeBridgeStub : public NativeBridgeBase {
   void QueryHistoryInApp() override;
   void QueryInventoryInApp() override;
   void OnPay(const std::string& sku) override;
+  void OnPayDelivered(const std::string& sku) override;
 
   std::int64_t GetTimeStamp() override;
   void SyncTime() override;

@@ -127,6 +127,7 @@ void SummerEventMgr::ClearData() {
 }
 
 void SummerEventMgr::EnterEvent() {
+  if (!IsSummerEventOpen()) return;
   Summer().entering = true;
   StartEventTransition(kSummerIndex);
 }
@@ -136,7 +137,7 @@ void SummerEventMgr::ExitEvent() {
   StartEventTransition(kSummerIndex);
 }
 
-bool SummerEventMgr::enterState() { return Summer().entering; }
+bool SummerEventMgr::enterState() { return Summer().entering && IsSummerEventOpen(); }
 
 float SummerEventMgr::GetCurrEventCoefficient() {
   const float coefficient = DataMgr::dataScenes().GetSceneCoefficient(GameEventMgr::EventScene.Get());

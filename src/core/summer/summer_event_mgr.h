@@ -51,9 +51,11 @@ class SummerEventMgr {
 
   // The restaurant.
 
+  // Enters only an open event.
   static void EnterEvent();
   static void ExitEvent();
-  // What the transition scene is to set `InSummerEvent` to.
+  // What the transition scene is to set `InSummerEvent` to when it reloads the floor: false once the event is
+  // not open, so that an end which overtakes the way in lands on the normal map.
   static bool enterState();
   static float GetCurrEventCoefficient();
   // Celebrates the last restaurant's last machine.

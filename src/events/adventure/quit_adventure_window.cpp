@@ -2,6 +2,8 @@
 
 #include "core/analytics/ork_mgr.h"
 #include "core/calendar/adventure_mgr.h"
+#include "core/data/data_mgr.h"
+#include "core/records/bean_chapter.h"
 #include "shell/widgets/my_button.h"
 
 namespace ladle::events {
@@ -18,6 +20,11 @@ void QuitAdventureWindow::OnShowSetData(const Request& /*request*/) {
 }
 
 void QuitAdventureWindow::Click_Confirm() {
+  // Asked before the last machine was topped: the run is won, and ends through its chest.
+  if (core::DataMgr::beanChapter().CanRenovate()) {
+    CloseWindow();
+    return;
+  }
   Find<shell::MyButton>("btLeave").SetInteractable(false);
   core::OrkMgr::Event_risk_result(AdventureMgr::GetAdventureSelectLevel(AdventureMgr::AdventureIndex()) + 1,
                                   core::AdventureResult::quit);

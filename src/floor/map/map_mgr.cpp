@@ -89,6 +89,16 @@ Vec2 MapMgr::Placed(Vec2 spot) const {
   return WalkGrid::Instance()->Grid().NearestOpen(spot);
 }
 
+std::optional<Vec2> MapMgr::PillCoveredBy(Vec2 centre, Vec2 halfSize) const {
+  for (const MachineCtr* machine : orders_.Machines()) {
+    const std::optional<Vec2> pill = machine->PillPos();
+    if (pill && std::abs(pill->x - centre.x) < kPillHalfSize.x + halfSize.x &&
+        std::abs(pill->y - centre.y) < kPillHalfSize.y + halfSize.y)
+      return pill;
+  }
+  return std::nullopt;
+}
+
 void MapMgr::UnwrapAll() {
   for (CookTableCtr* table : GetNode().GetAll<CookTableCtr>()) table->ClickActivityMachine();
   for (BoxedGroup* group : GetNode().GetAll<BoxedGroup>()) group->ClickActivityTable();

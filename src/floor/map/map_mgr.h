@@ -1,6 +1,8 @@
 // The root of the restaurant that is being played, and the way to its parts. docs/maps.md describes a map.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/rect.h"
 #include "engine/scene/singleton.h"
 #include "floor/guests/guest_spawner.h"
@@ -28,6 +30,11 @@ class MapMgr : public engine::Component, public engine::Singleton<MapMgr> {
   MachineCtr* GetMachine(int groupId) const { return orders_.GetMachine(groupId); }
   LnvestorCtr* lnvestorCtr() const { return visitors_->lnvestorCtr(); }
   RobotCtr* robotCtr() const { return visitors_->robotCtr(); }
+
+  // Half the size of a machine's level pill, which marks and badges keep clear of.
+  static constexpr Vec2 kPillHalfSize{0.66f, 0.36f};
+  // The place of the level pill that something of this half size, centred there, would cover.
+  std::optional<Vec2> PillCoveredBy(Vec2 centre, Vec2 halfSize) const;
 
   // Somewhere for idle staff to stand, clear of the crates and boxes that wait for a tap, and of each other.
   Vec2 GetRandomPos() const;

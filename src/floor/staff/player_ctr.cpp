@@ -92,21 +92,13 @@ std::optional<Routine> PlayerCtr::ClaimWork() {
 
 namespace {
 
-// Half a level pill's size, and a ring's reach from its middle.
-constexpr Vec2 kPillHalf{0.66f, 0.36f};
+// A ring's reach from its middle.
 constexpr float kRingReach = 0.4f;
 // In pixels above the feet: the shoulder.
 constexpr float kLowestRing = 60;
 
-// The pill that a ring or a mark there would cover, if any.
-std::optional<Vec2> PillUnder(Vec2 ring) {
-  for (const MachineCtr* machine : MapMgr::Instance()->Orders().Machines()) {
-    const std::optional<Vec2> pill = machine->PillPos();
-    if (pill && std::abs(pill->x - ring.x) < kPillHalf.x + kRingReach &&
-        std::abs(pill->y - ring.y) < kPillHalf.y + kRingReach)
-      return pill;
-  }
-  return std::nullopt;
+std::optional<Vec2> PillUnder(const Node& mark) {
+  return MapMgr::Instance()->PillCoveredBy(mark.Position(), {kRingReach, kRingReach});
 }
 
 }  // namespace
@@ -274,11 +266,11 @@ void PlayerCtr::ShowProgress(std::string_view icon) {
   const Side back = GetFacing().side == Side::Left ? Side::Right : Side::Left;
   ring.SetAnchoredPosition({ring.AnchoredPosition().x, ringHeight_});
   PutOnSide(ring, back);
-  if (PillUnder(ring.Position())) {
+  if (PillUnder(ring)) {
     PutOnSide(ring, back == Side::Left ? Side::Right : Side::Left);
-    if (const std::optional<Vec2> pill = PillUnder(ring.Position())) {
+    if (const std::optional<Vec2> pill = PillUnder(ring)) {
       PutOnSide(ring, back);
-      const float below = pill->y - kPillHalf.y - kRingReach - Position().y;
+      const float below = pill->y - MapMgr::kPillHalfSize.y - kRingReach - Position().y;
       ring.SetAnchoredPosition(
           {ring.AnchoredPosition().x, std::max(below * engine::kPixelsPerUnit, kLowestRing)});
     }
@@ -294,7 +286,7 @@ void PlayerCtr::SetSkeletonAnim(PlayerAnimEnum anim) {
   if (anim != PlayerAnimEnum::Sleep) return;
   // Nor does a sleeper's snore hide a level pill.
   PutOnSide(*objSleepZzz_, Side::Right);
-  if (PillUnder(objSleepZzz_->Position())) PutOnSide(*objSleepZzz_, Side::Left);
+  if (PillUnder(*objSleepZzz_)) PutOnSide(*objSleepZzz_, Side::Left);
 }
 
 void PlayerCtr::RefreshSpeedUpMark() {

@@ -8,6 +8,7 @@
 #include "engine/draw/image.h"
 #include "floor/effects/floor_effects.h"
 #include "floor/effects/taps.h"
+#include "floor/map/map_mgr.h"
 
 namespace ladle::floor {
 
@@ -23,8 +24,12 @@ void Shift::Bind() {
 }
 
 void Shift::Update() {
+  // The bar over the head, half its size in world units. It gives way to a level pill that it would cover.
+  constexpr Vec2 kBarHalfSize{0.5f, 0.12f};
   const bool isOnDuty = IsOnDuty();
-  goProgressBack_->SetActive(isOnDuty);
+  const Handle<MapMgr> map = MapMgr::Instance();
+  goProgressBack_->SetActive(isOnDuty &&
+                             !(map && map->PillCoveredBy(goProgressBack_->Position(), kBarHalfSize)));
   goMark_->SetActive(!isOnDuty && IsForHire());
   if (isOnDuty) iProgress_->SetFillAmount(ShareLeft());
 }

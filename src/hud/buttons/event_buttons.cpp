@@ -9,6 +9,7 @@
 #include "core/summer/summer_event_mgr.h"
 #include "core/tasks/challenge_event_mgr.h"
 #include "hud/buttons/faces.h"
+#include "hud/buttons/progress.h"
 #include "hud/buttons/row_parts.h"
 
 namespace ladle::hud {
@@ -65,6 +66,9 @@ base::TimeSpan SummerEventTime() {
   return Until(SummerEventMgr::IsSummerEventOpen() ? SummerEventMgr::dtEndTime()
                                                    : SummerEventMgr::dtStartTime());
 }
+
+// A run that is won ends through its chest, with its rewards; leaving meanwhile would lose them.
+bool CanLeaveAdventure() { return InMode(GameMode::Adventure) && !CanRenovate(); }
 
 bool IsAdventureShown() {
   return CanShowButton(ButtonName::BtAdventure) && (InMode(GameMode::Normal) || InMode(GameMode::Endless));
@@ -133,7 +137,7 @@ std::vector<HudButton> EventButtons() {
        .arrow = Untouched(core::guide::GuideAdventure)},
       {.name = "btBackToNormalScene",
        .leadsTo = To<core::QuitAdventureRequest>(),
-       .shown = OnlyIn(GameMode::Adventure)},
+       .shown = CanLeaveAdventure},
   };
 }
 

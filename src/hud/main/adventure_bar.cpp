@@ -1,5 +1,7 @@
 #include "hud/main/adventure_bar.h"
 
+#include <cmath>
+
 #include "base/log.h"
 #include "core/calendar/adventure_mgr.h"
 #include "core/notify/change_notify.h"
@@ -32,14 +34,19 @@ void AdventureBar::CheckProgress() {
 engine::Routine AdventureBar::RunClock() {
   core::AdventureMgr::SetStartAdventure();
   SetShown("iAdventureTimerBack", true);
-  for (double elapsed = 0; !isDecided_; elapsed += engine::Time().Delta()) {
+  // The time shows from the start, also for a run decided before its first frame.
+  for (double elapsed = 0;; elapsed += engine::Time().Delta()) {
     const base::TimeSpan left =
         core::AdventureMgr::SpAdventureChallengeTime() - base::TimeSpan::FromSeconds(elapsed);
-    SetText("tAdventureTimer", core::Utils::GetFormatTime(left));
+    // A clock counts down whole seconds: the full time shows until its first second has gone.
+    SetText("tAdventureTimer",
+            core::Utils::GetFormatTime(base::TimeSpan::FromSeconds(std::ceil(left.TotalSeconds()))));
+    if (isDecided_) co_return;
     if (left.TotalSeconds() <= 0) {
       isDecided_ = true;
       base::LogInfo("失败!!!!!!");
       core::AdventureMgr::LoseEvent();
+      co_return;
     }
     co_await engine::EndOfFrame();
   }

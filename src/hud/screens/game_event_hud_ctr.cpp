@@ -80,7 +80,8 @@ void GameEventHudCtr::CountTravel() {
 
 void GameEventHudCtr::FillEnded() {
   if (isSummer_) {
-    core::SummerEventMgr::InSummerEvent.Set(isEnter_);
+    // Read again: the event may have ended on the way.
+    core::SummerEventMgr::InSummerEvent.Set(core::SummerEventMgr::enterState());
   } else {
     GameEventMgr::InEvent.Set(isEnter_);
   }

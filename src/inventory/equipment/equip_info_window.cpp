@@ -13,6 +13,7 @@
 #include "core/settings/game_setting.h"
 #include "core/tables/data_equip.h"
 #include "engine/draw/label.h"
+#include "engine/text/letter_case.h"
 #include "engine/ui/slider.h"
 #include "floor/map/map_mgr.h"
 #include "inventory/equipment/equip_panel_item.h"
@@ -81,15 +82,11 @@ void EquipInfoWindow::OnShowSetData(const Request& request) {
       SetShown("viewPetInfo", true);
       break;
     case EquipType::EquipEgg: {
-      SetShown("eggBtGroup", own);
+      // The egg help is for anyone's egg; feeding and hatching only for the player's own.
+      SetShown("eggBtGroup", true);
       SetShown("viewEggInfo", true);
       const core::EquipQualitySprites& look = core::Settings().GetEquipQualitySprites(equipAttr_->quality);
-      std::string quality = shell::Text(look.qualityKey);
-      if (quality.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz") ==
-          std::string::npos) {
-        for (char& letter : quality)
-          letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-      }
+      const std::string quality = engine::LowerCase(shell::Text(look.qualityKey));
       SetText("tEggInfo",
               shell::Text("k_petHatchInfo", "<color=#" + HexOf(look.cQuality) + ">" + quality + "</color>"));
       SetShown("QualityLv", false);
@@ -131,14 +128,16 @@ void EquipInfoWindow::ShowHeader(const core::GameDatas::Equip& row, core::EquipQ
 
 void EquipInfoWindow::ShowSkillLines(const core::GameDatas::Equip& row, bool fromFirst) const {
   const auto skills = DataMgr::dataEquip().GetEquipSkills(row.Group);
-  if (skills.empty())
-    return SetText(fromFirst ? "tPetInfo1" : "tInfo1", fromFirst ? "" : shell::Text("k_startItemInfo"));
   std::string lines;
+  if (skills.empty() && !fromFirst) lines = shell::Text("k_startItemInfo");
   const int staff = floor::MapMgr::EmployeeCount();
-  for (const core::EquipSkillSumm& pair : skills.subspan(fromFirst ? 0 : 1)) {
+  for (const core::EquipSkillSumm& pair : skills.subspan(fromFirst || skills.empty() ? 0 : 1)) {
     lines += SkillText(pair.SkillKey, pair.SkillValue, pair.SkillValue * staff) + "\n";
   }
-  SetText(fromFirst ? "tPetInfo1" : "tInfo1", lines);
+  // An item with the profit alone leaves no empty room below it.
+  const char* label = fromFirst ? "tPetInfo1" : "tInfo1";
+  SetText(label, lines);
+  SetShown(label, !lines.empty());
 }
 
 void EquipInfoWindow::ShowEquipInfo(const core::EquipAttr& item, bool isShowBtn) {
@@ -191,8 +190,9 @@ void EquipInfoWindow::UpdateEggInfo() {
   const bool full = progress.fill >= 1;
   auto& feed = Find<shell::MyButton>("btFeedEgg");
   feed.SetInteractable(DataMgr::PlayerPetFoods() > 0);
-  SetShown("btFeedEgg", !full);
-  SetShown("btHatchEgg", full);
+  const bool own = IsOwn();
+  SetShown("btFeedEgg", own && !full);
+  SetShown("btHatchEgg", own && full);
   SetText("tEggExp", full ? shell::Text("k_max") : progress.text);
 }
 

@@ -286,8 +286,8 @@ void HomeMgr::Click_Select() {
   HomeSelection& selection = Selection();
   const core::AdornState pick = selection.selectState;
   if (pick.group != core::kNoAdorn && pick.selectId != core::kNoAdorn) {
-    const core::AdornState* stored = DataMgr::beanHome().GetAdornState(pick.group);
-    if (stored) ChooseAdorn(pick.group, pick.selectId, 0);
+    const auto spot = std::ranges::find(adornMgrs_, pick.group, &AdornMgr::group);
+    if (spot != adornMgrs_.end()) ChooseAdorn(pick.group, pick.selectId, (*spot)->region());
   }
   selection.selectState = {.group = core::kNoAdorn};
   SelectAdornType(-1);

@@ -49,7 +49,9 @@ void ItemBadgesCtr::UpdateHud() {
   const bool isThisWeeks =
       core::GameEventMgr::IsEventOpen() && record_.eventId == core::GameEventMgr::EventIndex();
   if (rank > 0) {
-    SetText("tBadgesRank", shell::Text(RankKey(record_.rank)));
+    Find<shell::MyText>("tBadgesRank").SetT([rank = record_.rank](shell::MyText& text) {
+      text.SetText(shell::Text(RankKey(rank)));
+    });
     SetShown("tBadgesRank", true);
   } else {
     GetNode().SetActive(isThisWeeks);

@@ -89,7 +89,9 @@ void ItemMerchantStockCtr::SetData(int index) {
         const auto& look = core::Settings().GetEquipQualitySprites(row->Quality);
         SetSprite("iEquipIcon", core::Settings().GetEquipIcon(row->IconName));
         SetSprite("iEquipBack", look.equipBg);
-        SetText("tQuality", shell::Text(look.qualityKey));
+        Find<shell::MyText>("tQuality").SetT([key = look.qualityKey](shell::MyText& text) {
+          text.SetText(shell::Text(key));
+        });
         Find<engine::Label>("tQuality").SetColor(look.cQuality);
         sellEquip_ = {.id = row->Group, .quality = row->Quality, .type = row->Type};
       }

@@ -1,5 +1,7 @@
 #include "progression/merchant/merchant_window.h"
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/calendar/merchant_mgr.h"
@@ -36,7 +38,9 @@ void ShowReward(engine::Vec2 from) {
 void MerchantWindow::Initialized() {
   OnClick("btAdsReward", &MerchantWindow::Click_GetFreeGems);
   OnClick("btMedal", [this] { Find<shell::PanelAnimCtr>("viewEventBadges").ShowWindow(true); });
+  OnClick("btCloseMedal", [this] { Find<shell::PanelAnimCtr>("viewEventBadges").CloseWindow(); });
   OnClick("btHelp", [this] { Find<shell::PanelAnimCtr>("viewHelp").ShowWindow(true); });
+  OnClick("btCloseHelp", [this] { Find<shell::PanelAnimCtr>("viewHelp").CloseWindow(); });
   Keep(MerchantMgr::onStockChanged().Connect([this] { BuildCards(); }));
   SetText("tRewardNum", base::Format("x{0}", MerchantMgr::RewardMerchantGems));
   BuildCards();
@@ -53,6 +57,8 @@ void MerchantWindow::BuildCards() {
   for (const core::BeanEventBadges& record : core::GameEventMgr::EventBadgesList()) {
     engine::Instantiate("ItemBadgesCtr", badges, false).Get<ItemBadgesCtr>()->SetData(record);
   }
+  const auto& rows = badges.Children();
+  SetShown("tNoMedals", std::ranges::none_of(rows, [](const auto& row) { return row->IsActive(); }));
 }
 
 void MerchantWindow::OnShowSetData(const Request& /*request*/) {

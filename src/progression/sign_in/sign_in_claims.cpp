@@ -6,9 +6,7 @@
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
-#include "core/records/bean_equip.h"
 #include "core/records/bean_player.h"
-#include "core/tables/data_equip.h"
 #include "core/tables/data_sign_in.h"
 
 namespace ladle::progression {
@@ -36,10 +34,8 @@ void Grant(SignInReward reward, int value) {
       DataMgr::beanPlayer().SetPur5XBoostTime();
       break;
     case SignInReward::Equip:
-      if (const core::GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(value)) {
-        core::GrantEquipItem({.id = value, .quality = row->Quality, .type = row->Type});
-        DataMgr::beanEquip().Save();
-      }
+      // At level 0; its card flies to the equipment button.
+      core::GrantEquip(value, 1, /*atInitialLevel=*/false);
       break;
     default:
       break;

@@ -14,6 +14,7 @@
 #include "progression/sign_in/sign_in_claims.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/feedback/ui_fly_mgr.h"
+#include "shell/texts/my_text.h"
 #include "shell/texts/text.h"
 
 namespace ladle::progression {
@@ -37,8 +38,9 @@ const char* IconOf(SignInReward reward) {
     case SignInReward::BigBox:
       return "boxes/big";
     case SignInReward::Boost2X:
-    case SignInReward::Boost5X:
       return "icons/bolt";
+    case SignInReward::Boost5X:
+      return "emoji:🚀";
     default:
       return "icons/gift";
   }
@@ -81,7 +83,8 @@ void SignInCard::Bind() {
 
 void SignInCard::OnEnable() {
   if (!std::exchange(isShown_, true)) {
-    SetText("tDay", shell::Text("k_day", dayIndex_));
+    Find<shell::MyText>("tDay").SetT(
+        [day = dayIndex_](shell::MyText& text) { text.SetText(shell::Text("k_day", day)); });
     FirstShow();
   }
   signIn_ = core::ChangeNotify::Subscribe([this](core::ChangeNotifys kind) {
@@ -156,7 +159,9 @@ void ItemSignInEquipCtr::FirstShow() {
     SetSprite("iIcon", core::Settings().GetEquipIcon(row->IconName));
     SetSprite("iCell", core::Settings().GetEquipQualitySprites(row->Quality).equipBg);
   }
-  SetText("tEquipName", DataMgr::dataEquip().GetEquipName(equipId));
+  Find<shell::MyText>("tEquipName").SetT([equipId](shell::MyText& text) {
+    text.SetText(DataMgr::dataEquip().GetEquipName(equipId));
+  });
   OnClick("goHelp", [equipId] {
     const core::GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(equipId);
     if (row) core::Open(core::EquipInfoRequest{.previewRow = row});

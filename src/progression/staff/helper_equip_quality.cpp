@@ -17,7 +17,7 @@ void HelperEquipQuality::SetData(const std::optional<core::EquipAttr>& equip) co
   if (!row) return;
   const auto& look = core::Settings().GetEquipQualitySprites(row->Quality);
   back.SetActive(true);
-  back.Get<engine::Image>()->SetSprite(look.equipBg);
+  back.Get<engine::Image>()->SetSprite(look.equipZbBg);
   SetSprite("iBack/iLvBack", look.equipTopLeftBg);
   SetText("iBack/iLvBack/tEquipLv", std::to_string(equip->lv + 1));
   SetSprite("iBack/iEquipIcon", core::Settings().GetEquipIcon(row->IconName));

@@ -60,6 +60,9 @@ void SpecialWorkerWindow::Initialized() {
   OnClick("btFree", [this] { Click_FreeInvite(true); });
   OnClick("btAds", &SpecialWorkerWindow::Click_Invite);
   OnClick("btAbout", [this] { Find<shell::PanelAnimCtr>("viewAbout").ShowWindow(true); });
+  OnClick("btCloseAbout", [this] { Find<shell::PanelAnimCtr>("viewAbout").CloseWindow(); });
+  OnClick("btCloseUpgradeToMax",
+          [this] { Find<shell::PanelAnimCtr>("viewPurchaseUpgradeToMax").CloseWindow(); });
   OnClick("viewPurchaseUpMax",
           [this] { Find<ViewUpgradeToMaxCtr>("viewPurchaseUpgradeToMax").ShowWindow(); });
 }

@@ -3,18 +3,20 @@
 #include <algorithm>
 
 #include "core/data/data_mgr.h"
+#include "core/records/equip_attr.h"
 #include "core/settings/game_setting.h"
 #include "core/tables/data_equip.h"
 #include "core/tasks/task_mgr.h"
-#include "engine/draw/image.h"
 #include "engine/scene/stage.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/motions.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 #include "engine/view/groups.h"
+#include "inventory/rewards/item_get_equip_ctr.h"
 #include "inventory/rewards/item_task_ctr.h"
 #include "shell/audio/audio_mgr.h"
+#include "shell/feedback/fly_target.h"
 
 namespace ladle::progression {
 namespace {
@@ -26,6 +28,19 @@ bool HasCompleted(const std::vector<core::BeanTask>& tasks) {
   return std::ranges::any_of(
       tasks, [](const core::BeanTask& task) { return task.status == core::TaskStatus::Completed; });
 }
+
+// The card's show: the panel fades in, the card pops up under a glow, then shrinks on its way to the
+// equipment button as the panel and the card fade.
+constexpr float kPanelInSeconds = 0.2f;
+constexpr float kLightSeconds = 0.3f;
+constexpr float kLightInDelay = 0.1f;
+constexpr float kLightOutDelay = 1.2f;
+constexpr float kFlightDelay = 1.5f;
+constexpr float kFlightSeconds = 1;
+constexpr float kShrunkScale = 0.2f;
+constexpr float kPanelOutDelay = 2;
+constexpr float kCardOutDelay = 2.3f;
+constexpr float kFadeSeconds = 0.2f;
 
 // The row for finishing all the others.
 constexpr core::TaskType kHeaderTask = core::TaskType::Header;
@@ -102,6 +117,8 @@ void TaskWindow::OnShowSetData(const Request& /*request*/) {
 
 void TaskWindow::WindowShowed() {
   taskHud_ = DataMgr::updateTaskHud().Connect([this] { RefreshHud(); });
+  // A claim changes the lists without a progress report.
+  taskList_ = TaskMgr::upDataHud().Connect([this] { RefreshHud(); });
   for (const char* page : {"srDaily", "srWeekly"}) Find<engine::ScrollView>(page).SetAxes(false, true);
 }
 
@@ -131,26 +148,35 @@ void TaskWindow::PlayNextCard() {
   auto& fade = *panel.Get<engine::CanvasGroup>();
   auto& light = panel.Find<engine::CanvasGroup>("iLight");
   engine::KillTweens(fade);
+  // Over the window that sent it, which came to the front when it was shown.
+  panel.SetAsLastSibling();
   panel.SetActive(true);
   fade.SetAlpha(0);
   light.SetAlpha(0);
-  engine::FadeTo(fade, 1, 0.2f).OnComplete([this, row, self = engine::Handle<TaskWindow>(this)] {
+  engine::FadeTo(fade, 1, kPanelInSeconds).OnComplete([this, row, self = engine::Handle<TaskWindow>(this)] {
     if (!self) return;
     engine::Node& prototype = pGetEquip_->Find("itemGetEquip");
-    engine::Node& flyer = prototype.Clone(prototype.Parent(), true);
-    flyer.Find<engine::Image>("").SetSprite(core::Settings().GetEquipQualitySprites(row->Quality).equipBg);
-    flyer.Find<engine::Image>("iIcon").SetSprite(core::Settings().GetEquipIcon(row->IconName));
+    auto& flyer = *prototype.Clone(prototype.Parent(), false).Get<inventory::ItemGetEquipCtr>();
+    const core::GameSetting& settings = core::Settings();
+    flyer.SetData(settings.GetEquipIcon(row->IconName), settings.GetEquipQualitySprites(row->Quality),
+                  row->InitLv == core::kBlueprintLv);
+    flyer.Show2();
+    engine::Node& node = flyer.GetNode();
     auto& light = pGetEquip_->Find<engine::CanvasGroup>("iLight");
-    engine::FadeTo(light, 1, 0.3f).SetDelay(0.1f);
-    engine::FadeTo(light, 0, 0.3f).SetDelay(1.2f);
-    engine::ScaleTo(flyer, 0.2f, 1).SetDelay(1.5f);
-    engine::FadeTo(*pGetEquip_->Get<engine::CanvasGroup>(), 0, 0.2f).SetDelay(2);
-    engine::Node* target = engine::StageRoot().TryFind("btEquip");
-    const engine::Vec2 to = target ? target->Position() : flyer.Position();
-    engine::MoveTo(flyer, to, 1)
-        .SetDelay(1.5f)
-        .OnComplete([this, flyer = engine::Handle<engine::Node>(&flyer), self] {
-          if (flyer) flyer->DestroyNow();
+    engine::FadeTo(light, 1, kLightSeconds).SetDelay(kLightInDelay);
+    engine::FadeTo(light, 0, kLightSeconds).SetDelay(kLightOutDelay);
+    engine::ScaleTo(node, kShrunkScale, kFlightSeconds).SetDelay(kFlightDelay);
+    engine::FadeTo(*pGetEquip_->Get<engine::CanvasGroup>(), 0, kFadeSeconds).SetDelay(kPanelOutDelay);
+    engine::FadeTo(*node.Get<engine::CanvasGroup>(), 0, kFadeSeconds).SetDelay(kCardOutDelay);
+    const auto target = shell::FlyTarget::At(shell::FlyPlace::Equip);
+    const engine::Vec2 to = target ? target->GetNode().Position() : node.Position();
+    engine::MoveTo(node, to, kFlightSeconds)
+        .SetDelay(kFlightDelay)
+        .OnComplete([this, flyer = engine::Handle<engine::Node>(&node), self] {
+          if (flyer) {
+            engine::KillTweens(*flyer);
+            flyer->DestroyNow();
+          }
           if (self) PlayNextCard();
         });
   });

@@ -25,7 +25,10 @@ class TaskWindow : public shell::BaseWindow<TaskWindow, core::TaskRequest> {
   void Initialized() override;
   void OnShowSetData(const Request& request) override;
   void WindowShowed() override;
-  void OnBeforeHide() override { taskHud_ = {}; }
+  void OnBeforeHide() override {
+    taskHud_ = {};
+    taskList_ = {};
+  }
   void RefreshHud() override;
 
  private:
@@ -37,6 +40,7 @@ class TaskWindow : public shell::BaseWindow<TaskWindow, core::TaskRequest> {
   std::deque<core::ShowGetEquipRequest> cards_;
   bool isPlaying_ = false;
   base::Subscription taskHud_;
+  base::Subscription taskList_;
 };
 
 }  // namespace ladle::progression

@@ -4,8 +4,10 @@
 
 #include "base/format.h"
 #include "core/analytics/ork_mgr.h"
+#include "core/boxes/box_opening.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/data/data_mgr.h"
+#include "core/guide/guide_flags.h"
 #include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
 #include "core/records/bean_chapter.h"
@@ -166,10 +168,14 @@ void ItemShopBoxCtr::UpdateHud() {
   Find<shell::MyText>("tNum").SetT([box = Box()](shell::MyText& text) { text.SetText(ItemCount(box)); });
 }
 
+bool ItemShopBoxCtr::IsAffordable() const { return GemRow::IsAffordable() && core::CanOpenBox(Box()); }
+
+// The box is rolled and stored with the gems that paid for it, before its window shows what it held.
 void ItemShopBoxCtr::Bought() {
   core::OrkMgr::Event_gem_use(core::OrkGemType::buy_box, shopData_->SellPrice);
   shell::AudioMgr::PlaySound(shell::SoundName::ItemPurchase);
-  core::Open(core::OpenBoxRequest{Box()});
+  if (core::guide::GuideOpenBox.Get() == 0) core::guide::GuideOpenBox.Set(1);
+  core::OpenBox(Box(), core::BoxFrom::AtOnce);
 }
 
 core::BoxType ItemShopEventBoxCtr::Box() const {

@@ -16,7 +16,7 @@ namespace ladle::store {
 // A row that is bought with gems. Attribute: purchaseId. Nodes: btBuy, a PriceButton.
 class GemRow : public shell::View {
  public:
-  bool IsAffordable() const;
+  virtual bool IsAffordable() const;
 
  protected:
   void Load(const engine::Attributes& attributes) override;
@@ -63,6 +63,8 @@ class ItemShopBoxCtr : public GemRow {
   void OnCreate() override;
   void OnEnable() override;
   void UpdateHud() override;
+  // Only while a box of its kind can be opened.
+  bool IsAffordable() const override;
   void Bought() override;
 
   virtual core::BoxType Box() const { return static_cast<core::BoxType>(purchaseId_); }

@@ -16,11 +16,12 @@ using test::January;
 
 // One task of each kind of reward, all done by one upgrade.
 EventPlay TasksOfEachReward() {
-  return EventPlay(January(19),
-                   {{"EventTask_0/EventTask",
-                     test::TableFile("Group TaskType TargetId TaskValue RewardType RewardValue / "
-                                     "0 0 0 1 1 5 / 1 0 0 1 3 2 / 2 0 0 1 4 1 / 3 0 0 1 11 30 / "
-                                     "4 0 0 1 14 1 / 5 0 0 1 7 1 / 6 0 0 1 5 10 / 7 0 0 1 0 2")}});
+  return EventPlay(
+      January(19),
+      {{"EventTask_0/EventTask", test::TableFile("Group TaskType TargetId TaskValue RewardType RewardValue / "
+                                                 "0 0 0 1 1 5 / 1 0 0 1 3 2 / 2 0 0 1 4 1 / 3 0 0 1 11 30 / "
+                                                 "4 0 0 1 14 1 / 5 0 0 1 7 1 / 6 0 0 1 5 10 / 7 0 0 1 0 2 / "
+                                                 "8 0 0 1 8 1")}});
 }
 
 TEST(EventTaskRewards, EachKindIsStoredOnceAndBoxesAreKeptUnopened) {
@@ -36,9 +37,10 @@ TEST(EventTaskRewards, EachKindIsStoredOnceAndBoxesAreKeptUnopened) {
   std::vector<RewardType> paid;
   while (const std::optional<PaidEventReward> reward = PayNextEventReward()) {
     paid.push_back(reward->reward.task->RewardType);
-    EXPECT_EQ(reward->item != nullptr, reward->reward.task->RewardType == RewardType::RareEquip);
+    const RewardType type = reward->reward.task->RewardType;
+    EXPECT_EQ(reward->item != nullptr, type == RewardType::RareEquip || type == RewardType::EpicEquip);
   }
-  EXPECT_EQ(paid.size(), 8u);
+  EXPECT_EQ(paid.size(), 9u);
   const BeanPlayer& player = DataMgr::beanPlayer();
   EXPECT_EQ(DataMgr::PlayerGems(), 5);
   EXPECT_EQ(player.HaveRewardBoxNum(), 2);
@@ -47,7 +49,7 @@ TEST(EventTaskRewards, EachKindIsStoredOnceAndBoxesAreKeptUnopened) {
   EXPECT_EQ(DataMgr::BoxNum(BoxType::DoomsdayBox), 1);
   EXPECT_GT(player.Pur2XBoostTimeLeft(), NativeBridge::Now());
   EXPECT_EQ(DataMgr::PlayerGold(), gold + DataMgr::beanChapter().GetAllFoodIncome() * 2);
-  EXPECT_EQ(DataMgr::beanEquip().GetAllEquipBeans().size(), items + 1);
+  EXPECT_EQ(DataMgr::beanEquip().GetAllEquipBeans().size(), items + 2);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(GameEventMgr::EventState(), EventPhase::Finished);
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "base/json_mapping.h"
+#include "core/calendar/event_transition.h"
+#include "core/requests/event_requests.h"
+#include "core/requests/requests.h"
 #include "core/summer/bean_summer_pass_mgr.h"
 #include "core/summer/bean_summer_task_mgr.h"
 #include "support/event_play.h"
@@ -58,6 +61,26 @@ TEST(SummerEvent, IsAnnouncedWithoutTheServersTimeButOpensUnannouncedOnlyAtStart
   game.setup.syncClock = true;
   game.Restart();
   EXPECT_TRUE(SummerEventMgr::IsSummerEventOpen());
+}
+
+TEST(SummerEvent, AnEndThatOvertakesTheWayInLandsOnTheNormalMap) {
+  EventPlay game(January(14));
+  {
+    // The door is still on its way when the week ends.
+    const auto door = HandleRequest<EventTransitionRequest>([](const auto&) {});
+    SummerEventMgr::EnterEvent();
+    EXPECT_TRUE(SummerEventMgr::enterState());
+    game.CheckAt(January(15, 0));
+    EXPECT_FALSE(SummerEventMgr::enterState());
+    EndTransition();
+  }
+  EXPECT_EQ(DataMgr::gameMode(), GameMode::Normal);
+  // An enter tapped after the end goes nowhere.
+  bool opened = false;
+  const auto door = HandleRequest<EventTransitionRequest>([&](const auto&) { opened = true; });
+  SummerEventMgr::EnterEvent();
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(SummerEventMgr::enterState());
 }
 
 TEST(SummerPass, ExperienceCarriesOverAndStopsAtTheTop) {

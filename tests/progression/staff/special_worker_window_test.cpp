@@ -40,13 +40,13 @@ TEST_F(SpecialWorkerWindowTest, ShowsTheAbilitiesOfTheLevelsReachedAndTheirWorke
   EXPECT_EQ(TextOf("tWorkerLv"), "Level 3");
   EXPECT_THAT(AbilitiesShown(), testing::ElementsAre(true, true, true, false, false, true));
   EXPECT_EQ(TextOf("rectViewInvite/tAbillity_2"), "Profit +100%");
-  EXPECT_EQ(TextOf("rectViewInvite/tAbillity_5"), "+1 extra worker");
+  EXPECT_EQ(TextOf("rectViewInvite/tAbillity_5"), "Extra staff +1");
   EXPECT_EQ(DataMgr::dataWorker().GetWorkerNum(), 1);
 
   // The panel of every level shows them all, and the two levels that add a worker.
   window->Find<ViewUpgradeToMaxCtr>("viewPurchaseUpgradeToMax").ShowWindow();
   EXPECT_EQ(TextOf("viewPurchaseUpgradeToMax/tAbillity_4"), "Profit +200%");
-  EXPECT_EQ(TextOf("viewPurchaseUpgradeToMax/tAbillity_5"), "+2 extra worker");
+  EXPECT_EQ(TextOf("viewPurchaseUpgradeToMax/tAbillity_5"), "Extra staff +2");
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+# Runs a script on a copy of the game whose assets lack one file: the game, linked, beside a tree of links
+# to the built assets, in which the folders on the way to that file are real and the file is left out.
+#   cmake -DPLAYTEST=... -DASSETS=... -DWITHOUT=packs/x/y.xml -DTREE=... -DSCRIPT=... -P without_asset.cmake
+file(REMOVE_RECURSE "${TREE}")
+file(MAKE_DIRECTORY "${TREE}/bin")
+get_filename_component(program "${PLAYTEST}" NAME)
+file(CREATE_LINK "${PLAYTEST}" "${TREE}/bin/${program}" COPY_ON_ERROR)
+
+set(from "${ASSETS}")
+set(to "${TREE}/assets")
+string(REPLACE "/" ";" steps "${WITHOUT}")
+list(POP_BACK steps left_out)
+list(APPEND steps "")
+foreach(step IN LISTS steps)
+  file(MAKE_DIRECTORY "${to}")
+  file(GLOB entries RELATIVE "${from}" "${from}/*")
+  foreach(entry IN LISTS entries)
+    if(entry STREQUAL step OR (step STREQUAL "" AND entry STREQUAL left_out))
+      continue()
+    endif()
+    file(CREATE_LINK "${from}/${entry}" "${to}/${entry}" SYMBOLIC)
+  endforeach()
+  set(from "${from}/${step}")
+  set(to "${to}/${step}")
+endforeach()
+
+execute_process(COMMAND "${TREE}/bin/${program}" "${SCRIPT}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the script ended with ${status}")
+endif()
