@@ -1,8 +1,8 @@
 #include "engine/text/letter_case.h"
 
-#include <glib.h>
-
 #include <memory>
+
+#include <glib.h>
 
 namespace ladle::engine {
 
