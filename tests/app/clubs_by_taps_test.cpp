@@ -1,10 +1,23 @@
 // The club window played by taps, against the stand-in over loopback.
+#include <string>
+
 #include "club_stand_in.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
 
 namespace ladle {
 namespace {
+
+// From the floor into the first club of the list, and back to the club's view.
+constexpr char kJoinFirstListed[] = R"(
+                                       tap btGuild
+                                       settle
+                                       tap btJoinClub
+                                       settle
+                                       tap itemJoinClub_1/btJoinIn
+                                       settle
+                                       back
+)";
 
 // A signed-in player in the fourth city, beside the stand-in.
 class ClubsByTaps : public testing::Test {
@@ -72,14 +85,8 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
                wait 1
                back
                until gone GetEquipWindow 5
-               settle
-               tap btGuild
-               settle
-               tap btJoinClub
-               settle
-               tap itemJoinClub_1/btJoinIn
-               settle
-               back
+               settle)" +
+            std::string(kJoinFirstListed) + R"(
                expect text tClubLv Level 2
                expect text sExpProgress/tValue 200/240 xp
                tap togEquip
@@ -107,15 +114,7 @@ TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpTo
   ASSERT_TRUE(season.has_value());
   test::LiveClubs::Must(founder.Await(CLUB_CALL(SACommitContribute, "club_season_gp",
                                                 static_cast<int>(season->flag), 700, "founder", id, "", "")));
-  game.Play(R"(goto 4-1
-               settle
-               tap btGuild
-               settle
-               tap btJoinClub
-               settle
-               tap itemJoinClub_1/btJoinIn
-               settle
-               back
+  game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed) + R"(
                expect text tClubLv Level 3
                expect text tRewardLv Level 4
                tap btHelpRewards
@@ -125,6 +124,46 @@ TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpTo
                expect gone itemGuildRewards_4/iMask)");
   const auto& rows = engine::StageRoot().Find<engine::ScrollView>("GuildRewardsWindow/scrollRect").Content();
   EXPECT_EQ(rows.Children().size(), 49);
+}
+
+// The same beside the sample clubs, whose members wear more as their level grows.
+class SampleClubsByTaps : public testing::Test {
+ protected:
+  SampleClubsByTaps() { test::ClubStandIn::SignIn(game); }
+
+  test::ClubStandIn clubs{true};
+  test::PlayedGame game{clubs.GameOptions()};
+};
+
+TEST_F(SampleClubsByTaps, AMembersCardShowsWhatTheyWearAndTheClubOpensAtItsMembers) {
+  game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed) + R"(
+               tap itemMember_1
+               until visible viewMemberInfo/tHelperName 2
+               expect text viewMemberInfo/tHelperName Noah 2
+               expect visible viewMemberInfo/heqHand/iBack
+               expect gone viewMemberInfo/heqHand2/iBack
+               expect gone viewMemberInfo/heqRing/iBack
+               wait 0.5
+               tap viewMemberInfo/btClose
+               until gone viewMemberInfo/tHelperName 2
+               tap itemMember_4
+               until visible viewMemberInfo/tHelperName 2
+               expect text viewMemberInfo/tHelperName Yuki 5
+               expect text viewMemberInfo/heqRing/tEquipLv 6
+               wait 0.5
+               tap viewMemberInfo/heqNecklace
+               until visible EquipInfoWindow 2
+               expect gone EquipInfoWindow/btWear
+               back
+               until gone EquipInfoWindow 2
+               back
+               until gone viewMemberInfo/tHelperName 2
+               tap togMsg
+               tap GuildWindow/Panel/btClose
+               until gone GuildWindow 3
+               tap btGuild
+               settle
+               expect visible viewMember)");
 }
 
 TEST(ClubDemoScene, SignsInAndListsTheClubsThatTheLevelMeets) {

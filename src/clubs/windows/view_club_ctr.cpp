@@ -46,6 +46,9 @@ void ViewClubCtr::Bind() {
 
 void ViewClubCtr::ShowWindow() {
   GetNode().SetActive(true);
+  // Each opening starts at the members.
+  Find<engine::Toggle>("togMember").SetOn(true);
+  ShowTab(Tab::Members);
   const auto mgr = GuildMgr::Instance();
   SetShown("viewLeader", mgr && mgr->IsPresident());
   RefreshState();

@@ -27,6 +27,7 @@ void ViewCreateGuildCtr::Bind() {
 
 void ViewCreateGuildCtr::ShowWindow() {
   isPrivateClub_ = false;
+  SetShown("viewCreating", false);
   ShowPrivacy();
   Find<progression::SwitchBlock>("swPrivate").InitSwitchState(false);
   Find<engine::TextField>("ifClubMinLv").SetText("0");
@@ -61,12 +62,19 @@ void ViewCreateGuildCtr::Click_CreateClub() {
     return;
   }
   isCreating_ = true;
+  auto& creating = *Find("viewCreating").Get<shell::PanelAnimCtr>();
+  creating.ShowWindow(true);
   FoundClub(name, base::TryParseInt(level).value_or(0), isPrivateClub_,
             [self = engine::Handle<ViewCreateGuildCtr>(this)](JoinAnswer) {
-              if (self) self->isCreating_ = false;
+              if (!self) return;
+              self->isCreating_ = false;
+              self->Find("viewCreating").Get<shell::PanelAnimCtr>()->CloseWindow();
             });
   // Without the gems nothing was asked.
-  if (!GuildMgr::Instance() || !CanAffordClub()) isCreating_ = false;
+  if (!GuildMgr::Instance() || !CanAffordClub()) {
+    isCreating_ = false;
+    creating.CloseWindow();
+  }
 }
 
 }  // namespace ladle::clubs
