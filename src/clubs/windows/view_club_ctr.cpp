@@ -22,6 +22,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "floor/actors/outfits.h"
 #include "inventory/rewards/reward_base.h"
 #include "shell/texts/text.h"
 
@@ -136,6 +137,8 @@ void ViewClubCtr::RefreshMembers() {
           row.Find<engine::Label>("tRank").SetText(std::to_string(rank));
           row.Find<engine::Label>("tName").SetText(member.userName);
           row.Find<engine::Label>("tCity").SetText(CityText(member.extendInfo));
+          row.Find<floor::HelperEquipCtr>("memberEquipCtr")
+              .SetSkin(AvatarOf(member.userName, member.extendInfo));
           row.Find<engine::Label>("tRole").SetText(shell::Text(RoleKey(member.role)));
           row.Find<engine::Label>("tContribute").SetText(fmt::format("{} xp", member.contribute));
           if (mgr->Agent() && member.userId == mgr->Agent()->GetUserId())
