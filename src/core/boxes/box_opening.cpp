@@ -34,6 +34,8 @@ bool OpenBox(BoxType box, BoxFrom from, BoxRandomState randomState) {
   }
   if (from == BoxFrom::Stock) DataMgr::SetBoxNum(box, DataMgr::BoxNum(box) - 1);
 
+  // A box that joins those still waiting to be revealed carries on what the last of them left unused.
+  if (randomState == BoxRandomState::Plain && !Boxes().Empty()) randomState = Boxes().leftover;
   DataMgr::UpdateTaskProgress(TaskType::OpenBox, 1);
   RollOptions options{.randomState = randomState};
   OpenedBox opened = RollBox(box, options);

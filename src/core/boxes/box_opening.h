@@ -20,7 +20,8 @@ enum class BoxFrom {
 // A box window answers, and the table has the kind for the current pet-unlock state.
 bool CanOpenBox(BoxType box);
 
-// False, with nothing changed, for a kind that the table lacks or, from the stock, a kind not held.
+// False, with nothing changed, for a kind that the table lacks or, from the stock, a kind not held. A plain
+// box opened while others wait to be revealed rolls with what the last of them left of its random state.
 bool OpenBox(BoxType box, BoxFrom from, BoxRandomState randomState = BoxRandomState::Plain);
 
 // Takes the first held box in the opening order (club, events 0 to 3, summer, pet, big, small) and opens

@@ -129,6 +129,23 @@ TEST_F(BoxOpeningTest, TheSignInsRareItemFollowsTheTutorialItemAndCarriesOnToThe
   EXPECT_EQ(Boxes().leftover, BoxRandomState::Plain);
 }
 
+TEST_F(BoxOpeningTest, TheSignInsRareItemCarriesOnToABoxQueuedBehindIt) {
+  AnswerBoxes();
+  guide::GuideOpenBox.Set(-1);
+  ASSERT_TRUE(OpenBox(BoxType::FreeBox, BoxFrom::AtOnce, BoxRandomState::FirstRare));
+  ASSERT_TRUE(OpenBox(BoxType::SmallBox, BoxFrom::AtOnce));
+  ASSERT_TRUE(NextBoxToReveal());
+  const auto queued = NextBoxToReveal();
+  ASSERT_TRUE(queued);
+  EXPECT_EQ(queued->loot[0].row->Group, 3);
+  EXPECT_EQ(queued->loot[1].row->Quality, EquipQuality::Common);
+  EXPECT_EQ(Boxes().leftover, BoxRandomState::Plain);
+
+  // Once used, or with nothing waiting, a box rolls plainly.
+  ASSERT_TRUE(OpenBox(BoxType::SmallBox, BoxFrom::AtOnce));
+  EXPECT_EQ(NextBoxToReveal()->loot[0].row->Quality, EquipQuality::Common);
+}
+
 TEST_F(BoxOpeningTest, PetAndSummerBoxesEndWithFoodAndOxygen) {
   AnswerBoxes();
   guide::GuidePet1Unlock.Set(1);
