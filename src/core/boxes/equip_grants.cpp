@@ -1,7 +1,6 @@
 #include "core/boxes/equip_grants.h"
 
 #include <optional>
-#include <utility>
 
 #include "base/log.h"
 #include "core/data/data_mgr.h"
@@ -16,9 +15,9 @@ namespace {
 
 void AskForCard(EquipCard card, int equipId, int count, std::optional<EquipAttr> item) {
   if (card == EquipCard::TaskWindow) {
-    Open(ShowGetEquipRequest{.equipId = equipId, .count = count, .item = std::move(item)});
+    Open(ShowGetEquipRequest{.equipId = equipId, .count = count, .item = item});
   } else {
-    Open(GetEquipRequest{.equipId = equipId, .count = count, .item = std::move(item)});
+    Open(GetEquipRequest{.equipId = equipId, .count = count, .item = item});
   }
 }
 

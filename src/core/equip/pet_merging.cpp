@@ -84,7 +84,7 @@ EquipItem MergePets(const EquipItem& base, const EquipItems& fuels) {
     item->isEquip = EquipSlot::None;
   }
   equip.DropEquips(spent);
-  const EquipItem merged = equip.AddNewEquip(result);
+  EquipItem merged = equip.AddNewEquip(result);
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::PetMerge);
   return merged;
 }

@@ -1,5 +1,6 @@
 #include "inventory/equipment/equip_info_window.h"
 
+#include <cmath>
 #include <string>
 
 #include <fmt/core.h>
@@ -35,7 +36,7 @@ constexpr const char* kTakeOff = "k_takeOff";
 constexpr const char* kCarry = "k_carry";
 
 std::string HexOf(engine::Color color) {
-  const auto byte = [](float part) { return static_cast<int>(part * 255 + 0.5f); };
+  const auto byte = [](float part) { return static_cast<int>(std::lround(part * 255)); };
   return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
