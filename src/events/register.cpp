@@ -3,6 +3,7 @@
 #include "core/calendar/game_event_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/requests/event_requests.h"
+#include "core/summer/bean_summer_pass_mgr.h"
 #include "core/tables/data_equip.h"
 #include "events/adventure/adventure_end_window.h"
 #include "events/adventure/adventure_window.h"
@@ -51,6 +52,19 @@ core::AdventureEndRequest SampleWin() {
   return win;
 }
 
+// The window lists what the pass keeps for the player. With nothing kept, the summer event that runs now is
+// given the experience of its first levels, whose free rewards it then keeps.
+core::SummerPassEndRewardRequest SampleEndPassRewards() {
+  using core::BeanSummerPassMgr;
+  constexpr std::size_t kSampleLevels = 6;
+  if (BeanSummerPassMgr::beanSummerPass().endPassRewards().HasRewards()) return {};
+  int exp = 0;
+  const auto& levels = BeanSummerPassMgr::GetSummerPassDataList();
+  for (std::size_t i = 0; i < levels.size() && i < kSampleLevels; ++i) exp += levels[i].needExp;
+  BeanSummerPassMgr::AddSummerPassExp(exp);
+  return {};
+}
+
 }  // namespace
 
 void RegisterEvents() {
@@ -75,7 +89,7 @@ void RegisterEvents() {
   shell::RegisterWindow<SummerTaskWindow>("SummerTaskWindow");
   templates.Register<ItemSummerPassCtr>("ItemSummerPassCtr");
   shell::RegisterWindow<SummerPassWindow>("SummerPassWindow");
-  shell::RegisterWindow<SummerEndPassRewardWindow>("SummerEndPassRewardWindow");
+  shell::RegisterWindow<SummerEndPassRewardWindow>("SummerEndPassRewardWindow", SampleEndPassRewards);
   templates.Register<FishCtr>("FishCtr");
   templates.Register<FishMgr>("FishMgr");
   templates.Register<SummerFishingMgr>("SummerFishingMgr");

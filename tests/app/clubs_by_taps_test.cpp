@@ -137,6 +137,7 @@ class SampleClubsByTaps : public testing::Test {
 
 TEST_F(SampleClubsByTaps, AMembersCardShowsWhatTheyWearAndTheClubOpensAtItsMembers) {
   game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed) + R"(
+               expect text itemMember_1/tContribute 160 xp
                tap itemMember_1
                until visible viewMemberInfo/tHelperName 2
                expect text viewMemberInfo/tHelperName Noah 2

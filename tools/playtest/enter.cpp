@@ -38,11 +38,15 @@ constexpr std::string_view kWaysOn[] = {"btAgree",
                                         "btLocal",
                                         "btCloseLogin",
                                         "btCloseDeleteAccount",
-                                        "AdventureEndWindow/btOpenBox"};
+                                        "AdventureEndWindow/btOpenBox",
+                                        "HomeMgr/btBack"};
 
 bool IsCovered() {
   return std::ranges::any_of(kCoveringScenes, [](auto scene) { return engine::Scenes().Find(scene); });
 }
+
+// The player's home stands in for the restaurant until its back button is pressed.
+bool IsAtHome() { return engine::Scenes().Find("Home") != nullptr; }
 
 // The frontmost one that is open, opening or closing.
 const engine::Node* FrontWindow() {
@@ -92,10 +96,11 @@ void Enter(Session& session) {
     if (session.Elapsed() > giveUp)
       Fail("{} bars the way", window        ? window->Path()
                               : IsCovered() ? "a loading screen"
+                              : IsAtHome()  ? "the home"
                                             : "a shut restaurant");
 
     const std::optional<engine::Vec2> fold = DebugLogFold();
-    const bool isBarred = fold || window || IsCovered();
+    const bool isBarred = fold || window || IsCovered() || IsAtHome();
     if (const auto point = fold ? fold : isBarred ? WayOn(window) : std::nullopt) Tap(session, *point);
     const bool isCalm = !isBarred && IsOpenForBusiness();
     session.Wait(kGlanceSeconds);

@@ -58,6 +58,17 @@ void ExpectSkin(Session& session, const Arguments& arguments) {
   Fail("{} wears{}", arguments.Text(0), found.empty() ? " no skin" : found);
 }
 
+// A row that a list sorts to its end, such as a claimed task, is the last child of its parent.
+void ExpectLast(Session& session, const Arguments& arguments) {
+  const std::vector<engine::Node*> nodes = Look(session).Visible(arguments.Text(0));
+  if (nodes.empty()) Fail("{} is not visible", arguments.Text(0));
+  for (const engine::Node* node : nodes) {
+    const engine::Node* parent = node->Parent();
+    if (parent && node->SiblingIndex() != parent->ChildCount() - 1)
+      Fail("{} is row {} of {}", arguments.Text(0), node->SiblingIndex() + 1, parent->ChildCount());
+  }
+}
+
 void PrintTexts(Session& session, const Arguments&) {
   for (engine::Label* label : Look(session).Labels()) {
     if (label->Text().empty()) continue;
@@ -88,6 +99,7 @@ void AddLookCommands(Commands& commands) {
   commands.push_back({"expect text NAME TEXT", ExpectText});
   commands.push_back({"expect no-overflow", ExpectNoOverflow});
   commands.push_back({"expect skin NAME SKIN", ExpectSkin});
+  commands.push_back({"expect last NAME", ExpectLast});
   commands.push_back({"texts", PrintTexts});
   commands.push_back({"tappable", PrintTappable});
   commands.push_back(

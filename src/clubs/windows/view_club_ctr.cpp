@@ -15,16 +15,30 @@
 #include "core/requests/club_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/utils/time_utils.h"
+#include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/toggle.h"
+#include "floor/actors/outfits.h"
 #include "inventory/rewards/reward_base.h"
 #include "shell/texts/text.h"
 
 namespace ladle::clubs {
+namespace {
+
+// How long ago a note was written, in its largest whole unit.
+std::string AgeText(base::TimeSpan age) {
+  if (age.TotalDays() >= 1) return fmt::format("{}d", static_cast<long long>(age.TotalDays()));
+  if (age.TotalHours() >= 1) return fmt::format("{}h", static_cast<long long>(age.TotalHours()));
+  if (age.TotalMinutes() >= 1) return fmt::format("{}m", static_cast<long long>(age.TotalMinutes()));
+  return fmt::format("{}s", std::max(0LL, static_cast<long long>(age.TotalSeconds())));
+}
+
+}  // namespace
+
 void ViewClubCtr::Bind() {
   OnClick("btShowClubInfo", [] {
     if (const auto window = GuildWindow::Instance()) window->ShowClubInfo();
@@ -123,8 +137,12 @@ void ViewClubCtr::RefreshMembers() {
           row.Find<engine::Label>("tRank").SetText(std::to_string(rank));
           row.Find<engine::Label>("tName").SetText(member.userName);
           row.Find<engine::Label>("tCity").SetText(CityText(member.extendInfo));
+          row.Find<floor::HelperEquipCtr>("memberEquipCtr")
+              .SetSkin(AvatarOf(member.userName, member.extendInfo));
           row.Find<engine::Label>("tRole").SetText(shell::Text(RoleKey(member.role)));
-          row.Find<engine::Label>("tContribute").SetText(std::to_string(member.contribute));
+          row.Find<engine::Label>("tContribute").SetText(fmt::format("{} xp", member.contribute));
+          if (mgr->Agent() && member.userId == mgr->Agent()->GetUserId())
+            row.Get<engine::Image>()->SetSprite("ui/card_selected");
           self->memberClicks_.push_back(row.Find<engine::Button>("").onClick.Connect([member] {
             if (const auto window = GuildWindow::Instance()) window->ShowMemberInfo(member);
           }));
@@ -153,6 +171,7 @@ void ViewClubCtr::RefreshMessages() {
     engine::Node& row = engine::Instantiate("ItemGuildMsgCtr", content);
     row.SetName(fmt::format("itemMsg_{}", ++count));
     row.Find<engine::Label>("tMsg").SetText(*text);
+    row.Find<engine::Label>("tTime").SetText(AgeText(now - written));
   }
 }
 

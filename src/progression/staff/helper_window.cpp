@@ -75,6 +75,7 @@ void HelperWindow::Initialized() {
   OnClick("btGiveUp", &HelperWindow::ClickGiveUp);
   OnClick("btAdsAsk", &HelperWindow::ClickAdsAsk);
   OnClick("btProfit", &HelperWindow::ClickProfit);
+  OnClick("btCloseProfit", [this] { Find<shell::PanelAnimCtr>("viewHelperProfit").CloseWindow(); });
   OnClick("btAdsRefresh", &HelperWindow::Click_AdsRefresh);
   OnClick("btGemsRefresh", &HelperWindow::Click_GemsRefresh);
   OnClick("heqHat/iBack", [this] { ClickEquip(0); });
