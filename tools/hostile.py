@@ -213,7 +213,8 @@ def damage(options) -> list[str]:
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--playtest", type=Path, required=True)
-    parser.add_argument("--jobs", type=int, default=6)
+    # The build's bound on parallel jobs bounds the runs too.
+    parser.add_argument("--jobs", type=int, default=int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", 6)))
     commands = parser.add_subparsers(dest="command", required=True)
     monkey_parser = commands.add_parser("monkey", help="random presses from many seeds")
     monkey_parser.add_argument("--seeds", type=int, default=50)
