@@ -1,6 +1,11 @@
 #include "core/rewards/pass_claim.h"
 
+#include <iterator>
+#include <string>
+
 #include "core/analytics/ork_mgr.h"
+#include "core/billing/billing_manager.h"
+#include "core/billing/purchase_reward.h"
 #include "core/data/data_mgr.h"
 #include "core/guide/guide_flags.h"
 #include "core/records/bean_pass.h"
@@ -11,11 +16,21 @@ namespace {
 
 constexpr int kGuidePassClaimed = 2;
 
+// The name of the city's gold pass, under which its gems are reported.
+std::string GoldPassName(int city) {
+  if (city < 0 || city >= static_cast<int>(std::size(kAreaPassProducts))) return {};
+  const PurchaseData* product = BillingManager::FindById(kAreaPassProducts[city]);
+  return product ? product->name : std::string();
+}
+
 void Report(const RewardSlot& reward, int lv, PassTrack track) {
   const OrkGemType source = track == PassTrack::Gold ? OrkGemType::gold_pass : OrkGemType::free_pass;
   if (reward.type == RewardType::FurnitureTicket)
     OrkMgr::Event_furniture_get(source, RewardCount(reward.value));
-  if (reward.type == RewardType::Gems) OrkMgr::Event_gem_get(source, RewardCount(reward.value));
+  if (reward.type == RewardType::Gems) {
+    const std::string product = track == PassTrack::Gold ? GoldPassName(DataMgr::CurrCity()) : std::string();
+    OrkMgr::Event_gem_get(source, RewardCount(reward.value), AdsPage::None, product);
+  }
   OrkMgr::Event_reward_detail(source, lv);
 }
 

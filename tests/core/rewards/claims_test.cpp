@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/billing/billing_manager.h"
+#include "core/billing/purchase_reward.h"
 #include "core/data/data_mgr.h"
 #include "core/guide/guide_flags.h"
 #include "core/native/native_bridge.h"
@@ -19,6 +21,7 @@
 #include "core/rewards/task_claim.h"
 #include "core/tasks/task_mgr.h"
 #include "support/box_window.h"
+#include "support/native_spy.h"
 #include "support/test_game.h"
 
 namespace ladle::core {
@@ -118,6 +121,22 @@ TEST(PassClaim, EachTrackOfAReachedLevelOnceTheGoldOneWhenBought) {
   const EquipItems items = DataMgr::beanEquip().GetEquipsBeanBy(1);
   ASSERT_EQ(items.size(), 1);
   EXPECT_EQ(items.front()->lv, 0);
+}
+
+TEST(PassClaim, TheGoldPassesGemsAreReportedUnderItsProduct) {
+  test::TestGame game(PassGame());
+  test::NativeSpy spy;
+  DataMgr::beanPass().GetPassBuyState(0)->passLv = 2;
+  DataMgr::beanPass().SetCurrPassBuy();
+  ASSERT_EQ(ClaimPassReward(2, PassTrack::Free, {}).result, PassClaimResult::Claimed);
+  ASSERT_EQ(ClaimPassReward(2, PassTrack::Gold, {}).result, PassClaimResult::Claimed);
+
+  const PurchaseData* pass = BillingManager::FindById(kAreaPassProducts[0]);
+  ASSERT_TRUE(pass && !pass->name.empty());
+  const std::vector<std::string> sent = spy.Take("Event_gem_get");
+  ASSERT_EQ(sent.size(), 2U);
+  EXPECT_TRUE(sent[0].ends_with("|free_pass|9||")) << sent[0];
+  EXPECT_TRUE(sent[1].ends_with("|gold_pass|9||" + pass->name)) << sent[1];
 }
 
 // Milestones at 1 ad (5 gems) and 3 (two small boxes); a week of 4.
