@@ -66,8 +66,7 @@ EquipItem HatchEgg(const EquipItem& egg) {
   const detail::TakenOff changed = detail::TakeOff(*egg);
   egg->lv = kConsumedLv;
   equip.DropEquips({egg});
-  EquipItem pet =
-      equip.AddNewEquip(EquipAttr{.id = row.Group, .quality = row.Quality, .type = row.Type});
+  EquipItem pet = equip.AddNewEquip(EquipAttr{.id = row.Group, .quality = row.Quality, .type = row.Type});
   changed.Announce();
   return pet;
 }
