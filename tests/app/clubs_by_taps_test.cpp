@@ -24,6 +24,23 @@ class ClubsByTaps : public testing::Test {
  protected:
   ClubsByTaps() { test::ClubStandIn::SignIn(game); }
 
+  // A president of level 5 founds "Ladles" and gives it `points` this season.
+  auto& FoundLadles(int points) {
+    auto& founder = clubs.Player("founder", 5);
+    test::LiveClubs::Must(founder.Await(CLUB_CALL(CreateGuild, {.guildName = "Ladles", .minLevel = 1})));
+    const std::string id = founder.club.GetMyGuildId();
+    const auto season =
+        founder.Await<club_client::SeasonFlagInfo>(CLUB_CALL(SAGetSeasonFlag, "club_season_gp", "founder"))
+            .value;
+    EXPECT_TRUE(season.has_value());
+    if (season) {
+      test::LiveClubs::Must(
+          founder.Await(CLUB_CALL(SACommitContribute, "club_season_gp", static_cast<int>(season->flag),
+                                  points, "founder", id, "", "")));
+    }
+    return founder;
+  }
+
   test::ClubStandIn clubs;
   test::PlayedGame game{clubs.GameOptions()};
 };
@@ -68,15 +85,7 @@ TEST_F(ClubsByTaps, FoundingChargesTheGemsOnceTheClubExistsAndStoresTheMinimumAb
 }
 
 TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
-  auto& founder = clubs.Player("founder", 5);
-  test::LiveClubs::Must(founder.Await(CLUB_CALL(CreateGuild, {.guildName = "Ladles", .minLevel = 1})));
-  const std::string id = founder.club.GetMyGuildId();
-  const auto season =
-      founder.Await<club_client::SeasonFlagInfo>(CLUB_CALL(SAGetSeasonFlag, "club_season_gp", "founder"))
-          .value;
-  ASSERT_TRUE(season.has_value());
-  test::LiveClubs::Must(founder.Await(CLUB_CALL(SACommitContribute, "club_season_gp",
-                                                static_cast<int>(season->flag), 300, "founder", id, "", "")));
+  auto& founder = FoundLadles(300);
   test::LiveClubs::GoOnline(founder);
 
   game.Play(R"(goto 4-1
@@ -105,15 +114,7 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
 }
 
 TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpToTheJoining) {
-  auto& founder = clubs.Player("founder", 5);
-  test::LiveClubs::Must(founder.Await(CLUB_CALL(CreateGuild, {.guildName = "Ladles", .minLevel = 1})));
-  const std::string id = founder.club.GetMyGuildId();
-  const auto season =
-      founder.Await<club_client::SeasonFlagInfo>(CLUB_CALL(SAGetSeasonFlag, "club_season_gp", "founder"))
-          .value;
-  ASSERT_TRUE(season.has_value());
-  test::LiveClubs::Must(founder.Await(CLUB_CALL(SACommitContribute, "club_season_gp",
-                                                static_cast<int>(season->flag), 700, "founder", id, "", "")));
+  FoundLadles(700);
   game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed) + R"(
                expect text tClubLv Level 3
                expect text tRewardLv Level 4

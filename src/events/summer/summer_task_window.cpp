@@ -6,8 +6,7 @@
 #include "core/summer/bean_summer_task_mgr.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/toggle.h"
-#include "shell/audio/audio_mgr.h"
+#include "progression/tasks/task_tabs.h"
 
 namespace ladle::events {
 namespace {
@@ -47,16 +46,9 @@ bool SummerTaskWindow::FinishWeeklyTask() { return AnyClaimable(SummerTaskTab::W
 bool SummerTaskWindow::CanShowRedDot() const { return FinishDailyTask() || FinishWeeklyTask(); }
 
 void SummerTaskWindow::Initialized() {
-  for (const bool isDaily : {true, false}) {
-    auto& tab = Find<engine::Toggle>(isDaily ? "tgDaily" : "tgWeekly");
-    Keep(tab.onChanged.Connect([this, isDaily](bool on) {
-      if (!on) return;
-      shell::AudioMgr::PlaySound(shell::SoundName::TouchDown);
-      ShowTab(isDaily);
-    }));
-  }
+  progression::WireTaskTabs(GetNode(), *this);
   Find("preTaskCtr").SetActive(false);
-  ShowTab(true);
+  progression::ShowTaskTab(GetNode(), true);
   InitTaskItem();
 }
 
@@ -81,24 +73,9 @@ void SummerTaskWindow::FollowTheLists() {
     InitTaskItem();
 }
 
-void SummerTaskWindow::ShowTab(bool isDaily) {
-  SetShown("viewDaily", isDaily);
-  SetShown("viewWeekly", !isDaily);
-}
-
 void SummerTaskWindow::OnShowSetData(const Request& /*request*/) {
   FollowTheLists();
-  for (const char* page : {"srDaily", "srWeekly"}) {
-    auto& scroll = Find<engine::ScrollView>(page);
-    scroll.SetAxes(false, false);
-    scroll.Content().SetAnchoredPosition({});
-  }
-  if (FinishDailyTask() || FinishWeeklyTask()) {
-    const bool isDaily = FinishDailyTask();
-    Find<engine::Toggle>(isDaily ? "tgDaily" : "tgWeekly").SetOnSilently(true);
-    Find<engine::Toggle>(isDaily ? "tgWeekly" : "tgDaily").SetOnSilently(false);
-    ShowTab(isDaily);
-  }
+  progression::OpenTaskTabs(GetNode(), FinishDailyTask(), FinishWeeklyTask());
   core::DataMgr::UpdateTaskProgress();
 }
 

@@ -28,7 +28,6 @@ class SummerTaskWindow : public shell::BaseWindow<SummerTaskWindow, core::Summer
   // Builds the rows again when the lists were drawn anew.
   void FollowTheLists();
   void InitTaskItem();
-  void ShowTab(bool isDaily);
 
   std::vector<engine::Handle<ItemSummerTaskCtr>> dailyItems_;
   std::vector<engine::Handle<ItemSummerTaskCtr>> weeklyItems_;

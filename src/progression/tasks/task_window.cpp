@@ -11,11 +11,10 @@
 #include "engine/templates/templates.h"
 #include "engine/tween/motions.h"
 #include "engine/ui/scroll_view.h"
-#include "engine/ui/toggle.h"
 #include "engine/view/groups.h"
 #include "inventory/rewards/item_get_equip_ctr.h"
 #include "inventory/rewards/item_task_ctr.h"
-#include "shell/audio/audio_mgr.h"
+#include "progression/tasks/task_tabs.h"
 #include "shell/feedback/fly_target.h"
 
 namespace ladle::progression {
@@ -76,14 +75,7 @@ void TaskWindow::OnCreate() {
 }
 
 void TaskWindow::Initialized() {
-  for (const bool isDaily : {true, false}) {
-    auto& tab = Find<engine::Toggle>(isDaily ? "tgDaily" : "tgWeekly");
-    Keep(tab.onChanged.Connect([this, isDaily](bool on) {
-      if (!on) return;
-      shell::AudioMgr::PlaySound(shell::SoundName::TouchDown);
-      ShowTab(isDaily);
-    }));
-  }
+  WireTaskTabs(GetNode(), *this);
   InitTaskItem();
 }
 
@@ -95,23 +87,8 @@ void TaskWindow::InitTaskItem() {
   for (inventory::ItemTaskCtr* row : GetNode().GetAll<inventory::ItemTaskCtr>()) row->UpdateHud();
 }
 
-void TaskWindow::ShowTab(bool isDaily) {
-  SetShown("viewDaily", isDaily);
-  SetShown("viewWeekly", !isDaily);
-}
-
 void TaskWindow::OnShowSetData(const Request& /*request*/) {
-  for (const char* page : {"srDaily", "srWeekly"}) {
-    auto& scroll = Find<engine::ScrollView>(page);
-    scroll.SetAxes(false, false);
-    scroll.Content().SetAnchoredPosition({});
-  }
-  if (FinishDailyTask() || FinishWeeklyTask()) {
-    const bool isDaily = FinishDailyTask();
-    Find<engine::Toggle>(isDaily ? "tgDaily" : "tgWeekly").SetOnSilently(true);
-    Find<engine::Toggle>(isDaily ? "tgWeekly" : "tgDaily").SetOnSilently(false);
-    ShowTab(isDaily);
-  }
+  OpenTaskTabs(GetNode(), FinishDailyTask(), FinishWeeklyTask());
   DataMgr::UpdateTaskProgress();
 }
 

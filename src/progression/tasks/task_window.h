@@ -32,7 +32,6 @@ class TaskWindow : public shell::BaseWindow<TaskWindow, core::TaskRequest> {
   void RefreshHud() override;
 
  private:
-  void ShowTab(bool isDaily);
   void PlayNextCard();
 
   // It stands beside the window, so that cards show whichever window sent them.
