@@ -25,6 +25,7 @@ class NoClub final : public ClubState {
 
 struct WiredClub {
   std::unique_ptr<ClubState> state = std::make_unique<NoClub>();
+  bool isWired = false;
 };
 
 }  // namespace
@@ -39,7 +40,11 @@ void club::SetSaveClubId(std::string id) {
 ClubState& Club() { return *engine::Service<WiredClub>().state; }
 
 void WireClubState(std::unique_ptr<ClubState> state) {
-  engine::Service<WiredClub>().state = std::move(state);
+  WiredClub& club = engine::Service<WiredClub>();
+  club.state = std::move(state);
+  club.isWired = true;
 }
+
+bool HasClubService() { return engine::Service<WiredClub>().isWired; }
 
 }  // namespace ladle::core

@@ -45,5 +45,7 @@ class ClubState {
 // The state that was wired in. Until one is, the player is not a member of any club.
 ClubState& Club();
 void WireClubState(std::unique_ptr<ClubState> state);
+// Whether this run has a club service at all; without one, the club cannot be reached.
+bool HasClubService();
 
 }  // namespace ladle::core
