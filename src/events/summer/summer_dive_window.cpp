@@ -71,8 +71,8 @@ void SummerDiveWindow::RefreshHud() {
 
 bool SummerDiveWindow::CanShowRedDot() const { return core::CanDiveToReward(); }
 
-// A dive cut short by the window closing is booked already; the window is made ready for the next one, and the
-// back key given back.
+// A dive cut short by the window closing is booked already; the window is made ready for the next one, and
+// the back key given back.
 void SummerDiveWindow::WindowHided() {
   SummerEventMgr::isInLittleGame() = false;
   if (!std::exchange(isDiving_, false)) return;
