@@ -1,4 +1,5 @@
 #include "core/calendar/game_event_mgr.h"
+#include "core/data/club_state.h"
 #include "core/data/feature_state.h"
 #include "core/requests/box_requests.h"
 #include "core/requests/club_requests.h"
@@ -115,9 +116,27 @@ TEST_F(ButtonsTest, ThePassComesAtLevelTenOfTheThirdRestaurant) {
 }
 
 TEST_F(ButtonsTest, TheClubIsPointedOutWhileLockedAndAgainWhenOpen) {
+  struct ServedClub : core::ClubState {
+    bool HasService() const override { return true; }
+    bool IsMember() const override { return false; }
+    std::string ClubId() const override { return {}; }
+    int ClubLv() const override { return 0; }
+    int SeasonFlag() const override { return -1; }
+    bool CanClaimRewards() const override { return false; }
+    void InitGuild() override {}
+    void UpdatePlayerInfo() override {}
+    void SyncPlayerInfo() override {}
+  };
   Answer<core::GuildRequest>("club");
   Answer<core::GuildLockRequest>("locked");
   Answer<core::GuildNetErrorRequest>("offline");
+  Arrive(3 * kLevelsInCity + 1);
+  Tap("btGuild");
+  EXPECT_THAT(opened, ElementsAre("offline")) << "no club service to reach";
+  opened.clear();
+  guide::GuideGuild.Set(0);
+
+  core::WireClubState(std::make_unique<ServedClub>());
   for (const int city : {1, 3}) {
     Arrive(city * kLevelsInCity + 1);
     EXPECT_EQ(Shows("iGuildLock"), city == 1);
