@@ -218,9 +218,12 @@ void PlayerCtr::Loiter() {
   if (CurrentAnim() != anim) SetSkeletonAnim(anim);
   SetFace(Face::Viewer);
 
-  // Nobody stands about at a guest's elbow or in front of a machine.
+  // Nobody stands about at a guest's elbow or in front of a machine, nor where someone else stands.
+  const MapMgr& map = *MapMgr::Instance();
   if (idleSeconds_ >= kSecondsBeforeStroll && !std::exchange(hasStrolled_, true)) {
-    GoTo(playerType_ == PlayerType::Chef ? originalPos_ : MapMgr::Instance()->GetRandomPos());
+    GoTo(playerType_ == PlayerType::Chef ? originalPos_ : map.GetRandomPos());
+  } else if (const std::optional<Vec2> aside = map.MakeRoom(*this)) {
+    GoTo(*aside);
   }
 }
 
