@@ -155,7 +155,11 @@ void BeanPlayer::LoadAdsRewards() {
   const auto stored = TryLoadAttribute<std::vector<AdsRewardAttr>>(kDailyRewardsKey);
   if (!stored) return;
   for (const AdsRewardAttr& reward : *stored) {
-    if (AdsRewardAttr* built = GetAdsDailyRewardBean(reward.index)) built->state = reward.state;
+    if (AdsRewardAttr* built = GetAdsDailyRewardBean(reward.index)) {
+      built->state = reward.state;
+    } else {
+      ReportUnknown(kDailyRewardsKey, "ad milestone", reward.index);
+    }
   }
 }
 
