@@ -153,6 +153,21 @@ TEST_F(Company, SpecialWorkersWorkWhenInvitedAndGoWhenTheDaysInvitationsAreUsedU
   RunUntil([] { return !IsShown("playerSpecialWorker") && !IsShown("playerSpecialWorker2"); }, 40);
 }
 
+TEST_F(Company, ASpecialWorkersTimeBarGivesWayToALevelPill) {
+  Open();
+  Answer<core::SpecialWorkerRequest>([](const auto&) { core::SpecialWorkers::ActivateWorker(true); });
+  Run(10);
+  Tap("playerSpecialWorker/btHire");
+  Run(1);
+  PlayerCtr& worker = Map().Find<PlayerCtr>("playerSpecialWorker");
+  const Node& bar = worker.GetNode().Find("goProgressBack");
+  EXPECT_TRUE(bar.IsActiveInHierarchy());
+  const Vec2 pill = Map().GetMachine(0)->PillPos().value();
+  worker.SetPosition(worker.Position() + pill - bar.Position());
+  Runtime().Frame();
+  EXPECT_FALSE(bar.IsActiveInHierarchy());
+}
+
 TEST_F(Company, TheInvestorAndThenTheRobotComeAndGoOnTheirClocks) {
   std::string gift;
   Answer<core::InvestorRequest>([&](const auto& request) { gift = request.gold.ToDisplayString(); });

@@ -13,6 +13,7 @@ const engine::TextPref kSaveClubId{"SaveClubId"};
 
 class NoClub final : public ClubState {
  public:
+  bool HasService() const override { return false; }
   bool IsMember() const override { return false; }
   std::string ClubId() const override { return {}; }
   int ClubLv() const override { return 0; }
@@ -25,7 +26,6 @@ class NoClub final : public ClubState {
 
 struct WiredClub {
   std::unique_ptr<ClubState> state = std::make_unique<NoClub>();
-  bool isWired = false;
 };
 
 }  // namespace
@@ -40,11 +40,7 @@ void club::SetSaveClubId(std::string id) {
 ClubState& Club() { return *engine::Service<WiredClub>().state; }
 
 void WireClubState(std::unique_ptr<ClubState> state) {
-  WiredClub& club = engine::Service<WiredClub>();
-  club.state = std::move(state);
-  club.isWired = true;
+  engine::Service<WiredClub>().state = std::move(state);
 }
-
-bool HasClubService() { return engine::Service<WiredClub>().isWired; }
 
 }  // namespace ladle::core

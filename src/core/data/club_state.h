@@ -30,6 +30,8 @@ class ClubState {
  public:
   virtual ~ClubState() = default;
 
+  // Whether the game has a club service to reach at all.
+  virtual bool HasService() const = 0;
   virtual bool IsMember() const = 0;
   virtual std::string ClubId() const = 0;
   virtual int ClubLv() const = 0;
@@ -45,7 +47,5 @@ class ClubState {
 // The state that was wired in. Until one is, the player is not a member of any club.
 ClubState& Club();
 void WireClubState(std::unique_ptr<ClubState> state);
-// Whether this run has a club service at all; without one, the club cannot be reached.
-bool HasClubService();
 
 }  // namespace ladle::core

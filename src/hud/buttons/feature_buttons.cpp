@@ -79,7 +79,7 @@ void Click_Show_Guild() {
   if (IsGuildGuided()) GuideGuild.Set(GuideGuild.Get() + 1);
   if (AreClubsLocked()) {
     core::Open(core::GuildLockRequest{});
-  } else if (engine::Device().networkReachable && core::HasClubService()) {
+  } else if (engine::Device().networkReachable && core::Club().HasService()) {
     core::Open(core::GuildRequest{});
   } else {
     core::Open(core::GuildNetErrorRequest{});

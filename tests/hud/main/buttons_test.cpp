@@ -36,6 +36,7 @@ namespace guide = core::guide;
 
 // A club service, with the player in no club.
 struct NoMembership final : core::ClubState {
+  bool HasService() const override { return true; }
   bool IsMember() const override { return false; }
   std::string ClubId() const override { return {}; }
   int ClubLv() const override { return 0; }
@@ -171,8 +172,14 @@ TEST_F(ButtonsTest, TheClubIsPointedOutWhileLockedAndAgainWhenOpen) {
   Answer<core::GuildRequest>("club");
   Answer<core::GuildLockRequest>("locked");
   Answer<core::GuildNetErrorRequest>("offline");
-  core::WireClubState(std::make_unique<NoMembership>());
   FollowEveryArrow();
+  Arrive(3 * kLevelsInCity + 1);
+  Tap("btGuild");
+  EXPECT_THAT(opened, ElementsAre("offline")) << "no club service to reach";
+  opened.clear();
+  guide::GuideGuild.Set(0);
+
+  core::WireClubState(std::make_unique<NoMembership>());
   for (const int city : {1, 3}) {
     Arrive(city * kLevelsInCity + 1);
     EXPECT_EQ(Shows("iGuildLock"), city == 1);
