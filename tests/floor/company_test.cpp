@@ -133,9 +133,9 @@ TEST_F(Company, TheHelperFinishesTheJobInHandAndThenWaitsToBeHiredAgain) {
 }
 
 TEST_F(Company, SpecialWorkersWorkWhenInvitedAndGoWhenTheDaysInvitationsAreUsedUp) {
-  Open();
-  EXPECT_FALSE(IsShown("playerSpecialWorker")) << "nothing could invite them";
   Answer<core::SpecialWorkerRequest>([](const auto&) { core::SpecialWorkers::ActivateWorker(true); });
+  Open();
+  EXPECT_TRUE(IsShown("playerSpecialWorker")) << "waiting to be invited";
   Run(10);
   const PlayerCtr& worker = Map().Find<PlayerCtr>("playerSpecialWorker");
   EXPECT_TRUE(worker.IsAt({2, 3.5f}));

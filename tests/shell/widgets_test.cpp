@@ -94,6 +94,16 @@ TEST_F(WidgetsTest, AFieldEditsWholeCharactersWithinItsLimitAndKeepsBackspaceToI
   EXPECT_FALSE(field.Find("focus").IsActive());
 }
 
+TEST_F(WidgetsTest, ADigitsFieldTakesTheDigitsAloneWhetherTypedOrPasted) {
+  auto& field = Make(R"(<InputField limit="4" digits="true"/>)").Find<engine::TextField>("");
+  Tap(field.GetNode());
+  engine::Input().TypeText("1a-2 ３4.5");
+  game.Runtime().Frame();
+  EXPECT_EQ(field.Text(), "1245") << "a full-width digit is not one of them";
+  field.SetText("x7y");
+  EXPECT_EQ(field.Text(), "7");
+}
+
 TEST_F(WidgetsTest, AnInputMethodShowsItsCompositionAtTheCaretAndKeepsTheKeysUntilItCommits) {
   auto& field = Make(R"(<InputField/>)").Find<engine::TextField>("");
   engine::InputSystem& input = engine::Input();

@@ -28,8 +28,7 @@ bool AreVisitorsWelcome() {
 
 bool IsRobotAllowed() {
   return DataMgr::beanPlayer().TodaySpeedUpWatchCount() > 0 &&
-         MapMgr::EmployeeCount() >= core::Settings().speedRobotLimitCount &&
-         core::CanOpen<core::SpeedUpRequest>();
+         MapMgr::EmployeeCount() >= core::Settings().speedRobotLimitCount;
 }
 
 }  // namespace
@@ -47,7 +46,7 @@ void VisitorClock::OnStart() {
 
 void VisitorClock::CheckInvestorAndRobot() {
   if (!robotCtr_ || !robotCtr_->isShow()) {
-    if (core::CanOpen<core::InvestorRequest>()) lnvestorCtr_->Check();
+    lnvestorCtr_->Check();
     if (lnvestorCtr_->leaveCount() > 0) ++secondsSinceInvestor_;
   }
   if (!robotCtr_ || !(robotCtr_->isShow() || IsRobotAllowed())) return;

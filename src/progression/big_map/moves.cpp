@@ -71,9 +71,7 @@ bool LeadsToEndlessMode(int sceneId) {
 
 bool CanMoveOn() { return !HasDeparted() && ModeAllowsMove() && DataMgr::beanChapter().CanRenovate(); }
 
-bool IsHeldByPassRewards() {
-  return core::CanOpen<core::PassRequest>() && DataMgr::beanPass().CanGetReward();
-}
+bool IsHeldByPassRewards() { return DataMgr::beanPass().CanGetReward(); }
 
 bool BeginRenovation() {
   namespace guide = core::guide;

@@ -4,7 +4,6 @@
 #include "floor/map/game_mgr.h"
 #include "shell/windows/back_key.h"
 #include "shell/windows/window.h"
-#include "shell/windows/window_registry.h"
 
 namespace ladle::progression {
 namespace {
@@ -14,19 +13,12 @@ constexpr float kRefreshSeconds = 0.5f;
 constexpr const char* kHostedWindows[] = {"ShopWindow", "FurTicketPackageWindow", "PurchaseSuccWindow",
                                           "TipWindow"};
 
-bool IsRegistered(std::string_view name) {
-  return std::ranges::any_of(shell::RegisteredWindows(),
-                             [name](const shell::RegisteredWindow& window) { return window.name == name; });
-}
-
 }  // namespace
 
 void HomeScene::OnCreate() {
   shell::BackKey::SetCantUseBackspaceClose(false);
   engine::Node& windows = Find("Windows");
-  for (const char* name : kHostedWindows) {
-    if (IsRegistered(name)) engine::Instantiate(name, windows, false);
-  }
+  for (const char* name : kHostedWindows) engine::Instantiate(name, windows, false);
 }
 
 void HomeScene::OnStart() {

@@ -174,7 +174,7 @@ void ItemSignInEquipCtr::UpdateState() {
   SetShown("goDuihao", IsClaimed() && DataMgr::beanPlayer().IsSignInToDay());
   SetShown("btGetRewards", isToday);
   SetShown("goMark", isToday);
-  SetShown("goHelp", !isToday && core::CanOpen<core::EquipInfoRequest>());
+  SetShown("goHelp", !isToday);
 }
 
 void ItemSignInEquipCtr::ShowClaim() { UpdateState(); }
