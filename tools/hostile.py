@@ -212,7 +212,7 @@ SCENARIOS = [
              "boxes 111 2\nboxes 110 1\nwait 1\n", ["tap btBox\nwait 1.5\nenter"] * 5),
     Scenario("equipment", "set int BtEquip 1\nset int GuideEquip 2\nset int GuideEquipUpgrade 0\n"
              "set int GuidePet1Unlock 1\nset text BeanEquip " + EQUIPS + "\ngoto 3-1\nreward 15 5\nwait 3\n", [
-        # a feed, a forge, a merge of eggs and a hatch
+        # a feed, a forge, a merge of eggs, and an egg fed and hatched
         "tap btEquip\nuntil visible EquipWindow\nwait 1\ntap stHat\nuntil visible EquipInfoWindow\nwait 0.5\n"
         "tap btLvUp\nuntil visible equipLvUpItem\nwait 0.5\ntap equipLvUpItem/cell0\ntap equipLvUpItem/cell1\n"
         "tap equipLvUpItem/cell2\ntap UpgradeBtn\nwait 1\nenter",
@@ -221,14 +221,13 @@ SCENARIOS = [
     ] + ["tap btEquip\nuntil visible EquipWindow\nwait 1\ntap togPet\nwait 0.5\ntap btMergePet\nwait 0.5\n"
          "tap viewMergePet/cell1\ntap viewMergePet/cell2\ntap viewMergePet/cell3\ntap btMerge\nwait 3\nenter"]
       + ["tap btEquip\nuntil visible EquipWindow\nwait 1\ntap togPet\nwait 0.5\ntap contentPet/cell1\n"
-         "until visible EquipInfoWindow\nwait 0.5\ntap btFeedEgg\nwait 0.3\ntap btHatchEgg\nwait 4\nenter"]),
+         "until visible EquipInfoWindow\nwait 0.5\ntap btFeedEgg\nwait 0.3", "tap btHatchEgg\nwait 4\nenter"]),
     Scenario("purchases", "goto 1-4\ngems 0\nwait 1\n", [
         "tap btShop\nuntil visible viewButton1/btRegion3\nwait 1\ntap viewButton1/btRegion3\nwait 1\n"
         f"tap item_{row}/btBuy\nuntil visible PaySheet/btPay\ntap PaySheet/btPay\n"
         "until visible PurchaseSuccWindow/btOkay\nwait 0.5\nenter" for row in (0, 1, 0)]),
     Scenario("claims", "goto 1-5\nfill\ngems 200\nmerchant-gems 40\nwait 1\n", [
-        "tap btVault\nuntil visible VaultWindow/btUnlock\nwait 0.5\ntap btUnlock\nwait 1\ntap btUnlock\nwait 1\n"
-        "enter",
+        "tap btVault\nuntil visible VaultWindow/btUnlock\nwait 0.5\ntap btUnlock\nwait 1", "tap btUnlock\nwait 1\nenter",
         "tap btMerchantEvent\nuntil visible MerchantWindow/btAdsReward\nwait 0.5\ntap ItemMerchantStock_0/btBuy\n"
         "wait 1\nenter",
         "tap btSignIn\nuntil visible SignInWindow/ItemSignIn_1\nwait 0.5\ntap ItemSignIn_1/btGetRewards\nwait 1\n"

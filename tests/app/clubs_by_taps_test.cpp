@@ -3,6 +3,7 @@
 #include <string>
 
 #include "club_stand_in.h"
+#include "clubs/windows/toggle_club_group.h"
 #include "core/data/data_mgr.h"
 #include "core/records/bean_equip.h"
 #include "engine/scene/stage.h"
@@ -121,6 +122,11 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
                expect text tClubLv Level 3
                expect text sExpProgress/tValue 360/390 xp
                expect gone equipCell_1)");
+  const auto width = [](const char* tab) { return engine::StageRoot().Find(tab).Size().x; };
+  EXPECT_NEAR(width("togEquip"), clubs::ToggleClubGroup::kOnScale * width("togMember"), 1)
+      << "the open tab has grown, and the others made room";
+  EXPECT_FLOAT_EQ(engine::StageRoot().Find("togEquip/on").Scale().x, clubs::ToggleClubGroup::kOnScale);
+  EXPECT_FLOAT_EQ(engine::StageRoot().Find("togMember/on").Scale().x, 1);
   EXPECT_TRUE(std::ranges::none_of(core::DataMgr::beanEquip().GetAllUnEquips(),
                                    [](const core::EquipItem& item) { return item->id == 321; }))
       << "the hat is given";
