@@ -226,10 +226,13 @@ void PlayerCtr::Loiter() {
   if (CurrentAnim() != anim) SetSkeletonAnim(anim);
   SetFace(Face::Viewer);
 
-  // Nobody stands about at a guest's elbow or in front of a machine.
+  // Nobody stands about at a guest's elbow or in front of a machine, nor where someone else stands.
+  const Handle<MapMgr> map = MapMgr::Instance();
+  if (!map) return;
   if (idleSeconds_ >= kSecondsBeforeStroll && !std::exchange(hasStrolled_, true)) {
-    const Handle<MapMgr> map = MapMgr::Instance();
-    GoTo(playerType_ == PlayerType::Chef || !map ? originalPos_ : map->GetRandomPos());
+    GoTo(playerType_ == PlayerType::Chef ? originalPos_ : map->GetRandomPos());
+  } else if (const std::optional<Vec2> aside = map->MakeRoom(*this)) {
+    GoTo(*aside);
   }
 }
 

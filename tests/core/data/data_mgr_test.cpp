@@ -116,6 +116,7 @@ TEST(DataMgr, ProfitBoostsMultiply) {
 
 TEST(DataMgr, AClubPaysFromTheFourthCityOn) {
   struct LevelTwoClub : ClubState {
+    bool HasService() const override { return true; }
     bool IsMember() const override { return true; }
     std::string ClubId() const override { return "1"; }
     int ClubLv() const override { return 2; }
