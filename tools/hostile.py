@@ -5,10 +5,12 @@ anything did.
 
     tools/hostile.py monkey --playtest build-asan/bin/playtest
     tools/hostile.py kill --playtest build/bin/playtest
+    tools/hostile.py ledger --playtest build/bin/playtest
     tools/hostile.py damage --playtest build/bin/playtest
 """
 
 import argparse
+import json
 import os
 import random
 import shutil
@@ -21,37 +23,108 @@ import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
-EARLY = ["1-1", "1-2", "1-3", "2-1"]
-LATE = ["9-1", "10-6", "11-1", "11-7"]
+# Where a monkey run may start: a new game, restaurants of every city, and the event maps.
+PLACES = ["new", "1-1", "1-2", "1-3", "2-1", "3-2", "4-1", "5-3", "7-2", "9-1", "10-6", "11-1", "11-7", "-1-1", "-2-1",
+          "-3-1", "-4-1", "-5-1", "-6-1", "-6-2"]
 # After each stretch of random presses, `enter` has to find its way back to an open restaurant.
 STRETCH_SECONDS = 120
+# Each run starts on a day of this year, so that every weekly event, the summer event and the days of the
+# week come round.
+YEAR = 2027
 
 
-def monkey_script(level: str, seconds: int) -> str:
-    stretches = max(1, seconds // STRETCH_SECONDS)
-    return f"goto {level}\n" + f"monkey {seconds / stretches:g}\nenter\n" * stretches
+class Monkey:
+    """One run: random presses from a start drawn by the seed, with now and then gems, boxes, pets, the debug
+    tools, another region or the club stand-in."""
+
+    def __init__(self, seed: int, seconds: int, clubs: str | None):
+        dice = random.Random(seed)
+        self.seed, self.seconds = seed, seconds
+        self.place = dice.choice(PLACES)
+        day = time.gmtime(time.mktime((YEAR, 1, 1, 12, 0, 0, 0, 0, 0)) + dice.randrange(365) * 86400)
+        self.now = time.strftime("%Y-%m-%dT%H:%M:%S", day)
+        self.options = ["--seed", str(seed), "--now", self.now, "--region", dice.choice(["US", "US", "BR", "DE"])]
+        if dice.random() < 0.25:
+            self.options.append("--debug")
+        if clubs and dice.random() < 0.4:
+            self.options += clubs.split()
+        preparing = []
+        if dice.random() < 0.5:
+            preparing.append("set int GuidePet1Unlock 1")
+        preparing.append("enter" if self.place == "new" else f"goto {self.place}")
+        if dice.random() < 0.6:
+            preparing.append(f"gems {dice.choice([40, 500, 5000])}")
+        if dice.random() < 0.6:
+            preparing += [f"boxes {code} {dice.randint(1, 4)}" for code in dice.sample([103, 104, 110, 111, 112], 2)]
+        self.preparing = preparing
+        # Between stretches the player may leave for a while, which brings offline earnings and new days.
+        stretches = max(1, seconds // STRETCH_SECONDS)
+        self.stretches = [f"monkey {seconds / stretches:g}\nenter" for _ in range(stretches)]
+        for index in range(1, stretches):
+            if dice.random() < 0.3:
+                away = dice.choice([600, 3600, 4 * 3600, 86400])
+                self.stretches[index] = f"focus off\nclock +{away}\nfocus on\n" + self.stretches[index]
+
+    def script(self) -> str:
+        return "\n".join(self.preparing + self.stretches) + "\n"
+
+    def name(self) -> str:
+        return f"seed {self.seed} at {self.place} on {self.now} ({' '.join(self.options[4:])})"
+
+    def run(self, playtest: Path) -> tuple[str | None, set[str]]:
+        started = time.monotonic()
+        result = subprocess.run([str(playtest), *self.options], input=self.script(), capture_output=True, text=True)
+        took = time.monotonic() - started
+        seen = {window for line in result.stdout.splitlines() if line.startswith("monkey saw")
+                for window in line.split()[2:]}
+        if result.returncode == 0:
+            print(f"{self.name()}: held, {self.seconds / 60:g} game minutes in {took:.0f} s, "
+                  f"{len(seen)} windows", flush=True)
+            return None, seen
+        lines = [line for line in result.stderr.splitlines() if "ERROR" in line or "playtest:" in line
+                 or "runtime error" in line or "Sanitizer" in line]
+        fault = f"{self.name()}: exit {result.returncode}: " + " | ".join(lines[:6] or result.stderr.splitlines()[-6:])
+        print(fault, flush=True)
+        return fault, seen
 
 
-def run_monkey(playtest: Path, seed: int, level: str, debug: bool, seconds: int) -> str | None:
-    arguments = [str(playtest), "--seed", str(seed)] + (["--debug"] if debug else [])
-    started = time.monotonic()
-    result = subprocess.run(arguments, input=monkey_script(level, seconds), capture_output=True, text=True)
-    name = f"seed {seed} at {level}{' with --debug' if debug else ''}"
-    took = time.monotonic() - started
-    if result.returncode == 0:
-        print(f"{name}: held, {took:.0f} s", flush=True)
-        return None
-    lines = [line for line in result.stderr.splitlines() if "ERROR" in line or "playtest:" in line
-             or "runtime error" in line or "Sanitizer" in line]
-    return f"{name}: exit {result.returncode}: " + " | ".join(lines[:6] or result.stderr.splitlines()[-6:])
+class ClubStandIn:
+    """The club server on free ports of the loopback, with its sample clubs, for as long as the block runs."""
+
+    def __init__(self, playtest: Path, folder: Path):
+        self.server = playtest.parent / "club-server"
+        self.folder = folder
+
+    def __enter__(self) -> str:
+        self.process = subprocess.Popen(
+            [str(self.server), "--data", str(self.folder), "--http-port", "0", "--chat-port", "0", "--sample",
+             "--now", f"{YEAR}-01-01T00:00:00"], stdout=subprocess.PIPE, text=True)
+        http = self.process.stdout.readline().split()[-1]
+        chat = self.process.stdout.readline().split()[-1]
+        return f"--clubs http://127.0.0.1:{http} --chat-port {chat}"
+
+    def __exit__(self, *_) -> None:
+        self.process.terminate()
+        self.process.wait()
 
 
 def monkey(options) -> list[str]:
-    runs = [(seed, random.Random(seed).choice(places), debug)
-            for seed in range(1, options.seeds + 1) for places in (EARLY, LATE) for debug in (False, True)]
-    with ThreadPoolExecutor(options.jobs) as pool:
-        results = pool.map(lambda run: run_monkey(options.playtest, *run, options.minutes * 60), runs)
-        return [fault for fault in results if fault]
+    seeds = random.SystemRandom()
+    runs, seconds = [], options.minutes * 60
+    while len(runs) * seconds < options.hours * 3600:
+        runs.append(seeds.randrange(1, 1 << 31))
+    print(f"{len(runs)} runs of {options.minutes} game minutes, seeds {' '.join(map(str, runs))}", flush=True)
+    started = time.monotonic()
+    with tempfile.TemporaryDirectory(prefix="hostile-monkey-") as scratch, \
+            ClubStandIn(options.playtest, Path(scratch)) as clubs, ThreadPoolExecutor(options.jobs) as pool:
+        results = list(pool.map(lambda seed: Monkey(seed, seconds, clubs).run(options.playtest), runs))
+    windows = set(subprocess.run([str(options.playtest)], input="windows\n", capture_output=True,
+                                 text=True).stdout.split())
+    seen = set().union(*(each for _, each in results))
+    print(f"{len(runs) * seconds / 3600:g} game hours in {(time.monotonic() - started) / 60:.0f} real minutes; "
+          f"{len(windows & seen)} of {len(windows)} windows seen, never: {' '.join(sorted(windows - seen))}; "
+          f"also seen: {' '.join(sorted(seen - windows))}", flush=True)
+    return [fault for fault, _ in results if fault]
 
 
 def read_place(folder: Path) -> tuple[int, int, int] | None:
@@ -102,6 +175,206 @@ def kill(options) -> list[str]:
             folder, place = scratch / str(round), None
     shutil.rmtree(scratch)
     return faults
+
+
+# What the ledger holds of the player record: what can be granted, spent or claimed. Clocks and counters
+# that move by themselves are left out.
+LEDGER_PLAYER_FIELDS = ["playerGems", "playerMerchantGems", "playerPetFoods", "haveRewardBoxNum", "haveBigBoxNum",
+                        "havePetBoxnNum", "isSignInToDay", "signInDay"]
+LEDGER_KEYS = ["BeanPlayer", "BeanEquip", "BeanVault", "HomeAdornAttr", "BeanMerchants"]
+LEDGER_START = "2027-01-04T12:00:00"
+
+
+class Scenario:
+    """Scripted play of one kind of grant: `setup` makes the save that each round starts from, and each action
+    ends with its result on the screen, where the script prints the ledger."""
+
+    def __init__(self, name: str, setup: str, actions: list[str], options: tuple[str, ...] = ()):
+        self.name, self.setup, self.actions, self.options = name, setup, actions, options
+
+    def script(self) -> str:
+        printing = "".join(f"pref {key}\n" for key in LEDGER_KEYS)
+        return "enter\n" + printing + "".join(action.strip() + "\n" + printing for action in self.actions)
+
+
+def equip_record(id: int, quality: int, type: int, lv: int = 0, exp: int = 0, worn: int = 0) -> str:
+    return (f'{{"id":{id},"lv":{lv},"quality":{quality},"qualityLv":0,"type":{type},"exp":{exp},"totalExp":0,'
+            f'"isEquip":{worn},"isShowRedDot":0}}')
+
+
+# The cook's hat worn, three hats to feed it, a blueprint to forge, three eggs to merge and one to hatch.
+EQUIPS = "[" + ",".join([equip_record(0, 0, 0, worn=1)] + [equip_record(1, 0, 0)] * 3 + [equip_record(1000, 0, 3)] * 3
+                        + [equip_record(1001, 1, 3, exp=49), equip_record(312, 3, 1, lv=-1), equip_record(210, 2, 1),
+                           equip_record(111, 1, 1), equip_record(111, 1, 1, worn=1)]) + "]"
+
+SCENARIOS = [
+    Scenario("boxes", "set int GuideOpenBox 2\nset int GuidePet1Unlock 1\ngoto 2-1\nboxes 103 4\nboxes 104 2\n"
+             "boxes 111 2\nboxes 110 1\nwait 1\n", ["tap btBox\nwait 1.5\nenter"] * 5),
+    Scenario("equipment", "set int BtEquip 1\nset int GuideEquip 2\nset int GuideEquipUpgrade 0\n"
+             "set int GuidePet1Unlock 1\nset text BeanEquip " + EQUIPS + "\ngoto 3-1\nreward 15 5\nwait 3\n", [
+        # a feed, a forge, a merge of eggs, and an egg fed and hatched
+        "tap btEquip\nuntil visible EquipWindow\nwait 1\ntap stHat\nuntil visible EquipInfoWindow\nwait 0.5\n"
+        "tap btLvUp\nuntil visible equipLvUpItem\nwait 0.5\ntap equipLvUpItem/cell0\ntap equipLvUpItem/cell1\n"
+        "tap equipLvUpItem/cell2\ntap UpgradeBtn\nwait 1\nenter",
+        "tap btEquip\nuntil visible EquipWindow\nwait 1\ntap togClothing\nwait 0.5\ntap contentClothes/cell1\n"
+        "wait 0.5\ntap ForgeBtn\nwait 4\nenter",
+    ] + ["tap btEquip\nuntil visible EquipWindow\nwait 1\ntap togPet\nwait 0.5\ntap btMergePet\nwait 0.5\n"
+         "tap viewMergePet/cell1\ntap viewMergePet/cell2\ntap viewMergePet/cell3\ntap btMerge\nwait 3\nenter"]
+      + ["tap btEquip\nuntil visible EquipWindow\nwait 1\ntap togPet\nwait 0.5\ntap contentPet/cell1\n"
+         "until visible EquipInfoWindow\nwait 0.5\ntap btFeedEgg\nwait 0.3", "tap btHatchEgg\nwait 4\nenter"]),
+    Scenario("purchases", "goto 1-4\ngems 0\nwait 1\n", [
+        "tap btShop\nuntil visible viewButton1/btRegion3\nwait 1\ntap viewButton1/btRegion3\nwait 1\n"
+        f"tap item_{row}/btBuy\nuntil visible PaySheet/btPay\ntap PaySheet/btPay\n"
+        "until visible PurchaseSuccWindow/btOkay\nwait 0.5\nenter" for row in (0, 1, 0)]),
+    Scenario("claims", "goto 1-5\nfill\ngems 200\nmerchant-gems 40\nwait 1\n", [
+        "tap btVault\nuntil visible VaultWindow/btUnlock\nwait 0.5\ntap btUnlock\nwait 1", "tap btUnlock\nwait 1\nenter",
+        "tap btMerchantEvent\nuntil visible MerchantWindow/btAdsReward\nwait 0.5\ntap ItemMerchantStock_0/btBuy\n"
+        "wait 1\nenter",
+        "tap btSignIn\nuntil visible SignInWindow/ItemSignIn_1\nwait 0.5\ntap ItemSignIn_1/btGetRewards\nwait 1\n"
+        "enter",
+        "tap btHome\nwait 1\nuntil gone LoadingHome 30\nwait 0.5\ntap btAdornType_0\nwait 1\n"
+        "tap ItemSelectAdorn_2/btUnlock\nwait 1\nenter",
+        # a task row's item, as a claimed row hands it out
+        "reward 7 1\nwait 4\nenter",
+    ]),
+]
+
+
+def ledger_entry(key: str, text: str):
+    """What the ledger keeps of one stored value."""
+    if key == "BeanPlayer" and text:
+        record = json.loads(text)
+        return tuple(record.get(field) for field in LEDGER_PLAYER_FIELDS)
+    return text
+
+
+def stored_ledger(folder: Path) -> tuple:
+    """The ledger as the save on disk holds it, and the purchases that the store charged and has not yet seen
+    delivered, which the game must grant at its next start."""
+    with tempfile.TemporaryDirectory() as scratch:
+        for file in folder.glob("save.db*"):
+            shutil.copy(file, scratch)
+        values = {}
+        if (Path(scratch) / "save.db").exists():
+            with sqlite3.connect(Path(scratch) / "save.db") as database:
+                values = {key: str(value) for key, value in database.execute("SELECT key, value FROM prefs")}
+    return tuple(ledger_entry(key, values.get(key, "")) for key in LEDGER_KEYS) + (delivered(folder),)
+
+
+def delivered(folder: Path) -> int:
+    def count(name: str) -> int:
+        file = folder / name
+        return len(json.loads(file.read_text())) if file.exists() else 0
+    return count("purchases.json") - count("undelivered.json")
+
+
+def printed_ledgers(output: str) -> list[tuple]:
+    """The ledgers that the script printed whole."""
+    lines = output.splitlines()
+    groups = [lines[at:at + len(LEDGER_KEYS)] for at in range(0, len(lines) - len(LEDGER_KEYS) + 1, len(LEDGER_KEYS))]
+    return [tuple(ledger_entry(key, text) for key, text in zip(LEDGER_KEYS, group)) for group in groups]
+
+
+def ledger(options) -> list[str]:
+    """Kills scripted play at random moments. The rounds of a scenario all start from one save; an uncut run
+    of its script gives the ledgers that the game prints after each action, once its result shows. After a
+    kill the save on disk, and the save once the game has started again and settled, must each be one of
+    those ledgers, and not one before the last that the cut run had printed: nothing shown is lost, and
+    nothing is paid twice."""
+    faults = []
+    dice = random.Random(options.seed)
+    with tempfile.TemporaryDirectory(prefix="hostile-ledger-") as scratch:
+        scratch = Path(scratch)
+        references = {}
+        for scenario in SCENARIOS:
+            base = scratch / scenario.name / "base"
+            made = play(options.playtest, base, scenario.setup, "--now", LEDGER_START, *scenario.options)
+            if made.returncode != 0:
+                faults.append(f"{scenario.name}: the setup failed: {made.stderr.strip()[-400:]}")
+                continue
+            folder = scratch / scenario.name / "uncut"
+            shutil.copytree(base, folder, ignore=shutil.ignore_patterns("save.lock"))
+            uncut, begun, took = timed_play(options.playtest, folder, scenario.script(), "--now", LEDGER_START,
+                                            "--seed", "1", *scenario.options)
+            if uncut.returncode != 0:
+                faults.append(f"{scenario.name}: the uncut run failed: {uncut.stderr.strip()[-400:]}")
+                continue
+            printed = printed_ledgers(uncut.stdout)
+            if len(printed) != len(scenario.actions) + 1:
+                faults.append(f"{scenario.name}: the uncut run printed {len(printed)} ledgers")
+                continue
+            # Each action of the purchases is one purchase, which the store counts once it is delivered.
+            bought = range(len(printed)) if scenario.name == "purchases" else [0] * len(printed)
+            sequence = [stored_ledger(base)] + [entry + (count,) for entry, count in zip(printed, bought)]
+            if len(set(sequence)) < 3:
+                faults.append(f"{scenario.name}: its actions change nothing in the ledger")
+            print(f"{scenario.name}: {len(printed) - 1} actions, {len(set(sequence))} ledgers, {took:.1f} s",
+                  flush=True)
+            references[scenario.name] = (scenario, base, sequence, begun, took)
+
+        names = sorted(references)
+        for round in range(1, options.kills + 1):
+            scenario, base, sequence, begun, took = references[dice.choice(names)]
+            folder = scratch / scenario.name / f"round-{round}"
+            shutil.copytree(base, folder, ignore=shutil.ignore_patterns("save.lock"))
+            game = subprocess.Popen(
+                [str(options.playtest), "--data", str(folder), "--now", LEDGER_START, "--seed", "1",
+                 *scenario.options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            # Mostly while it plays, and now and then while it starts.
+            moment = dice.uniform(0, took) if dice.random() < 0.1 else dice.uniform(begun, took)
+            try:
+                output, _ = game.communicate(scenario.script(), timeout=moment)
+            except subprocess.TimeoutExpired:
+                game.send_signal(signal.SIGKILL)
+                output, _ = game.communicate()
+            # The save is the sequence's first ledger, so the last one printed is at this place.
+            shown = len(printed_ledgers(output))
+            cut = stored_ledger(folder)
+            restarted = play(options.playtest, folder, "enter\nwait 3\n", "--now", LEDGER_START, "--seed", "2",
+                             *scenario.options)
+            settled = stored_ledger(folder)
+            name = f"round {round} ({scenario.name}, killed at {moment:.2f} s after {shown} ledgers)"
+            if restarted.returncode != 0:
+                faults.append(f"{name}: the restart failed: {restarted.stderr.strip()[-400:]}")
+            places = []
+            for what, state in [("the save after the kill", cut), ("the save after the restart", settled)]:
+                place = next((index for index in range(shown, len(sequence)) if sequence[index] == state), None)
+                places.append("?" if place is None else place)
+                if place is not None:
+                    continue
+                if state in sequence:
+                    faults.append(f"{name}: {what} is ledger {sequence.index(state)}, but {shown} had been shown")
+                else:
+                    faults.append(f"{name}: {what} is no ledger of the uncut run: {describe(state, sequence)}")
+            if "?" not in places and places[1] < places[0]:
+                faults.append(f"{name}: the restart went back from ledger {places[0]} to {places[1]}")
+            print(f"{name}: stored {places[0]}, settled {places[1]}", flush=True)
+            shutil.rmtree(folder)
+    return faults
+
+
+def timed_play(playtest: Path, folder: Path, script: str, *options: str):
+    """Plays as `play` does, and says when the first line came out and when the run ended, in seconds."""
+    started = time.monotonic()
+    game = subprocess.Popen([str(playtest), "--data", str(folder), *options], stdin=subprocess.PIPE,
+                            stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    game.stdin.write(script)
+    game.stdin.close()
+    first = game.stdout.readline()
+    begun = time.monotonic() - started
+    rest = game.stdout.read()
+    errors = game.stderr.read()
+    game.wait()
+    return (subprocess.CompletedProcess(game.args, game.returncode, first + rest, errors), begun,
+            time.monotonic() - started)
+
+
+def describe(state: tuple, sequence: list[tuple]) -> str:
+    """How the state differs from the nearest ledger."""
+    nearest = min(sequence, key=lambda entry: sum(a != b for a, b in zip(entry, state)))
+    names = LEDGER_KEYS + ["delivered purchases"]
+    return "; ".join(f"{names[index]} is {str(value)[:300]} where ledger {sequence.index(nearest)} has "
+                     f"{str(nearest[index])[:300]}" for index, value in enumerate(state) if value != nearest[index])
 
 
 def play(playtest: Path, folder: Path, script: str, *options: str) -> subprocess.CompletedProcess:
@@ -217,16 +490,19 @@ def main() -> int:
     parser.add_argument("--jobs", type=int, default=int(os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL", 6)))
     commands = parser.add_subparsers(dest="command", required=True)
     monkey_parser = commands.add_parser("monkey", help="random presses from many seeds")
-    monkey_parser.add_argument("--seeds", type=int, default=50)
-    monkey_parser.add_argument("--minutes", type=int, default=10, help="of game time, for each run")
+    monkey_parser.add_argument("--hours", type=float, default=20, help="of game time, in all")
+    monkey_parser.add_argument("--minutes", type=int, default=20, help="of game time, for each run")
     kill_parser = commands.add_parser("kill", help="autoplay on one folder, killed at random moments")
     kill_parser.add_argument("--kills", type=int, default=200)
     kill_parser.add_argument("--longest", type=float, default=4, help="seconds that a run may last")
     kill_parser.add_argument("--seed", type=int, default=1)
+    ledger_parser = commands.add_parser("ledger", help="scripted grants, killed at random moments")
+    ledger_parser.add_argument("--kills", type=int, default=1000)
+    ledger_parser.add_argument("--seed", type=int, default=1)
     commands.add_parser("damage", help="a clock that jumps, a full disk, a truncated save, missing assets")
     options = parser.parse_args()
 
-    faults = {"monkey": monkey, "kill": kill, "damage": damage}[options.command](options)
+    faults = {"monkey": monkey, "kill": kill, "ledger": ledger, "damage": damage}[options.command](options)
     for fault in faults:
         print(fault, file=sys.stderr)
     print(f"{len(faults)} faults")

@@ -12,6 +12,7 @@
 #include "core/analytics/ork_mgr.h"
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
+#include "core/records/beans.h"
 #include "core/tables/data_guild.h"
 #include "engine/prefs/pref.h"
 #include "engine/runtime/service.h"
@@ -190,6 +191,11 @@ void SettleOutstandingClaim() {
   // Until the season is known, the record read is not the claim's.
   if (flag < 0 || flag < kClaimingFlag.Get()) return;
   const int lv = kClaimingLv.Get();
+  if (lv < 1 || lv > core::DataMgr::dataGuild().GetGuildLvMax()) {
+    core::ReportUnknown(kClaimingLv.Key(), "club level", lv);
+    ForgetOutstanding();
+    return;
+  }
   if (kClaimingFlag.Get() != flag || !mgr->myClubInfo.IsClaimed(lv)) {
     ForgetOutstanding();
     return;

@@ -10,6 +10,7 @@
 #include "core/records/bean_equip.h"
 #include "core/requests/club_requests.h"
 #include "engine/prefs/pref.h"
+#include "support/log_capture.h"
 
 namespace ladle::clubs {
 namespace {
@@ -209,6 +210,11 @@ TEST_F(GuildMgrTest, AClaimLeftUnansweredIsGrantedOnceIfRecordedAndOtherwiseOffe
   EXPECT_FALSE(claimingLv.Has());
   EXPECT_EQ(NextClubRewardLv(), 6) << "never taken, so offered again";
   EXPECT_TRUE(game.mgr->CanClaimRewards());
+
+  const test::LogCapture log;
+  leftOpen(98765, false);
+  EXPECT_FALSE(claimingLv.Has());
+  EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("club level 98765")));
 }
 
 TEST_F(GuildMgrTest, APlayerRemovedWhileAwayIsOwedWhatTheLevelsAboveTheirJoiningBrought) {

@@ -28,6 +28,8 @@ void GuideMgr::OnStart() {
 
 bool GuideMgr::IsShowGuide() { return Instance() && Instance()->viewUpgradeTask_->IsActive(); }
 
+const engine::Node* GuideMgr::Highlighted() { return IsShowGuide() ? Instance()->button_.Get() : nullptr; }
+
 void GuideMgr::ShowGuideUpgradeTask(bool isShow, engine::Node& button) {
   using core::guide::GuideUpgradeTask;
   if (core::DataMgr::TotalLevel() > 1 && GuideUpgradeTask.Get() == 0) GuideUpgradeTask.Set(1);
