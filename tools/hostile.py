@@ -13,6 +13,7 @@ import argparse
 import json
 import os
 import random
+import re
 import shutil
 import signal
 import sqlite3
@@ -249,23 +250,30 @@ def ledger_entry(key: str, text: str):
 
 
 def stored_ledger(folder: Path) -> tuple:
-    """The ledger as the save on disk holds it, and the purchases that the store charged and has not yet seen
-    delivered, which the game must grant at its next start."""
+    """The ledger as the save on disk holds it."""
+    return tuple(ledger_entry(key, stored_text(folder, key)) for key in LEDGER_KEYS)
+
+
+def stored_text(folder: Path, key: str) -> str:
     with tempfile.TemporaryDirectory() as scratch:
         for file in folder.glob("save.db*"):
             shutil.copy(file, scratch)
-        values = {}
-        if (Path(scratch) / "save.db").exists():
-            with sqlite3.connect(Path(scratch) / "save.db") as database:
-                values = {key: str(value) for key, value in database.execute("SELECT key, value FROM prefs")}
-    return tuple(ledger_entry(key, values.get(key, "")) for key in LEDGER_KEYS) + (delivered(folder),)
+        if not (Path(scratch) / "save.db").exists():
+            return ""
+        with sqlite3.connect(Path(scratch) / "save.db") as database:
+            row = database.execute("SELECT value FROM prefs WHERE key = ?", (key,)).fetchone()
+    return str(row[0]) if row else ""
 
 
-def delivered(folder: Path) -> int:
-    def count(name: str) -> int:
-        file = folder / name
-        return len(json.loads(file.read_text())) if file.exists() else 0
-    return count("purchases.json") - count("undelivered.json")
+def owed_gems(folder: Path) -> int:
+    """The gems of the products that the store has charged for and still reports as undelivered, less those
+    that the save notes as granted and being forgotten: the next start must grant these, and only these."""
+    file = folder / "undelivered.json"
+    owed = json.loads(file.read_text()) if file.exists() else []
+    for sku in json.loads(stored_text(folder, "StoreForgetting") or "[]"):
+        if sku in owed:
+            owed.remove(sku)
+    return sum(int(found.group(1)) for sku in owed if (found := re.search(r"\.(\d+)gems\.", sku)))
 
 
 def printed_ledgers(output: str) -> list[tuple]:
@@ -287,6 +295,8 @@ def ledger(options) -> list[str]:
         scratch = Path(scratch)
         references = {}
         for scenario in SCENARIOS:
+            if options.scenario and scenario.name != options.scenario:
+                continue
             base = scratch / scenario.name / "base"
             made = play(options.playtest, base, scenario.setup, "--now", LEDGER_START, *scenario.options)
             if made.returncode != 0:
@@ -303,9 +313,7 @@ def ledger(options) -> list[str]:
             if len(printed) != len(scenario.actions) + 1:
                 faults.append(f"{scenario.name}: the uncut run printed {len(printed)} ledgers")
                 continue
-            # Each action of the purchases is one purchase, which the store counts once it is delivered.
-            bought = range(len(printed)) if scenario.name == "purchases" else [0] * len(printed)
-            sequence = [stored_ledger(base)] + [entry + (count,) for entry, count in zip(printed, bought)]
+            sequence = [stored_ledger(base)] + printed
             if len(set(sequence)) < 3:
                 faults.append(f"{scenario.name}: its actions change nothing in the ledger")
             print(f"{scenario.name}: {len(printed) - 1} actions, {len(set(sequence))} ledgers, {took:.1f} s",
@@ -329,7 +337,9 @@ def ledger(options) -> list[str]:
                 output, _ = game.communicate()
             # The save is the sequence's first ledger, so the last one printed is at this place.
             shown = len(printed_ledgers(output))
-            cut = stored_ledger(folder)
+            cut, owed = stored_ledger(folder), owed_gems(folder)
+            if options.keep:
+                shutil.copytree(folder, folder.with_name(folder.name + "-cut"), ignore=shutil.ignore_patterns("save.lock"))
             restarted = play(options.playtest, folder, "enter\nwait 3\n", "--now", LEDGER_START, "--seed", "2",
                              *scenario.options)
             settled = stored_ledger(folder)
@@ -348,7 +358,18 @@ def ledger(options) -> list[str]:
                     faults.append(f"{name}: {what} is no ledger of the uncut run: {describe(state, sequence)}")
             if "?" not in places and places[1] < places[0]:
                 faults.append(f"{name}: the restart went back from ledger {places[0]} to {places[1]}")
+            # What the store was owed is granted at the restart, once.
+            if settled[0][0] != cut[0][0] + owed or owed_gems(folder):
+                faults.append(f"{name}: the store was owed {owed} gems on {cut[0][0]}, and after the restart the "
+                              f"player has {settled[0][0]} and is owed {owed_gems(folder)}")
             print(f"{name}: stored {places[0]}, settled {places[1]}", flush=True)
+            if options.keep:
+                kept = folder.with_name(folder.name + "-cut")
+                if "?" in places:
+                    (kept / "output.txt").write_text(output)
+                    shutil.move(kept, options.keep / kept.name)
+                else:
+                    shutil.rmtree(kept)
             shutil.rmtree(folder)
     return faults
 
@@ -372,8 +393,7 @@ def timed_play(playtest: Path, folder: Path, script: str, *options: str):
 def describe(state: tuple, sequence: list[tuple]) -> str:
     """How the state differs from the nearest ledger."""
     nearest = min(sequence, key=lambda entry: sum(a != b for a, b in zip(entry, state)))
-    names = LEDGER_KEYS + ["delivered purchases"]
-    return "; ".join(f"{names[index]} is {str(value)[:300]} where ledger {sequence.index(nearest)} has "
+    return "; ".join(f"{LEDGER_KEYS[index]} is {str(value)[:300]} where ledger {sequence.index(nearest)} has "
                      f"{str(nearest[index])[:300]}" for index, value in enumerate(state) if value != nearest[index])
 
 
@@ -499,6 +519,9 @@ def main() -> int:
     ledger_parser = commands.add_parser("ledger", help="scripted grants, killed at random moments")
     ledger_parser.add_argument("--kills", type=int, default=1000)
     ledger_parser.add_argument("--seed", type=int, default=1)
+    ledger_parser.add_argument("--keep", type=Path, help="a folder to keep the saves of failed rounds in")
+    ledger_parser.add_argument("--scenario", choices=[scenario.name for scenario in SCENARIOS],
+                               help="only this one")
     commands.add_parser("damage", help="a clock that jumps, a full disk, a truncated save, missing assets")
     options = parser.parse_args()
 

@@ -189,11 +189,10 @@ Opening OpenWindow(FilledSession& game, const shell::RegisteredWindow& window, d
 
 void Frames(const std::string& folder) {
   FilledSession game(folder);
-  const auto undrawnStart = Clock::now();
+  const double undrawnStart = ProcessCpuMs();
   for (int frame = 0; frame < kFramesMeasured; ++frame) game.TimedFrame(false);
-  const double undrawnSeconds = std::chrono::duration<double>(Clock::now() - undrawnStart).count();
   fmt::print("undrawn_times_real_time {:.0f}\n",
-             kFramesMeasured * engine::Runtime::kFrameSeconds / undrawnSeconds);
+             1000 * kFramesMeasured * engine::Runtime::kFrameSeconds / (ProcessCpuMs() - undrawnStart));
 
   // The first minute draws nearly every picture for the first time.
   std::vector<double> times;
