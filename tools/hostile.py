@@ -21,6 +21,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -386,17 +387,34 @@ class Reference:
     def kill(self, round: int, dice: random.Random, keep: Path | None) -> list[str]:
         faults = []
         folder = self.copy(f"round-{round}")
-        # Mostly while it plays, and now and then while it starts.
-        moment = dice.uniform(0, self.took) if dice.random() < 0.1 else dice.uniform(self.begun, self.took)
+        # Mostly while it plays, from its first ledger on, and now and then while it starts.
+        starting = dice.random() < 0.1
+        moment = dice.uniform(0, self.begun) if starting else dice.uniform(0, self.took - self.begun)
         with self.scenario.stand_in(self.playtest, folder / "server") as clubs:
             game = subprocess.Popen(
                 [str(self.playtest), "--data", str(folder), "--now", LEDGER_START, "--seed", "1", *clubs.split()],
-                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            game.stdin.write(self.scenario.script())
+            game.stdin.close()
+            lines, first = [], threading.Event()
+
+            def read() -> None:
+                for line in game.stdout:
+                    lines.append(line)
+                    first.set()
+                first.set()
+
+            reader = threading.Thread(target=read)
+            reader.start()
+            if not starting:
+                first.wait()
             try:
-                output, _ = game.communicate(self.scenario.script(), timeout=moment)
+                game.wait(moment)
             except subprocess.TimeoutExpired:
                 game.send_signal(signal.SIGKILL)
-                output, _ = game.communicate()
+                game.wait()
+            reader.join()
+            output = "".join(lines)
             # The save is the sequence's first ledger, so the last one printed is at this place.
             shown = len(printed_ledgers(output))
             cut, owed = stored_ledger(folder), owed_gems(folder)
@@ -408,7 +426,8 @@ class Reference:
                              *clubs.split())
             settled = stored_ledger(folder)
             given_then = club_total(folder / "server") if self.scenario.clubs else 0
-        name = f"round {round} ({self.scenario.name}, killed at {moment:.2f} s after {shown} ledgers)"
+        name = (f"round {round} ({self.scenario.name}, killed {moment:.2f} s after its "
+                f"{'start' if starting else 'first ledger'}, with {shown} ledgers shown)")
         if restarted.returncode != 0:
             faults.append(f"{name}: the restart failed: {restarted.stderr.strip()[-400:]}")
         places = []
