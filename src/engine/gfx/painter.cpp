@@ -57,6 +57,7 @@ void Painter::BeginFrame(PixelSize size) {
     }
   }
   list_.Clear();
+  leftOut_ = 0;
   pixelScale_ = size.height / kScreenSize.y;
   screenToPixels_ = {{pixelScale_, 0}, {0, -pixelScale_}, {size.width / 2.f, size.height / 2.f}};
   Place({}, 1, kScreenRect);
@@ -82,7 +83,10 @@ void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip, float
 }
 
 bool Painter::EndGraphic() {
-  if (isGraphicWaiting_) list_.RollBack(graphicStart_);
+  if (isGraphicWaiting_) {
+    list_.RollBack(graphicStart_);
+    ++leftOut_;
+  }
   return !std::exchange(isGraphicWaiting_, false);
 }
 

@@ -49,6 +49,8 @@ class Painter {
   void SetFrameRasterBudget(double seconds) { frameBudget_ = seconds; }
   // Whether something drawn is still being rasterised.
   bool IsRasterising() const { return queue_ && queue_->IsBusy(); }
+  // How many graphics this frame has left out until they are rasterised: none, once all is shown whole.
+  int GraphicsLeftOut() const { return leftOut_; }
   void WaitForRasterising();
 
   // Whether any of `area` would show.
@@ -90,6 +92,7 @@ class Painter {
   DrawList::Mark graphicStart_;
   bool isGraphicInSight_ = false;
   bool isGraphicWaiting_ = false;
+  int leftOut_ = 0;
   double frameBudget_ = kFrameRasterBudget;
   double budgetLeft_ = 0;
   Mesh mesh_;

@@ -92,6 +92,7 @@ void UiMgr::OnCreate() {
   for (const shell::RegisteredWindow& window : shell::RegisteredWindows()) {
     windowList_.emplace_back(engine::Instantiate(window.name, Find("Windows"), false).Get<shell::Window>());
   }
+  Keep(core::HostEveryRequest());
   Keep(core::HandleRequest<core::AutoShowPackRequest>([](const auto&) { AutoShowPack(); }));
   Keep(core::HandleRequest<core::ConfettiRequest>([this](const auto&) { ShowSahuaEff(); }));
   Keep(core::HandleRequest<core::UiMaskRequest>(

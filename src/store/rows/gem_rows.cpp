@@ -157,7 +157,7 @@ void ItemShopBoxCtr::OnCreate() {
 }
 
 void ItemShopBoxCtr::OnEnable() {
-  // Until the box window is there, a box cannot be opened.
+  // The shop in the home has no box window, so no box is sold there.
   if (!core::CanOpen<core::OpenBoxRequest>()) return SetActive(false);
   GemRow::OnEnable();
 }
