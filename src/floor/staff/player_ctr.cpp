@@ -243,6 +243,7 @@ Routine PlayerCtr::WaitForShift() {
     if (navAgent().ReachedEndOfPath()) {
       SetFace(Face::Viewer);
       shift_->Rest();
+      if (const std::optional<Vec2> aside = MapMgr::Instance()->MakeRoom(*this)) GoTo(*aside);
     }
     co_await NextFrame();
   }
