@@ -56,12 +56,12 @@ Wiring::Wiring(const Options& options) : parts_(std::make_unique<Parts>(options)
   progression::RegisterProgression();
   events::RegisterEvents();
   hud::RegisterHud();
-  clubs::RegisterClubNotices();
+  // Without a club service the club button says that the server cannot be reached.
+  clubs::RegisterClubWindows();
   if (!options.clubsUrl.empty()) {
     clubs::UseClubService(
         {.baseUrl = options.clubsUrl, .chatPort = options.chatPort, .dataPath = options.dataFolder});
     core::WireClubState(clubs::MakeGuildClubState());
-    clubs::RegisterClubWindows();
   }
   clubs::RegisterClubDemos();
 }

@@ -23,7 +23,14 @@ void ClaimNextClubReward(std::function<void(std::optional<core::RewardGrant>)> d
 void SettleOutstandingClaim();
 
 // Claims the levels from `clubLv` down to the one above the joining level, grants the rewards that the
-// removal notice owed, and forgets the club and the notice. `done` says whether it was claimed.
+// removal notice owed, and forgets the club and the notice. `done` says whether it was claimed. The claim
+// is noted before it is sent, so that a lost answer or an ended run is settled from the service's record.
 void ClaimRemovalRewards(int clubLv, const std::string& msgId, std::function<void(bool)> done);
+
+enum class RemovalSettled { Paid, NotTaken, Unknown };
+
+// Reads the service's record for a removal's payout that was sent and never answered: granted once if the
+// record holds it, else forgotten, so that the notice offers it again. False when none is outstanding.
+bool SettleRemovalClaim(std::function<void(RemovalSettled)> done);
 
 }  // namespace ladle::clubs

@@ -8,6 +8,7 @@
 #include "base/log.h"
 #include "base/text.h"
 #include "clubs/answers.h"
+#include "clubs/club_rewards.h"
 #include "clubs/guild_mgr.h"
 #include "core/analytics/ork_mgr.h"
 #include "core/codes/reward_type.h"
@@ -250,6 +251,13 @@ void GuildMgr::DismissGuild() {
 
 void GuildMgr::CheckOfflineByKick() {
   if (!agent_ || core::club::SaveClubId().empty() || IsJoinGuild()) return;
+  // A payout whose answer never came is settled first, and the notice that it answered is read only if it
+  // was not taken.
+  if (SettleRemovalClaim([this](RemovalSettled settled) {
+        if (settled == RemovalSettled::NotTaken) CheckOfflineByKick();
+      })) {
+    return;
+  }
   base::LogInfo("<color=#00ffff>检查在离线过程中玩家是否被踢!!!</color>");
   const std::int64_t since = core::NativeBridge::Now().UnixSeconds() * 1000 - kKickNoticeMs;
   agent_->GetSystemOfflineMsgList(

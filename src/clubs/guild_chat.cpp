@@ -89,9 +89,13 @@ void GuildMgr::SetMessages(MessageList messages) {
   onMessages_.Raise();
 }
 
+float GuildMgr::NextReconnectPause(float pause) {
+  return std::clamp(pause * 2, kFirstReconnectPause, kLongestReconnectPause);
+}
+
 void GuildMgr::Reconnect() {
   if (!IsJoinGuild() || reconnect_.IsPending()) return;
-  reconnectPause_ = std::clamp(reconnectPause_ * 2, kFirstReconnectPause, kLongestReconnectPause);
+  reconnectPause_ = NextReconnectPause(reconnectPause_);
   reconnect_ = InvokeReal(reconnectPause_, [this] {
     if (IsJoinGuild() && agent_->IsDisconnected()) agent_->StartConnect();
   });

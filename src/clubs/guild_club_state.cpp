@@ -8,6 +8,7 @@ namespace {
 // Until the manager exists, the player is in no club.
 class GuildClubState final : public core::ClubState {
  public:
+  bool HasService() const override { return true; }
   bool IsMember() const override { return Mgr() && Mgr()->IsJoinGuild(); }
   std::string ClubId() const override { return Mgr() ? Mgr()->ClubId() : std::string(); }
   int ClubLv() const override { return IsMember() ? Mgr()->myClubInfo.clubLv : 0; }

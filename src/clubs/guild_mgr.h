@@ -121,6 +121,10 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   const club_client::MessageList& Messages() const { return messages_; }
   base::Signal<>& onMessages() { return onMessages_; }
 
+  // The pause before the next attempt to reach the chat, 0 while it is reached; and the one after a pause.
+  float ReconnectPause() const { return reconnectPause_; }
+  static float NextReconnectPause(float pause);
+
   // Whether a club request, a chat send or an answer is still out.
   bool IsBusy() const;
 

@@ -33,8 +33,10 @@ Game::Game() : state_(std::make_unique<GameState>()) {
   state_->LoadRecords();
   NativeBridge::SyncTime();
 
-  host_.InvokeRepeating(kDayCheckSeconds, kDayCheckSeconds,
-                        [] { DataMgr::beanPlayer().CheckSignInNewDay(); });
+  host_.InvokeRepeating(kDayCheckSeconds, kDayCheckSeconds, [] {
+    DataMgr::beanPlayer().CheckNewDay();
+    DataMgr::beanPlayer().CheckSignInNewDay();
+  });
   host_.Keep(engine::Events().focusChanged.Connect([this](bool hasFocus) { OnFocusChanged(hasFocus); }));
   host_.Keep(engine::Events().pauseChanged.Connect([](bool isPaused) {
     if (isPaused) SaveToDisk();

@@ -22,6 +22,9 @@ constexpr int kPaid = 0;
 constexpr int kFailed = 1;
 constexpr int kQuit = 2;
 constexpr float kRetrySeconds = 1;
+// In the game's save: the products whose grant is stored with it and that the store is about to forget. Were
+// the game to die between the two writes, the next start forgets them instead of reporting them again.
+constexpr std::string_view kForgettingKey = "StoreForgetting";
 
 std::string PriceOf(const std::string& sku) {
   const int cents = base::TryParseInt(base::Split(sku, '.').back()).value_or(0);
@@ -47,7 +50,22 @@ FreeStore::FreeStore(BridgeClass& bridge, DataFiles& files, std::vector<std::str
 }
 
 void FreeStore::ReportUndelivered() const {
-  for (const std::string& sku : List(kUndeliveredFile)) bridge_.Answer("OnPayRepairList", sku);
+  std::vector<std::string> undelivered = List(kUndeliveredFile);
+  if (engine::Prefs().HasKey(kForgettingKey)) {
+    std::vector<std::string> granted;
+    try {
+      granted = base::FromJson<std::vector<std::string>>(engine::Prefs().GetString(kForgettingKey));
+    } catch (const base::FormatError& error) {
+      base::LogError("The store cannot read which products it was forgetting: {}", error.what());
+    }
+    for (const std::string& sku : granted) {
+      if (const auto found = std::ranges::find(undelivered, sku); found != undelivered.end())
+        undelivered.erase(found);
+    }
+    // Until the list is written, each start forgets them again.
+    if (files_.Write(kUndeliveredFile, base::ToJson(undelivered))) engine::Prefs().DeleteKey(kForgettingKey);
+  }
+  for (const std::string& sku : undelivered) bridge_.Answer("OnPayRepairList", sku);
 }
 
 void FreeStore::ReportPrices() const {
@@ -99,15 +117,20 @@ void FreeStore::Decline(const std::string& sku, const BridgeClass::Reply& reply,
 
 void FreeStore::Delivered() {
   // Were the game's save lost after the product is forgotten, the purchase would be lost with it; were the
-  // product kept after the save is stored, it would be granted twice.
+  // product kept after the save is stored, it would be granted twice, but that the save notes it as being
+  // forgotten.
   retry_.CancelInvokes();
   std::vector<std::string> undelivered = List(kUndeliveredFile);
   for (const std::string& sku : granted_) {
     if (const auto found = std::ranges::find(undelivered, sku); found != undelivered.end())
       undelivered.erase(found);
   }
+  engine::Prefs().SetString(kForgettingKey, base::ToJson(granted_));
   if (engine::Prefs().Flush() && files_.Write(kUndeliveredFile, base::ToJson(undelivered))) {
     granted_.clear();
+    // Before another purchase can be paid for, so that the next start does not take that one as granted.
+    engine::Prefs().DeleteKey(kForgettingKey);
+    engine::Prefs().Flush();
   } else {
     base::LogWarning("The store could not yet note what was delivered");
     retry_.InvokeReal(kRetrySeconds, [this] { Delivered(); });

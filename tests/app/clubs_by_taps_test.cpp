@@ -1,7 +1,11 @@
 // The club window played by taps, against the stand-in over loopback.
+#include <algorithm>
 #include <string>
 
 #include "club_stand_in.h"
+#include "clubs/windows/toggle_club_group.h"
+#include "core/data/data_mgr.h"
+#include "core/records/bean_equip.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
 
@@ -88,8 +92,9 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
   auto& founder = FoundLadles(300);
   test::LiveClubs::GoOnline(founder);
 
+  // A legendary hat, worth 400 to the club.
   game.Play(R"(goto 4-1
-               reward 9 1
+               reward 10 321
                until visible GetEquipWindow 5
                wait 1
                back
@@ -100,17 +105,35 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
                expect text sExpProgress/tValue 200/240 xp
                tap togEquip
                tap equipCell_1
+               wait 0.05
+               expect text tPreview Level 2
+               wait 0.5
                expect text tPreview Level 2 +1
-               expect text sExpNext/tValue 160/390 xp
+               expect text sExpNext/tValue 360/390 xp
+               expect text sExpProgress/tValue +400 xp
+               tap equipCell_1
+               wait 0.5
+               expect text tPreview Level 2
+               expect text sExpProgress/tValue 200/240 xp
+               tap equipCell_1
+               wait 0.5
                tap btSalvage
                settle
                expect text tClubLv Level 3
-               expect text sExpProgress/tValue 160/390 xp
+               expect text sExpProgress/tValue 360/390 xp
                expect gone equipCell_1)");
+  const auto width = [](const char* tab) { return engine::StageRoot().Find(tab).Size().x; };
+  EXPECT_NEAR(width("togEquip"), clubs::ToggleClubGroup::kOnScale * width("togMember"), 1)
+      << "the open tab has grown, and the others made room";
+  EXPECT_FLOAT_EQ(engine::StageRoot().Find("togEquip/on").Scale().x, clubs::ToggleClubGroup::kOnScale);
+  EXPECT_FLOAT_EQ(engine::StageRoot().Find("togMember/on").Scale().x, 1);
+  EXPECT_TRUE(std::ranges::none_of(core::DataMgr::beanEquip().GetAllUnEquips(),
+                                   [](const core::EquipItem& item) { return item->id == 321; }))
+      << "the hat is given";
   founder.Hear("received ");
   const std::string note = founder.journal->received.back()->content;
   EXPECT_THAT(note, testing::HasSubstr(R"("k":"k_msgSalvaged")"));
-  EXPECT_THAT(note, testing::HasSubstr(R"("c":200)"));
+  EXPECT_THAT(note, testing::HasSubstr(R"("c":400)"));
 }
 
 TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpToTheJoining) {

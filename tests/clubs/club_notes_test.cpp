@@ -15,17 +15,35 @@ using club_client::DVSystemMessage;
 TEST(ClubNotes, OthersNotesShowOnlyWhenTheirKeyIsTheirKinds) {
   test::TestGame game;
   const test::NativeSpy spy;
-  const auto note = [](const std::string& content) { return NoteText(DVMessage(content)); };
-  EXPECT_EQ(note(R"({"n":"Ada","t":"0","k":"k_msgSalvaged","c":400})"), "k_msgSalvaged");
-  EXPECT_EQ(note(R"({"n":"Ada","t":"1","k":"k_msgJoined"})"), "k_msgJoined");
+  using enum ClubChatMessageKind;
+  const auto note = [](const std::string& content) { return NoteOf(DVMessage(content)); };
+  EXPECT_EQ(note(R"({"n":"Ada","t":"0","k":"k_msgSalvaged","c":400})"),
+            (ClubNote{"k_msgSalvaged", Salvaged}));
+  EXPECT_EQ(note(R"({"n":"Ada","t":"1","k":"k_msgJoined"})"), (ClubNote{"k_msgJoined", Joined}));
   for (const char* other :
        {R"({"n":"Ada","t":"0","k":"k_vaultFree","c":400})", R"({"n":"Ada","t":"7","k":"k_x"})",
         R"({"n":"Ada","k":"k_msgJoined"})", "hello", "[1,2]", ""}) {
     EXPECT_EQ(note(other), std::nullopt) << other;
   }
-  EXPECT_EQ(NoteText(DVSystemMessage("u", 102, "gone", R"({"userName":"Bo"})")), "k_msgKickOut");
-  EXPECT_EQ(NoteText(DVSystemMessage("u", 103, "gone", "not json")), "k_msgLeaved");
-  EXPECT_EQ(NoteText(DVSystemMessage("u", 500, "removed", "{}")), std::nullopt);
+  EXPECT_EQ(NoteOf(DVSystemMessage("u", 102, "gone", R"({"userName":"Bo"})")),
+            (ClubNote{"k_msgKickOut", KickOut}));
+  EXPECT_EQ(NoteOf(DVSystemMessage("u", 103, "gone", "not json")), (ClubNote{"k_msgLeaved", Leaved}));
+  EXPECT_EQ(NoteOf(DVSystemMessage("u", 500, "removed", "{}")), std::nullopt);
+}
+
+// The chat delivers a note's extents in their escaped form, which the store unescapes.
+TEST(ClubNotes, ANoteHeardLiveNamesItsMemberAsOneReadFromTheStore) {
+  test::GameSetup setup;
+  setup.assetFolder = BUILT_ASSETS;
+  test::TestGame game(setup);
+  const DVSystemMessage stored("u", 101, "Bo", R"({"userName":"Bo"})");
+  DVSystemMessage heard;
+  ASSERT_TRUE(heard.ParseJsonContent(stored.content));
+  ASSERT_NE(heard.extents, stored.extents);
+  const auto note = NoteOf(heard);
+  ASSERT_TRUE(note.has_value());
+  EXPECT_THAT(note->text, testing::HasSubstr("Bo"));
+  EXPECT_EQ(note, NoteOf(stored));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/records/bean_equip.h"
 #include "core/requests/club_requests.h"
 #include "engine/prefs/pref.h"
+#include "support/log_capture.h"
 
 namespace ladle::clubs {
 namespace {
@@ -38,6 +39,20 @@ class GuildMgrTest : public testing::Test {
     game.RunUntil([&] { return answer.has_value(); });
     EXPECT_EQ(answer, JoinAnswer::Success);
     game.Settle();
+    return id;
+  }
+
+  // The player joins another's club at level 3, quits the game, and is removed at level 7 meanwhile.
+  std::string RemovedWhileAway() {
+    auto& founder = game.Other("founder");
+    const std::string id = JoinOthers(founder, 700);
+    game.game->Quit();
+    club_client::wire::Player gone;
+    gone.set_user_id(kOwnId);
+    LiveClubs::Must(founder.Await(CLUB_CALL(KickoutFromGuild, gone)));
+    LiveClubs::Must(
+        founder.Await(CLUB_CALL(SendOfflineSystemMsg, kOwnId, 500, "removed",
+                                R"({"userid":"stub-account","clubId":")" + id + R"(","clubLv":7})")));
     return id;
   }
 
@@ -195,6 +210,11 @@ TEST_F(GuildMgrTest, AClaimLeftUnansweredIsGrantedOnceIfRecordedAndOtherwiseOffe
   EXPECT_FALSE(claimingLv.Has());
   EXPECT_EQ(NextClubRewardLv(), 6) << "never taken, so offered again";
   EXPECT_TRUE(game.mgr->CanClaimRewards());
+
+  const test::LogCapture log;
+  leftOpen(98765, false);
+  EXPECT_FALSE(claimingLv.Has());
+  EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("club level 98765")));
 }
 
 TEST_F(GuildMgrTest, APlayerRemovedWhileAwayIsOwedWhatTheLevelsAboveTheirJoiningBrought) {
@@ -305,6 +325,25 @@ TEST_F(GuildMgrTest, WithTheServiceGoneARefreshSaysSoOnceAndTheGameGoesOn) {
   game.Frames(60);
 }
 
+TEST_F(GuildMgrTest, ALostChatIsTriedAgainAfterPausesThatDoubleUpToAMinuteAndComesBack) {
+  std::vector<float> pauses{0};
+  while (pauses.size() < 9) pauses.push_back(GuildMgr::NextReconnectPause(pauses.back()));
+  EXPECT_THAT(pauses, ElementsAre(0, 1, 2, 4, 8, 16, 32, 60, 60));
+
+  auto& founder = game.Other("founder");
+  JoinOthers(founder, 0);
+  game.RunUntil([&] { return game.mgr->Agent()->IsConnected(); });
+  const std::uint16_t http = game.clubs.server->HttpPort();
+  const std::uint16_t chat = game.clubs.server->ChatPort();
+  game.clubs.server.reset();
+  // A pause of one second, then of two.
+  game.RunUntil([&] { return game.mgr->ReconnectPause() >= 4; });
+  EXPECT_TRUE(core::Club().IsMember()) << "play goes on in the club";
+  game.clubs.StartServer(http, chat);
+  game.RunUntil([&] { return game.mgr->Agent()->IsConnected(); });
+  EXPECT_EQ(game.mgr->ReconnectPause(), 0);
+}
+
 TEST_F(GuildMgrTest, MembersWithAnUnreadableProfileStillHaveARow) {
   auto& founder = game.Other("founder");
   JoinOthers(founder, 0);
@@ -352,15 +391,7 @@ TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHa
 }
 
 TEST_F(GuildMgrTest, TheRemovalWindowsClaimGrantsTheOwedRewardsOnceAndForgetsTheClub) {
-  auto& founder = game.Other("founder");
-  const std::string id = JoinOthers(founder, 700);
-  game.game->Quit();
-  club_client::wire::Player gone;
-  gone.set_user_id(kOwnId);
-  LiveClubs::Must(founder.Await(CLUB_CALL(KickoutFromGuild, gone)));
-  LiveClubs::Must(
-      founder.Await(CLUB_CALL(SendOfflineSystemMsg, kOwnId, 500, "removed",
-                              R"({"userid":"stub-account","clubId":")" + id + R"(","clubLv":7})")));
+  const std::string id = RemovedWhileAway();
   game.Start();
   std::vector<core::GuildBeKickRequest> opened;
   const auto handler =
@@ -390,6 +421,63 @@ TEST_F(GuildMgrTest, TheRemovalWindowsClaimGrantsTheOwedRewardsOnceAndForgetsThe
   game.mgr->InitGuild();
   game.Settle();
   EXPECT_EQ(opened.size(), 1) << "never again";
+}
+
+// The payout is noted before it is sent: a run that ended, or an answer that was lost, is settled from the
+// service's record, and pays once whichever way it went.
+TEST_F(GuildMgrTest, ARemovalsPayoutLeftUnansweredIsPaidOnceIfRecordedAndOtherwiseOfferedAgain) {
+  const std::string id = RemovedWhileAway();
+  std::vector<core::GuildBeKickRequest> opened;
+  const auto signIn = [&] {
+    const auto handler = core::HandleRequest<core::GuildBeKickRequest>(
+        [&](const auto& request) { opened.push_back(request); });
+    game.mgr->InitGuild();
+    game.Settle();
+  };
+  game.Start();
+  signIn();
+  ASSERT_EQ(opened.size(), 1);
+  const int tickets = core::DataMgr::PlayerFurnitureTicket();
+  const int food = core::DataMgr::PlayerPetFoods();
+  const int boxes = core::club::HaveGuildBoxNum.Get();
+  const auto expectPaid = [&](int times) {
+    EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50 * times);
+    EXPECT_EQ(core::DataMgr::PlayerPetFoods(), food + 80 * times);
+    EXPECT_EQ(core::club::HaveGuildBoxNum.Get(), boxes + times);
+  };
+  const engine::TextPref outstanding{"ClubRemovalClaim"};
+
+  // Sent to a service that is gone: nothing is paid, and the next sign-in finds it never taken.
+  game.clubs.server.reset();
+  std::optional<bool> claimed;
+  ClaimRemovalRewards(opened[0].clubLv, opened[0].messageId, [&](bool ok) { claimed = ok; });
+  game.RunUntil([&] { return claimed.has_value(); });
+  EXPECT_EQ(claimed, false);
+  EXPECT_TRUE(outstanding.Has());
+  game.clubs.StartServer();
+  game.Restart();
+  signIn();
+  expectPaid(0);
+  EXPECT_FALSE(outstanding.Has());
+  ASSERT_EQ(opened.size(), 2) << "offered again";
+  EXPECT_EQ(core::club::SaveClubId(), id);
+
+  // Taken by the service, and the run ends before the answer is heard.
+  LiveClubs::Must(game.Other("auditor").Await(CLUB_CALL(SASeasonClaim, game.mgr->ActivityId(), kOwnId, Flag(),
+                                                        std::vector<std::string>{"7", "6", "5", "4"})));
+  ClaimRemovalRewards(opened[1].clubLv, opened[1].messageId, {});
+  game.Restart();
+  signIn();
+  expectPaid(1);
+  EXPECT_EQ(opened.size(), 2) << "the notice is answered, not shown";
+  EXPECT_EQ(core::club::SaveClubId(), "");
+  EXPECT_EQ(core::club::JoinClubLv.Get(), 1);
+  EXPECT_FALSE(outstanding.Has());
+
+  game.Restart();
+  signIn();
+  expectPaid(1);
+  EXPECT_EQ(opened.size(), 2);
 }
 
 }  // namespace

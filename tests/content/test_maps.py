@@ -110,6 +110,8 @@ class RulesTest(unittest.TestCase):
             (lambda site: site.add("RobotCtr", (-4.6, 0)), "RobotCtr: is hidden by the HUD"),
             (pill_before_a_face, "MachineCtr 0: a cook's head is behind the level pill"),
             (guest_behind_a_bubble, "SeatCtr 0: an order bubble covers a face"),
+            (lambda site: site.root.find("PasserbyMgr").set("rightCar", "9,-9 -9,-9"),
+             "rightCar: drives under the bottom buttons"),
         ]
         rules.check(diner())
         for spoil, message in faults:

@@ -15,6 +15,7 @@
 #include "engine/components.h"
 #include "engine/input/input.h"
 #include "engine/native/native_layer.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text_field.h"
@@ -190,6 +191,26 @@ TEST_F(DesktopStoreTest, PaidProductIsReportedAtEveryStartTillTheGameHasGrantedI
   EXPECT_EQ(File(FreeStore::kUndeliveredFile), "[]");
   Restart();
   EXPECT_THAT(Heard(), IsEmpty());
+}
+
+// Killed after the game's save took the grant and before the store forgot the product: the save says that
+// it was being forgotten, so the next start neither reports it nor keeps it.
+TEST_F(DesktopStoreTest, ProductWhoseGrantIsStoredIsForgottenAtTheNextStart) {
+  Layer().SetFault("OnPay", Fault::Stall);
+  for (int paid = 0; paid < 2; ++paid) {
+    Pay(kPiggySku);
+    game.Run(0.1);
+    Tap("PaySheet/btPay");
+    game.Run(0.1);
+  }
+  EXPECT_EQ(File(FreeStore::kUndeliveredFile), "[\"" + kPiggySku + "\",\"" + kPiggySku + "\"]");
+  engine::Prefs().SetString("StoreForgetting", "[\"" + kPiggySku + "\"]");
+  Restart();
+  EXPECT_THAT(Heard(), ElementsAre("OnPayRepairList " + kPiggySku));
+  EXPECT_EQ(File(FreeStore::kUndeliveredFile), "[\"" + kPiggySku + "\"]");
+  EXPECT_FALSE(engine::Prefs().HasKey("StoreForgetting"));
+  Restart();
+  EXPECT_THAT(Heard(), ElementsAre("OnPayRepairList " + kPiggySku));
 }
 
 TEST_F(DesktopStoreTest, SupportCountsUnreadAnswersKeepsTheUserAndMarksAnswersReadWhenShown) {

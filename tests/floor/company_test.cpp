@@ -133,9 +133,9 @@ TEST_F(Company, TheHelperFinishesTheJobInHandAndThenWaitsToBeHiredAgain) {
 }
 
 TEST_F(Company, SpecialWorkersWorkWhenInvitedAndGoWhenTheDaysInvitationsAreUsedUp) {
-  Open();
-  EXPECT_FALSE(IsShown("playerSpecialWorker")) << "nothing could invite them";
   Answer<core::SpecialWorkerRequest>([](const auto&) { core::SpecialWorkers::ActivateWorker(true); });
+  Open();
+  EXPECT_TRUE(IsShown("playerSpecialWorker")) << "waiting to be invited";
   Run(10);
   const PlayerCtr& worker = Map().Find<PlayerCtr>("playerSpecialWorker");
   EXPECT_TRUE(worker.IsAt({2, 3.5f}));
@@ -151,6 +151,21 @@ TEST_F(Company, SpecialWorkersWorkWhenInvitedAndGoWhenTheDaysInvitationsAreUsedU
   core::SpecialWorkers::CurrDayInviteNpcCount.Set(core::Settings().inviteNpcCountMax);
   SetClock(core::SpecialWorkers::dtWorkEndTime());
   RunUntil([] { return !IsShown("playerSpecialWorker") && !IsShown("playerSpecialWorker2"); }, 40);
+}
+
+TEST_F(Company, ASpecialWorkersTimeBarGivesWayToALevelPill) {
+  Open();
+  Answer<core::SpecialWorkerRequest>([](const auto&) { core::SpecialWorkers::ActivateWorker(true); });
+  Run(10);
+  Tap("playerSpecialWorker/btHire");
+  Run(1);
+  PlayerCtr& worker = Map().Find<PlayerCtr>("playerSpecialWorker");
+  const Node& bar = worker.GetNode().Find("goProgressBack");
+  EXPECT_TRUE(bar.IsActiveInHierarchy());
+  const Vec2 pill = Map().GetMachine(0)->PillPos().value();
+  worker.SetPosition(worker.Position() + pill - bar.Position());
+  Runtime().Frame();
+  EXPECT_FALSE(bar.IsActiveInHierarchy());
 }
 
 TEST_F(Company, TheInvestorAndThenTheRobotComeAndGoOnTheirClocks) {

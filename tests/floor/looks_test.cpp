@@ -66,6 +66,51 @@ TEST_F(Looks, IdleStaffStandApart) {
   for (int draw = 0; draw < 50; ++draw) EXPECT_GE(Distance(Map().GetRandomPos(), standing), 0.7f) << draw;
 }
 
+TEST_F(Looks, StaffDoNotShareASpot) {
+  Chapter().SetWaiterNum(1);
+  Load();
+  PlayerCtr& avatar = Map().Staff().myPlayer();
+  PlayerCtr& waiter = Map().Find<PlayerCtr>("Waiter_1");
+  const auto settled = [&] {
+    return avatar.navAgent().ReachedEndOfPath() && waiter.navAgent().ReachedEndOfPath();
+  };
+  Run(3);
+  waiter.SetPosition(avatar.Position() + Vec2{0.2f, 0});
+  RunUntil([&] { return !settled(); }, 1);
+  RunUntil(settled, 10);
+  EXPECT_GE(Distance(avatar.Position(), waiter.Position()), 0.9f);
+}
+
+// The avatar strolls to (0, 0.5) and nods off there, a pill above its right shoulder; then it takes an order
+// at
+// (-3.5, -0.5), facing left, with a pill behind its back.
+TEST_F(Looks, MarksOverTheStaffKeepOffTheLevelPills) {
+  std::string map = *engine::Assets().Read("packs/installpack/Map_0_2.xml");
+  for (const auto& [from, to] :
+       {std::pair{R"(randomRegion="-2 0.1 2 0.9")", R"(randomRegion="0 0.5 0 0.5")"},
+        {R"(groupId="0" pos="-4 6")", R"(groupId="0" pos="-4 6" pillPos="1 1.8")"},
+        {R"(groupId="1" pos="0 6")", R"(groupId="1" pos="0 6" pillPos="-2.84 0.72")"}})
+    map = base::ReplaceAll(map, from, to);
+  PutMap(map);
+  BuyMachines(2);
+  OpenDesks(test::kTable);
+  Load();
+  const PlayerCtr& avatar = Map().Staff().myPlayer();
+  const auto coversAPill = [](const Node& mark) {
+    return !!Map().PillCoveredBy(mark.Position(), {0.3f, 0.3f});
+  };
+  const Node& snore = avatar.GetNode().Find("objSleepZzz");
+  RunUntil([&] { return snore.IsActiveInHierarchy(); }, 20);
+  EXPECT_EQ(avatar.Position(), Vec2(0, 0.5f));
+  EXPECT_FALSE(coversAPill(snore));
+
+  Chapter().SetShopOpen();
+  Raise(ChangeNotifys::OpenShop);
+  RunUntil([&] { return avatar.state() == WaiterState::Order; });
+  EXPECT_EQ(avatar.Position(), Vec2(-3.5f, -0.5f));
+  EXPECT_FALSE(coversAPill(avatar.GetNode().Find("imgProgress")));
+}
+
 TEST_F(Looks, TheCookingRingKeepsClearOfTheLevelPill) {
   OpenDesks(test::kTable);
   BuyMachines(1, 2);

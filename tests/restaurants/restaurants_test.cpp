@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "core/tables/data_scenes.h"
+#include "floor/guests/guest_base.h"
 #include "floor/kitchen/machine_ctr.h"
+#include "floor/staff/player_ctr.h"
 #include "support/filled_restaurant.h"
 #include "support/floor_soak.h"
 #include "support/log_capture.h"
@@ -56,6 +58,43 @@ void Soak(double gameSeconds, float timeScale, bool oneOfEachKind) {
     EXPECT_THAT(log.Errors(), testing::IsEmpty());
     EXPECT_THAT(log.Warnings(), testing::Each(testing::Not(testing::HasSubstr("no way"))));
     if (testing::Test::HasFailure()) return;
+  }
+}
+
+// Whoever walks up the side of a bar in 1-2 passes its guests a body's width out; and in the first three no
+// two of the staff stand still on one spot.
+TEST(Restaurants, TheFirstOnesAreUncrowded) {
+  for (const int scene : {0, 1, 2}) {
+    SCOPED_TRACE(fmt::format("restaurant 1-{}", scene + 1));
+    FilledRestaurant game(0, scene);
+    for (int frame = 0; frame < 300 * 60 && !testing::Test::HasFailure(); ++frame) {
+      game.Runtime().Frame();
+      const auto standing = [](const floor::PlayerBase* one) {
+        return one->IsActiveAndEnabled() && one->navAgent().ReachedEndOfPath();
+      };
+      const std::vector<floor::PlayerCtr*> staff = TestFloor::All<floor::PlayerCtr>();
+      for (auto one = staff.begin(); one != staff.end(); ++one) {
+        for (auto other = std::next(one); other != staff.end(); ++other) {
+          if (standing(*one) && standing(*other)) {
+            ASSERT_GE(Distance((*one)->Position(), (*other)->Position()), 0.6f)
+                << frame << ": " << (*one)->GetNode().Name() << " " << static_cast<int>((*one)->state())
+                << ", " << (*other)->GetNode().Name() << " " << static_cast<int>((*other)->state()) << " at "
+                << (*one)->Position().x << " " << (*one)->Position().y;
+          }
+        }
+      }
+      if (scene != 1) continue;
+      const std::vector<floor::GuestBase*> guests = TestFloor::All<floor::GuestBase>();
+      for (const floor::GuestBase* seated : guests) {
+        if (!standing(seated) || seated->state() == floor::GuestState::Leave) continue;
+        for (const floor::GuestBase* walker : guests) {
+          if (!walker->IsActiveAndEnabled() || walker->navAgent().ReachedEndOfPath()) continue;
+          const engine::Vec2 gap = walker->Position() - seated->Position();
+          ASSERT_FALSE(std::abs(gap.x) < 0.65f && gap.y > -0.4f && gap.y < 0.9f)
+              << frame << ": " << gap.x << " " << gap.y;
+        }
+      }
+    }
   }
 }
 

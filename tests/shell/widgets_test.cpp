@@ -4,6 +4,7 @@
 #include "engine/ui/grid.h"
 #include "engine/ui/text_field.h"
 #include "shell/audio/audio_mgr.h"
+#include "shell/feedback/tips_mgr.h"
 #include "shell/feedback/ui_fly_mgr.h"
 #include "shell/shell_test.h"
 #include "shell/widgets/my_button.h"
@@ -93,6 +94,16 @@ TEST_F(WidgetsTest, AFieldEditsWholeCharactersWithinItsLimitAndKeepsBackspaceToI
   EXPECT_FALSE(field.Find("focus").IsActive());
 }
 
+TEST_F(WidgetsTest, ADigitsFieldTakesTheDigitsAloneWhetherTypedOrPasted) {
+  auto& field = Make(R"(<InputField limit="4" digits="true"/>)").Find<engine::TextField>("");
+  Tap(field.GetNode());
+  engine::Input().TypeText("1a-2 ３4.5");
+  game.Runtime().Frame();
+  EXPECT_EQ(field.Text(), "1245") << "a full-width digit is not one of them";
+  field.SetText("x7y");
+  EXPECT_EQ(field.Text(), "7");
+}
+
 TEST_F(WidgetsTest, AnInputMethodShowsItsCompositionAtTheCaretAndKeepsTheKeysUntilItCommits) {
   auto& field = Make(R"(<InputField/>)").Find<engine::TextField>("");
   engine::InputSystem& input = engine::Input();
@@ -149,6 +160,19 @@ TEST_F(WidgetsTest, IconsFlyHomeAndLeaveTheCounterAtRest) {
   EXPECT_EQ(Noted(), "gem");
   EXPECT_EQ(sky.ChildCount(), 0);
   EXPECT_EQ(counter.Scale().x, 1);
+}
+
+TEST_F(WidgetsTest, AToastStaysUntilItCanBeRead) {
+  const engine::Node& tips = Make("<TipsMgr/>");
+  TipsMgr::CreateTips("Not enough gold");
+  TipsMgr::CreateTips("No browser could open the page. It is at /usr/share/little-ladle/pages/privacy.html");
+  EXPECT_EQ(tips.ChildCount(), 2);
+  game.Run(1.6);
+  EXPECT_EQ(tips.ChildCount(), 1);
+  game.Run(2.5);
+  EXPECT_EQ(tips.ChildCount(), 1);
+  game.Run(1);
+  EXPECT_EQ(tips.ChildCount(), 0);
 }
 
 TEST_F(WidgetsTest, MusicChangesWhileSwitchedOffButNotWhileMuted) {

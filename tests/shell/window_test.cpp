@@ -1,5 +1,8 @@
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "base/log.h"
 #include "core/notify/change_notify.h"
 #include "shell/feedback/tip_window.h"
 #include "shell/feedback/tips_mgr.h"
@@ -8,6 +11,7 @@
 #include "shell/startup/framework_init.h"
 #include "shell/windows/back_key.h"
 #include "shell/windows/panel_anim_ctr.h"
+#include "support/log_capture.h"
 
 namespace ladle::shell {
 namespace {
@@ -154,6 +158,19 @@ TEST_F(WindowTest, WorkFromAnotherThreadRunsInTheNextFrameWithWhatItQueuesItself
   EXPECT_EQ(Noted(), "");
   game.Runtime().Frame();
   EXPECT_EQ(Noted(), "ran");
+}
+
+TEST_F(WindowTest, AnErrorIsReportedWithTheDeviceAndWhereItWasLogged) {
+  FrameworkInit::Launch();
+  const test::LogCapture log;
+  base::LogError("Out of memory");
+  game.Runtime().Frame();
+  std::vector<std::string> reports = log.At(base::LogLevel::Info);
+  std::erase_if(reports, [](const std::string& line) { return !line.starts_with("------> Error("); });
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_THAT(reports[0], testing::StartsWith("------> Error(Operating: Linux\nGameVersion: "));
+  EXPECT_THAT(reports[0], testing::HasSubstr("\nOut of memory\n"));
+  EXPECT_THAT(reports[0], testing::HasSubstr("AnErrorIsReportedWithTheDeviceAndWhereItWasLogged"));
 }
 
 }  // namespace

@@ -21,8 +21,11 @@ class LiveClubs {
 
   LiveClubs() { StartServer(); }
 
-  void StartServer() {
+  // On free ports, or on those of a server that was stopped.
+  void StartServer(std::uint16_t httpPort = 0, std::uint16_t chatPort = 0) {
     server.emplace(club_server::ServerOptions{.dataDir = folder.Path() / "server",
+                                              .httpPort = httpPort,
+                                              .chatPort = chatPort,
                                               .memberLimit = kMemberLimit,
                                               .seasonSeconds = kSeasonSeconds,
                                               .clock = Clock()});

@@ -1,6 +1,10 @@
 // A player who presses anything, five times a second.
 #include <algorithm>
+#include <set>
+#include <string>
 #include <vector>
+
+#include <fmt/ranges.h>
 
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
@@ -8,6 +12,7 @@
 #include "playtest/gestures.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
+#include "shell/windows/window.h"
 
 namespace ladle::playtest {
 namespace {
@@ -67,14 +72,24 @@ void MakeRandomMove(Session& session) {
   Tap(session, point);
 }
 
+void NoteShownWindows(std::set<std::string>& seen) {
+  for (const shell::Window* window : engine::StageRoot().GetAll<shell::Window>()) {
+    if (window->IsWindowShowed()) seen.insert(window->GetNode().Name());
+  }
+}
+
+// Prints the windows that it has seen open, so that a long run can tell which it never reached.
 void RunMonkey(Session& session, const Arguments& arguments) {
   const double start = session.Elapsed();
+  std::set<std::string> seen;
   for (int move = 1; move <= std::lround(arguments.Number(0) / kSecondsPerMove); ++move) {
     session.Game();
     MakeRandomMove(session);
     session.Wait(start + move * kSecondsPerMove - session.Elapsed());
     if (session.Game().GetWish() != app::Application::Wish::Run) Fail("move {} has ended the game", move);
+    NoteShownWindows(seen);
   }
+  fmt::print("monkey saw {}\n", fmt::join(seen, " "));
 }
 
 }  // namespace

@@ -36,6 +36,12 @@ void ExpectPref(Session& session, const Arguments& arguments) {
   if (stored != arguments.Text(1)) Fail("it is \"{}\"", stored);
 }
 
+// For a record that holds more than a script can pin down, such as times.
+void ExpectStored(Session& session, const Arguments& arguments) {
+  const std::string stored = StoredText(session, arguments.Text(0));
+  if (stored.find(arguments.Text(1)) == std::string::npos) Fail("it is \"{}\"", stored);
+}
+
 using StoredTexts = std::map<std::string, std::string>;
 
 // All that the game would find if it were started again now.
@@ -66,6 +72,7 @@ void AddPrefCommands(Commands& commands) {
   commands.push_back({"set text KEY TEXT", SetTextPref});
   commands.push_back({"pref KEY", PrintPref});
   commands.push_back({"expect pref KEY VALUE", ExpectPref});
+  commands.push_back({"expect stored KEY TEXT", ExpectStored});
 
   const auto remembered = std::make_shared<StoredTexts>();
   commands.push_back(

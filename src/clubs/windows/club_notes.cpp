@@ -10,47 +10,71 @@ namespace {
 using club_client::DVSystemMessage;
 using club_client::MessageType;
 
-const char* KeyOfKind(const std::string& kind) {
-  if (kind == "0") return "k_msgSalvaged";
-  if (kind == "1") return "k_msgJoined";
-  if (kind == "2") return "k_msgLeaved";
-  if (kind == "3") return "k_msgKickOut";
+using enum ClubChatMessageKind;
+
+const char* KeyOf(ClubChatMessageKind kind) {
+  switch (kind) {
+    case Salvaged:
+      return "k_msgSalvaged";
+    case Joined:
+      return "k_msgJoined";
+    case Leaved:
+      return "k_msgLeaved";
+    case KickOut:
+      return "k_msgKickOut";
+  }
   return nullptr;
 }
 
-const char* KeyOfNote(int type) {
+std::optional<ClubChatMessageKind> KindOf(const std::string& kind) {
+  if (kind == "0") return Salvaged;
+  if (kind == "1") return Joined;
+  if (kind == "2") return Leaved;
+  if (kind == "3") return KickOut;
+  return std::nullopt;
+}
+
+// The service's notes look like the members' own of the same kind.
+std::optional<ClubChatMessageKind> KindOfNote(int type) {
   switch (static_cast<ClubSystemMessageType>(type)) {
     case ClubSystemMessageType::MemberJoined:
-      return "k_msgJoined";
+      return Joined;
     case ClubSystemMessageType::MemberKicked:
-      return "k_msgKickOut";
+      return KickOut;
     case ClubSystemMessageType::MemberLeft:
-      return "k_msgLeaved";
+      return Leaved;
     case ClubSystemMessageType::OfflineKick:
       break;
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 std::string TextOf(const base::Json* value) { return value && value->IsString() ? value->AsString() : ""; }
 
 }  // namespace
 
-std::optional<std::string> NoteText(const club_client::DVMessage& msg) {
+std::optional<ClubNote> NoteOf(const club_client::DVMessage& msg) {
   if (const auto* note = dynamic_cast<const DVSystemMessage*>(&msg)) {
-    const char* key = KeyOfNote(note->type);
-    if (!key) return std::nullopt;
-    const auto extents = base::Json::TryParse(note->extents);
+    const auto kind = KindOfNote(note->type);
+    if (!kind) return std::nullopt;
+    // A note heard live still has its extents in their escaped form.
+    auto extents = base::Json::TryParse(note->extents);
+    if (!extents || !extents->IsObject()) {
+      DVSystemMessage unescaped = *note;
+      if (unescaped.ParseExtentInfo()) extents = base::Json::TryParse(unescaped.extents);
+    }
     const std::string name = extents && extents->IsObject() ? TextOf(extents->Find("userName")) : "";
-    return shell::Text(key, name);
+    return ClubNote{.text = shell::Text(KeyOf(*kind), name), .kind = kind};
   }
   if (msg.msgType != MessageType::TEXT) return std::nullopt;
   const auto note = base::Json::TryParse(msg.content);
   if (!note || !note->IsObject()) return std::nullopt;
-  const char* key = KeyOfKind(TextOf(note->Find("t")));
-  if (!key || TextOf(note->Find("k")) != key) return std::nullopt;
+  const auto kind = KindOf(TextOf(note->Find("t")));
+  if (!kind || TextOf(note->Find("k")) != KeyOf(*kind)) return std::nullopt;
   const base::Json* amount = note->Find("c");
-  return shell::Text(key, TextOf(note->Find("n")), amount && amount->IsNumber() ? amount->AsInt64() : 0);
+  return ClubNote{.text = shell::Text(KeyOf(*kind), TextOf(note->Find("n")),
+                                      amount && amount->IsNumber() ? amount->AsInt64() : 0),
+                  .kind = kind};
 }
 
 }  // namespace ladle::clubs

@@ -6,10 +6,19 @@
 #include <string>
 
 #include "club_client/records/dv_message.h"
+#include "clubs/guild_mgr.h"
 
 namespace ladle::clubs {
 
+struct ClubNote {
+  std::string text;
+  // Which background its row takes; none for a note of no kind.
+  std::optional<ClubChatMessageKind> kind;
+
+  bool operator==(const ClubNote&) const = default;
+};
+
 // None for a message that the club view does not show.
-std::optional<std::string> NoteText(const club_client::DVMessage& msg);
+std::optional<ClubNote> NoteOf(const club_client::DVMessage& msg);
 
 }  // namespace ladle::clubs

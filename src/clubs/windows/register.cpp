@@ -34,9 +34,6 @@ void RegisterClubWindows() {
   shell::RegisterWindow<GuildBeKickWindow>("GuildBeKickWindow", [] {
     return core::GuildBeKickRequest{.rewards = {{11, 50}, {12, 1}, {15, 80}}, .clubLv = 7};
   });
-}
-
-void RegisterClubNotices() {
   shell::RegisterWindow<GuildLockWindow>("GuildLockWindow");
   shell::RegisterWindow<GuildNetErrorWindow>("GuildNetErrorWindow");
 }

@@ -3,9 +3,8 @@
 
 namespace ladle::clubs {
 
-// The windows that need the club service.
+// The club window with its pop-ups, and the notices that say why there is no club to reach: locked, or no
+// network. They are there with or without a club service.
 void RegisterClubWindows();
-// Those that say why there is none to reach: locked, or no network.
-void RegisterClubNotices();
 
 }  // namespace ladle::clubs

@@ -8,6 +8,7 @@
 #include "clubs/windows/club_members.h"
 #include "clubs/windows/club_notes.h"
 #include "clubs/windows/guild_window.h"
+#include "clubs/windows/toggle_club_group.h"
 #include "clubs/windows/view_salvage_ctr.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
@@ -29,6 +30,9 @@
 namespace ladle::clubs {
 namespace {
 
+// Donated, joined, left and removed: each has its own background.
+constexpr int kNoteKinds = 4;
+
 // How long ago a note was written, in its largest whole unit.
 std::string AgeText(base::TimeSpan age) {
   if (age.TotalDays() >= 1) return fmt::format("{}d", static_cast<long long>(age.TotalDays()));
@@ -45,23 +49,25 @@ void ViewClubCtr::Bind() {
   });
   OnClick("btClaimRewards", &ViewClubCtr::Click_ClaimRewards);
   OnClick("btHelpRewards", [] { core::Open(core::GuildRewardsRequest{}); });
-  Keep(Find<engine::Toggle>("togMember").onChanged.Connect([this](bool on) {
-    if (on) ShowTab(Tab::Members);
-  }));
-  Keep(Find<engine::Toggle>("togEquip").onChanged.Connect([this](bool on) {
-    if (on) ShowTab(Tab::Donation);
-  }));
-  Keep(Find<engine::Toggle>("togMsg").onChanged.Connect([this](bool on) {
-    if (on) ShowTab(Tab::Messages);
-  }));
+  tabs_.clear();
+  // Each listener holds its tab's place.
+  tabs_.reserve(3);
+  for (const auto& [name, tab] : {std::pair{"togMember", Tab::Members}, std::pair{"togEquip", Tab::Donation},
+                                  std::pair{"togMsg", Tab::Messages}}) {
+    tabs_.emplace_back(Find<engine::Toggle>(name));
+    tabs_.back().AddListener(*this, [this, tab](bool on) {
+      if (on) ShowTab(tab);
+    });
+  }
   Keep(core::ChangeNotify::Subscribe([this](core::ChangeNotifys kind) { OnDataModifyNotify(kind); }));
   if (const auto mgr = GuildMgr::Instance()) Keep(mgr->onMessages().Connect([this] { RefreshMessages(); }));
 }
 
 void ViewClubCtr::ShowWindow() {
   GetNode().SetActive(true);
-  // Each opening starts at the members.
-  Find<engine::Toggle>("togMember").SetOn(true);
+  // Each opening starts at the members, their tab grown already.
+  tabs_[0].SetScale();
+  for (std::size_t tab = 0; tab < tabs_.size(); ++tab) tabs_[tab].SetOn(tab == 0);
   ShowTab(Tab::Members);
   const auto mgr = GuildMgr::Instance();
   SetShown("viewLeader", mgr && mgr->IsPresident());
@@ -166,11 +172,14 @@ void ViewClubCtr::RefreshMessages() {
     if (mgr->myClubInfo.seasonFlagInfo && mgr->myClubInfo.seaEndTime - written <= base::TimeSpan()) continue;
     if (msg->msgType == club_client::MessageType::TEXT && msg->msgState != club_client::MessageState::Sent)
       continue;
-    const auto text = NoteText(*msg);
-    if (!text) continue;
+    const auto note = NoteOf(*msg);
+    if (!note) continue;
     engine::Node& row = engine::Instantiate("ItemGuildMsgCtr", content);
     row.SetName(fmt::format("itemMsg_{}", ++count));
-    row.Find<engine::Label>("tMsg").SetText(*text);
+    for (int kind = 0; kind < kNoteKinds; ++kind) {
+      row.Find(fmt::format("iBack_{}", kind)).SetActive(note->kind && static_cast<int>(*note->kind) == kind);
+    }
+    row.Find<engine::Label>("tMsg").SetText(note->text);
     row.Find<engine::Label>("tTime").SetText(AgeText(now - written));
   }
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/signal.h"
+#include "clubs/windows/toggle_club_group.h"
 #include "shell/windows/view.h"
 
 namespace ladle::clubs {
@@ -29,6 +30,7 @@ class ViewClubCtr : public shell::View {
   void Click_ClaimRewards();
 
   Tab tab_ = Tab::Members;
+  std::vector<ToggleClubGroup> tabs_;
   std::vector<base::Subscription> memberClicks_;
 };
 

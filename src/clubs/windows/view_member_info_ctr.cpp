@@ -16,6 +16,9 @@ namespace ladle::clubs {
 namespace {
 
 constexpr const char* kSlots[] = {"heqHat", "heqClothing", "heqHand", "heqHand2", "heqRing", "heqNecklace"};
+constexpr float kCardWidth = 885;
+constexpr float kCardHeight = 950;
+constexpr float kCardWithButton = 1172;
 
 }  // namespace
 
@@ -47,8 +50,11 @@ void ViewMemberInfoCtr::ShowWindow(const MyPlayerInfo& member) {
   SetText("tRole", shell::Text(RoleKey(member.role)));
   SetText("tCity", CityText(member.extendInfo));
   SetText("tContribute", fmt::format("{} xp", member.contribute));
+  const bool mayKick = !isSelf && mgr && mgr->IsPresident();
   SetShown("btLeave", isSelf);
-  SetShown("btKick", !isSelf && mgr && mgr->IsPresident());
+  SetShown("btKick", mayKick);
+  // The card is taller where it has a button.
+  Find("Card").SetSize({kCardWidth, isSelf || mayKick ? kCardWithButton : kCardHeight});
   GetNode().Get<shell::PanelAnimCtr>()->ShowWindow(true);
 }
 

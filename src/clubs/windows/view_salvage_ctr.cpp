@@ -1,6 +1,7 @@
 #include "clubs/windows/view_salvage_ctr.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <fmt/core.h>
 
@@ -12,6 +13,7 @@
 #include "core/notify/change_notify.h"
 #include "engine/draw/label.h"
 #include "engine/templates/templates.h"
+#include "engine/tween/motions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "shell/texts/text.h"
@@ -107,6 +109,13 @@ void ViewSalvageCtr::ResetSalvageState() {
   for (int quality = 0; quality < core::kQualityCount; ++quality) {
     Find<shell::MyToggle>(ToggleName(quality)).TurnOff();
   }
+  countTween_.Kill();
+  engine::KillTweens(Find<engine::Slider>("sExpNext"));
+  allHasExp_ = tempExp_ = addLv_ = 0;
+  if (const auto mgr = GuildMgr::Instance()) {
+    Find<engine::Slider>("sExpNext").SetValue(mgr->myClubInfo.clubExpProgress);
+    if (engine::Label* shown = ClubExpLabel()) shown->SetText(mgr->myClubInfo.GetClubExpProgress());
+  }
   ShowSelection();
 }
 
@@ -122,15 +131,109 @@ void ViewSalvageCtr::ShowSelection() {
   Find<engine::Button>("btSalvage").SetInteractable(any && mgr && mgr->CanDonate() && !IsDonating());
   if (!mgr) return;
   const MyClubInfo& club = mgr->myClubInfo;
-  const SalvagePreview preview = club.AddGuildSalvageLv(ClubExpOf(consumeEquip_));
+  const int exp = ClubExpOf(consumeEquip_);
+  const SalvagePreview preview = club.AddGuildSalvageLv(exp);
   const bool gains = any && preview.levels > 0;
-  SetText("tPreview", !gains ? shell::Text("k_Level", club.clubLv)
-                             : shell::Text("k_Level", base::Format("{0} <color=#57C617>+{1}</color>",
-                                                                   club.clubLv, preview.levels)));
   SetText("sExpNext/tValue",
           !any ? club.GetClubExpProgress()
                : fmt::format("{}/{} xp", gains ? preview.exp : club.clubExp + preview.exp, preview.needExp));
-  Find<engine::Slider>("sExpNext").SetValue(any ? std::min(preview.progress, 1.0F) : club.clubExpProgress);
+  if (exp == allHasExp_) {
+    UpdateInfo();
+    return;
+  }
+  tempExp_ = allHasExp_;
+  allHasExp_ = exp;
+  DoProgressAnim(any ? preview.levels : 0, any ? std::min(preview.progress, 1.0F) : club.clubExpProgress,
+                 allHasExp_ > tempExp_);
+}
+
+// The preview bar runs through each level that it gains or gives back, and the gain counts up beside it.
+void ViewSalvageCtr::DoProgressAnim(int levels, float fill, bool isPlus) {
+  isPlus ? PlusProgress(levels, fill) : SubProgress(levels, fill);
+  UpdateExpState(kDuration * static_cast<float>(std::abs(levels - addLv_) + 1));
+}
+
+void ViewSalvageCtr::PlusProgress(int levels, float fill) {
+  auto& bar = Find<engine::Slider>("sExpNext");
+  engine::KillTweens(bar);
+  if (addLv_ < levels) {
+    BarTo(1, kDuration).OnComplete([this, levels, fill] {
+      ++addLv_;
+      UpdateInfo();
+      if (!IsTopLevel()) Find<engine::Slider>("sExpNext").SetValue(0);
+      PlusProgress(levels, fill);
+    });
+  } else if (levels < addLv_) {
+    SubProgress(levels, fill);
+  } else {
+    BarTo(fill, kDurationSlow).OnComplete([this] { UpdateInfo(); });
+  }
+  UpdateInfo();
+}
+
+void ViewSalvageCtr::SubProgress(int levels, float fill) {
+  auto& bar = Find<engine::Slider>("sExpNext");
+  engine::KillTweens(bar);
+  if (levels < addLv_) {
+    BarTo(0, kDuration).OnComplete([this, levels, fill] {
+      --addLv_;
+      UpdateInfo();
+      Find<engine::Slider>("sExpNext").SetValue(1);
+      SubProgress(levels, fill);
+    });
+  } else if (addLv_ < levels) {
+    PlusProgress(levels, fill);
+  } else {
+    BarTo(fill, kDurationSlow).OnComplete([this] { UpdateInfo(); });
+  }
+  UpdateInfo();
+}
+
+engine::Tween ViewSalvageCtr::BarTo(float value, float seconds) {
+  auto& bar = Find<engine::Slider>("sExpNext");
+  return engine::ValueTo(
+      bar, [&bar] { return bar.Value(); }, [&bar](float now) { bar.SetValue(now); }, value, seconds);
+}
+
+bool ViewSalvageCtr::IsTopLevel() const {
+  const auto mgr = GuildMgr::Instance();
+  return !mgr || mgr->myClubInfo.clubLv + addLv_ >= core::DataMgr::clubLvMax();
+}
+
+// The club's level with the levels that the bar shows gained so far.
+void ViewSalvageCtr::UpdateInfo() {
+  const auto mgr = GuildMgr::Instance();
+  if (!mgr) return;
+  const int clubLv = mgr->myClubInfo.clubLv;
+  if (addLv_ <= 0) {
+    SetText("tPreview", shell::Text("k_Level", clubLv));
+    return;
+  }
+  const std::string top = IsTopLevel() ? fmt::format(" ({})", shell::Text("k_max")) : "";
+  SetText("tPreview",
+          shell::Text("k_Level", base::Format("{0} <color=#57C617>+{1}{2}</color>", clubLv, addLv_, top)));
+}
+
+// The club's bar above counts the gain up, or down, and shows the club's own figure once nothing is chosen.
+void ViewSalvageCtr::UpdateExpState(float seconds) {
+  countTween_.Kill();
+  engine::Label* shown = ClubExpLabel();
+  if (!shown) return;
+  const int from = tempExp_;
+  const int to = allHasExp_;
+  countTween_ = engine::NumberTo(*shown, from, to, seconds, [shown](double value) {
+                  shown->SetText(fmt::format("+{} xp", static_cast<int>(value)));
+                }).SetEase(engine::Ease::OutExpo);
+  if (consumeEquip_.empty()) {
+    countTween_.OnComplete([shown] {
+      if (const auto mgr = GuildMgr::Instance()) shown->SetText(mgr->myClubInfo.GetClubExpProgress());
+    });
+  }
+}
+
+engine::Label* ViewSalvageCtr::ClubExpLabel() {
+  engine::Node* view = GetNode().Parent();
+  return view ? view->TryFind<engine::Label>("sExpProgress/tValue") : nullptr;
 }
 
 void ViewSalvageCtr::Click_Salvage() {

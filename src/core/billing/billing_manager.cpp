@@ -165,7 +165,7 @@ void BillingManager::SuccessCallBack(const std::string& sku) {
     if (Find(sku)) {
       NativeBridge::AddPayRepair(sku);
     } else {
-      base::LogWarning("The paid product {} is not sold here", sku);
+      base::LogError("The paid product {} is not sold here", sku);
       NativeBridge::OnPayDelivered(sku);
     }
   }

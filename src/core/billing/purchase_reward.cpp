@@ -167,7 +167,7 @@ bool IPurchaseReward::Repair(const std::string& sku) {
   const PurchaseData* product = BillingManager::Find(sku);
   const Shop* shop = product ? DataMgr::dataShop().GetShop(product->purchaseId) : nullptr;
   if (!shop) {
-    base::LogWarning("The purchase {} to repair is not sold", sku);
+    base::LogError("The purchase {} to repair is not sold", sku);
     NativeBridge::OnPayDelivered(sku);
     return false;
   }

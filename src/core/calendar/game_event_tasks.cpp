@@ -56,12 +56,17 @@ void GameEventMgr::LoadEventTaskBean() {
   GameEventState& state = GameEventState::Get();
   const int oldestWeek = GameSetting::GetCurrWeekOfNum() - kWeeksOfPaidRewards;
   state.rewards = LoadList<BeanEventReward>(kEventRewardsKey);
+  DropUnknown(
+      kEventRewardsKey, "event task", state.rewards,
+      [](const BeanEventReward& reward) { return FindEventTask(reward.eventId, reward.taskId) != nullptr; },
+      &BeanEventReward::taskId);
   std::erase_if(state.rewards, [oldestWeek](const BeanEventReward& reward) {
-    return (reward.paid && reward.week < oldestWeek) || !FindEventTask(reward.eventId, reward.taskId);
+    return reward.paid && reward.week < oldestWeek;
   });
   InitEventTaskBean();
   for (const BeanEventTask& stored : LoadList<BeanEventTask>(kEventTasksKey)) {
     BeanEventTask* record = FindFirst(state.tasks, &BeanEventTask::id, stored.id);
+    if (!record) ReportUnknown(kEventTasksKey, "event task", stored.id);
     if (record && record->state == EventTaskState::Running) *record = stored;
   }
 }

@@ -119,8 +119,19 @@ void MerchantMgr::Load() {
 }
 
 void MerchantMgr::ResetBeans() {
-  const std::vector<BeanMerchant> stored = LoadList<BeanMerchant>(kStockKey);
+  std::vector<BeanMerchant> stored = LoadList<BeanMerchant>(kStockKey);
   MerchantStall& stall = Stall();
+  DropUnknown(
+      kStockKey, "merchant row", stored,
+      [&stall](const BeanMerchant& goods) {
+        return FindFirst(stall.rows, &GameDatas::EventMerchant::Group, goods.id);
+      },
+      &BeanMerchant::id);
+  // An item that is gone from the tables gives way to a fresh draw.
+  DropUnknown(
+      kStockKey, "item", stored,
+      [](const BeanMerchant& goods) { return !goods.IsEquip() || DataMgr::dataEquip().GetEquip(goods.num); },
+      &BeanMerchant::num);
   stall.stock.clear();
   for (const GameDatas::EventMerchant& row : stall.rows) {
     if (const BeanMerchant* kept = FindFirst(stored, &BeanMerchant::id, row.Group)) {

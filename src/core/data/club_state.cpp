@@ -13,6 +13,7 @@ const engine::TextPref kSaveClubId{"SaveClubId"};
 
 class NoClub final : public ClubState {
  public:
+  bool HasService() const override { return false; }
   bool IsMember() const override { return false; }
   std::string ClubId() const override { return {}; }
   int ClubLv() const override { return 0; }

@@ -30,6 +30,8 @@ class ClubState {
  public:
   virtual ~ClubState() = default;
 
+  // Whether the game has a club service to reach at all.
+  virtual bool HasService() const = 0;
   virtual bool IsMember() const = 0;
   virtual std::string ClubId() const = 0;
   virtual int ClubLv() const = 0;

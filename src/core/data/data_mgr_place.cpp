@@ -54,7 +54,7 @@ void MendPlace(const engine::IntPref& city, const engine::IntPref& scene) {
     return city.Get() >= 0 && DataMgr::dataScenes().GetScene(city.Get(), sceneId);
   };
   if (exists(scene.Get())) return;
-  base::LogWarning("There is no restaurant {}_{}, as {} has it", city.Get(), scene.Get(), city.Key());
+  base::LogError("There is no restaurant {}_{}, as {} has it", city.Get(), scene.Get(), city.Key());
   if (!exists(0)) city.Set(0);
   scene.Set(0);
 }
@@ -75,6 +75,10 @@ void DataMgr::LoadEntity(int cityId, int sceneId) {
   MendPlace(kCurrCity, kCurrScene);
   MendPlace(EndlessMgr::EndlessCity, EndlessMgr::EndlessScene);
   // Events are played by the server's clock only.
+  if (!EventPlaceExists() && (GameEventMgr::InEvent.Get() || SummerEventMgr::InSummerEvent.Get())) {
+    base::LogError("There is no event restaurant {}_{}, as {} has it", GameEventMgr::EventCity.Get(),
+                   GameEventMgr::EventScene.Get(), GameEventMgr::EventCity.Key());
+  }
   if (!NativeBridge::IsSyncTime() || !EventPlaceExists()) LeaveEvents();
 
   state.gameMode = EnteredMode();

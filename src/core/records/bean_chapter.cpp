@@ -42,6 +42,20 @@ void MatchUpgradeTasks(std::vector<UpgradeTaskAttr>& attrs, const DataUpgradeTas
   attrs = std::move(matched);
 }
 
+// A machine that the table no longer holds is left out, and the one that it holds in its place starts
+// unbought.
+void MatchMachines(std::string_view key, std::vector<MachineAttr>& attrs, const DataMachine& table) {
+  DropUnknown(
+      key, "machine", attrs, [&table](const MachineAttr& attr) { return table.GetMachine(attr.groupId); },
+      &MachineAttr::groupId);
+  std::vector<MachineAttr> matched;
+  for (const auto& row : table.machines()) {
+    const MachineAttr* stored = FindFirst(attrs, &MachineAttr::groupId, row.Group);
+    matched.push_back(stored ? *stored : MachineAttr{.groupId = row.Group});
+  }
+  attrs = std::move(matched);
+}
+
 }  // namespace
 
 BeanChapter::BeanChapter(int cityId, int sceneId, GameMode mode, DataEntity tables)
@@ -62,6 +76,7 @@ bool BeanChapter::LoadSaveData() {
   if (!stored || !FitsTables(*stored)) return false;
 
   attr_ = std::move(*stored);
+  MatchMachines(ChapterKey(id_), attr_.machineAttrs, *tables_.machine);
   MatchUpgradeTasks(attr_.upgradeTaskAttrs, *tables_.upgradeTask);
   SetPlayerGolds(StoredGold(attr_));
   return true;

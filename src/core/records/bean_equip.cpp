@@ -34,7 +34,15 @@ bool IsOfType(const EquipAttr& item, std::initializer_list<EquipType> types) {
 }  // namespace
 
 BeanEquip::BeanEquip() : redDots_(LoadOtherAttribute<std::vector<EquipRedDot>>(kEquipRedDotKey)) {
-  if (const auto stored = TryLoadAttribute<std::vector<EquipAttr>>(kEquipKey)) {
+  DropUnknown(
+      kEquipRedDotKey, "item", redDots_,
+      [](const EquipRedDot& mark) { return DataMgr::dataEquip().GetEquip(mark.id) != nullptr; },
+      &EquipRedDot::id);
+  if (auto stored = TryLoadAttribute<std::vector<EquipAttr>>(kEquipKey)) {
+    DropUnknown(
+        kEquipKey, "item", *stored,
+        [](const EquipAttr& attr) { return DataMgr::dataEquip().GetEquip(attr.id) != nullptr; },
+        &EquipAttr::id);
     for (const EquipAttr& attr : *stored) items_.push_back(std::make_shared<EquipAttr>(attr));
     return;
   }

@@ -34,13 +34,31 @@ void BeanHome::InitBean() {
 
 void BeanHome::LoadData() {
   for (const auto& stored : LoadOtherAttribute<std::vector<HomeRegionAttr>>(kHomeRegionKey)) {
-    if (HomeRegionAttr* built = GetHomeRegionAttr(stored.id)) *built = stored;
+    if (HomeRegionAttr* built = GetHomeRegionAttr(stored.id)) {
+      *built = stored;
+    } else {
+      ReportUnknown(kHomeRegionKey, "home region", stored.id);
+    }
   }
   for (const auto& stored : LoadOtherAttribute<std::vector<HomeAdornAttr>>(kHomeAdornKey)) {
-    if (HomeAdornAttr* built = GetHomeAdornAttr(stored.group, stored.id, stored.region)) *built = stored;
+    if (HomeAdornAttr* built = GetHomeAdornAttr(stored.group, stored.id, stored.region)) {
+      *built = stored;
+    } else {
+      ReportUnknown(kHomeAdornKey, "home piece", stored.id);
+    }
   }
   for (const auto& stored : LoadOtherAttribute<std::vector<AdornState>>(kAdornStateKey)) {
-    if (AdornState* built = GetAdornState(stored.group)) *built = stored;
+    const bool isKnownChoice =
+        stored.selectId == kNoAdorn || FindFirst(adorns_, [&](const HomeAdornAttr& attr) {
+          return attr.group == stored.group && attr.id == stored.selectId;
+        });
+    if (!isKnownChoice) {
+      ReportUnknown(kAdornStateKey, "home piece", stored.selectId);
+    } else if (AdornState* built = GetAdornState(stored.group)) {
+      *built = stored;
+    } else {
+      ReportUnknown(kAdornStateKey, "home spot", stored.group);
+    }
   }
 }
 

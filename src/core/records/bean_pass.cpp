@@ -22,10 +22,18 @@ BeanPass::BeanPass() {
   for (const auto& row : DataMgr::dataCity().city()) buyStates_.push_back({.cityId = row.Group});
 
   for (const PassAttr& stored : LoadAttribute<std::vector<PassAttr>>(kPassKey)) {
-    if (PassAttr* built = GetPassState(stored.cityId, stored.lv)) *built = stored;
+    if (PassAttr* built = GetPassState(stored.cityId, stored.lv)) {
+      *built = stored;
+    } else {
+      ReportUnknown(kPassKey, fmt::format("a level of the pass of city {}:", stored.cityId), stored.lv);
+    }
   }
   for (const PassBuyState& stored : LoadOtherAttribute<std::vector<PassBuyState>>(kPassBuyStateKey)) {
-    if (PassBuyState* built = GetPassBuyState(stored.cityId)) *built = stored;
+    if (PassBuyState* built = GetPassBuyState(stored.cityId)) {
+      *built = stored;
+    } else {
+      ReportUnknown(kPassBuyStateKey, "city", stored.cityId);
+    }
   }
 }
 

@@ -12,7 +12,6 @@
 #include "core/tables/data_free_box.h"
 #include "core/tables/data_shop.h"
 #include "core/utils/find_first.h"
-#include "core/utils/time_utils.h"
 #include "engine/runtime/runtime.h"
 
 namespace ladle::core {
@@ -73,8 +72,7 @@ BeanPlayer::BeanPlayer()
     attr_.playerName = fmt::format("Player{}", engine::Rng().Range(1, kNameNumberLimit));
   }
   InitDailyDealPackState(false);
-  nextDay_ = now.AddDays(1).Date();
-  nextWeek_ = Utils::GetSelectDayTime(Utils::kSunday).AddDays(1);
+  NoteMidnights(now);
 }
 
 void BeanPlayer::Save() const {
@@ -157,7 +155,11 @@ void BeanPlayer::LoadAdsRewards() {
   const auto stored = TryLoadAttribute<std::vector<AdsRewardAttr>>(kDailyRewardsKey);
   if (!stored) return;
   for (const AdsRewardAttr& reward : *stored) {
-    if (AdsRewardAttr* built = GetAdsDailyRewardBean(reward.index)) built->state = reward.state;
+    if (AdsRewardAttr* built = GetAdsDailyRewardBean(reward.index)) {
+      built->state = reward.state;
+    } else {
+      ReportUnknown(kDailyRewardsKey, "ad milestone", reward.index);
+    }
   }
 }
 

@@ -131,6 +131,9 @@ class BeanPlayer {
   void CheckNetTimeIsNewDay();
   // Runs every second. Raises `SignNewDay` for as long as today's sign-in waits.
   void CheckSignInNewDay();
+  // Runs every second. A game left running past midnight starts the new day's counts, the free box among
+  // them, as a start on a new day would, and stores them.
+  void CheckNewDay();
 
  private:
   void DecipherCurrencies();
@@ -138,6 +141,8 @@ class BeanPlayer {
   void LoadAdsRewards();
   void SaveDailyRewards() const;
   void BeginDay(DateTime now);
+  // The midnights that end this day and this week.
+  void NoteMidnights(DateTime now);
   void Lengthen(DateTime& end, double minutes);
 
   FreeBoxAttr freeBox_;

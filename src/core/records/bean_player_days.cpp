@@ -9,6 +9,7 @@
 #include "core/settings/game_setting.h"
 #include "core/staff/helper_mgr.h"
 #include "core/staff/special_workers.h"
+#include "core/utils/time_utils.h"
 
 namespace ladle::core {
 
@@ -44,6 +45,11 @@ void BeanPlayer::BeginDay(DateTime now) {
   SpecialWorkers::CurrDayInviteNpcCount.Set(0);
 }
 
+void BeanPlayer::NoteMidnights(DateTime now) {
+  nextDay_ = now.AddDays(1).Date();
+  nextWeek_ = Utils::GetSelectDayTime(Utils::kSunday).AddDays(1);
+}
+
 void BeanPlayer::InitDailyDealPackState(bool isUnlock) {
   if (DataMgr::TotalLevel() < kDailyDealFirstLevel) return;
   attr_.dailyDealTime = NativeBridge::Now().AddDays(1).Date();
@@ -59,6 +65,15 @@ void BeanPlayer::CheckNetTimeIsNewDay() {
   AdventureMgr::RefillFreeKeys();
   attr_.loginNetTime = netTime;
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::NewDay);
+  Save();
+}
+
+void BeanPlayer::CheckNewDay() {
+  const DateTime now = NativeBridge::Now();
+  if (now.Date() <= attr_.loginTime.Date()) return;
+  attr_.isNewDay = isAutoShowFurTicketPack = true;
+  BeginDay(now);
+  NoteMidnights(now);
   Save();
 }
 

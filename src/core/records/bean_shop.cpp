@@ -22,6 +22,10 @@ bool IsOneTime(const GameDatas::Shop* product) {
 }  // namespace
 
 BeanShop::BeanShop() : attrs_(LoadAttribute<std::vector<ShopAttr>>(kShopKey)) {
+  DropUnknown(
+      kShopKey, "product", attrs_,
+      [](const ShopAttr& attr) { return DataMgr::dataShop().GetShop(attr.purchaseId) != nullptr; },
+      &ShopAttr::purchaseId);
   BeanPlayer& player = DataMgr::beanPlayer();
   if (player.BuyDailyDealState() != DailyDealState::Due) return;
 

@@ -36,6 +36,10 @@ BeanVault::BeanVault() : attrs_(LoadAttribute<std::vector<VaultAttr>>(kVaultKey,
 }
 
 void BeanVault::CheckNewBean() {
+  DropUnknown(
+      kVaultKey, "vault skill", attrs_,
+      [](const VaultAttr& attr) { return DataMgr::dataVault().GetVaultData(attr.id) != nullptr; },
+      &VaultAttr::id);
   const std::size_t storedCount = attrs_.size();
   for (const auto& row : DataMgr::dataVault().vaults()) {
     if (GetBeanVault(row.Group)) continue;

@@ -4,10 +4,12 @@
 // the store at once.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "base/json_mapping.h"
 #include "base/log.h"
@@ -16,6 +18,19 @@
 namespace ladle::core {
 
 void ReportUnreadable(std::string_view name, base::LogLevel level, std::string_view reason);
+void ReportUnknown(std::string_view name, std::string_view what, long long id);
+
+// Leaves out the stored entries that name what the tables no longer hold, each with an error. What is left
+// out goes from the store at the record's next save.
+template <class Entry, class IsKnown, class Id>
+void DropUnknown(std::string_view name, std::string_view what, std::vector<Entry>& entries, IsKnown isKnown,
+                 Id id) {
+  std::erase_if(entries, [&](const Entry& entry) {
+    if (isKnown(entry)) return false;
+    ReportUnknown(name, what, static_cast<long long>(std::invoke(id, entry)));
+    return true;
+  });
+}
 
 template <class T>
 void SaveAttribute(std::string_view name, const T& value) {

@@ -3,11 +3,15 @@
 //
 //   Keep(HandleRequest<OpenBoxRequest>([this](const OpenBoxRequest& request) { Show(request.type); }));
 //
-//   if (CanOpen<OpenBoxRequest>()) Open(OpenBoxRequest{BoxType::BigBox});
+//   Open(OpenBoxRequest{BoxType::BigBox});
+//
+// The floor hosts a window for every request. Other scenes (the home, the loading and transition screens)
+// host few, so what would take something from the player there asks `CanOpen` first.
 #pragma once
 
 #include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,7 +43,32 @@ class RequestHandlers {
   std::vector<Handler> handlers_;
 };
 
+// "ladle::core::TaskRequest" from "... [with Request = ladle::core::TaskRequest; ...]", or from
+// "... [Request = ladle::core::TaskRequest]".
+template <class Request>
+constexpr std::string_view RequestName() {
+  std::string_view name = __PRETTY_FUNCTION__;
+  constexpr std::string_view kParameter = "Request = ";
+  name.remove_prefix(name.find(kParameter) + kParameter.size());
+  return name.substr(0, name.find_first_of(";]"));
+}
+
+void ReportUnanswered(std::string_view request);
+
 }  // namespace detail
+
+// A request type that the code sends somewhere, and whether anybody answers it now.
+struct SentRequest {
+  std::string_view name;
+  bool (*isAnswered)();
+};
+
+// Every request type that is sent anywhere in the program, listed before the game starts.
+std::vector<SentRequest>& SentRequests();
+
+// Says, for as long as it lives, that the loaded scenes answer every request: one that nobody answers is
+// then an error, where elsewhere it is a warning.
+[[nodiscard]] base::Subscription HostEveryRequest();
 
 // Answers requests of this type for as long as the subscription lives. While two scenes that both
 // answer are loaded, the one that registered last does.
@@ -48,17 +77,31 @@ template <class Request>
   return engine::Service<detail::RequestHandlers<Request>>().Add(std::move(handler));
 }
 
-// Ask before offering a request, spending on it or waiting for it.
+// Ask before offering a request, spending on it or waiting for it, where the scene may lack its window.
 template <class Request>
 bool CanOpen() {
   return engine::Service<detail::RequestHandlers<Request>>().Newest() != nullptr;
 }
 
-// False, and nothing happens, when nobody answers.
+namespace detail {
+
+template <class Request>
+struct Sent {
+  static inline const bool listed =
+      (SentRequests().push_back({RequestName<Request>(), &CanOpen<Request>}), true);
+};
+
+}  // namespace detail
+
+// False, and nothing happens but a line in the log, when nobody answers.
 template <class Request>
 bool Open(const Request& request) {
+  static_cast<void>(detail::Sent<Request>::listed);
   const auto* handler = engine::Service<detail::RequestHandlers<Request>>().Newest();
-  if (!handler) return false;
+  if (!handler) {
+    detail::ReportUnanswered(detail::RequestName<Request>());
+    return false;
+  }
   handler->Raise(request);
   return true;
 }

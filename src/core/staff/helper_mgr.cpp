@@ -89,17 +89,33 @@ HelperMgr::HelperMgr() {
   CheckTime(true);
 }
 
+namespace {
+
+// A helper keeps the items that the tables still hold.
+void DropUnknownItems(std::string_view key, BeanHelper& helper) {
+  for (std::optional<EquipAttr>* item :
+       {&helper.hat, &helper.clothing, &helper.hand, &helper.hand2, &helper.ring, &helper.necklace}) {
+    if (!*item || DataMgr::dataEquip().GetEquip((*item)->id)) continue;
+    ReportUnknown(key, "item", (*item)->id);
+    item->reset();
+  }
+}
+
+}  // namespace
+
 void HelperMgr::LoadHelperBean() {
   endTime_ = HelperInviteEndTime.Get();
   switch (HelperState()) {
     case HireState::Choosing:
       helpers_ =
           TryLoadAttribute<std::vector<BeanHelper>>(SaveHelperList.Key()).value_or(std::vector<BeanHelper>());
+      for (BeanHelper& helper : helpers_) DropUnknownItems(SaveHelperList.Key(), helper);
       break;
     case HireState::Hired:
     case HireState::HireEnded:
     case HireState::HiredAgain:
       hired_ = TryLoadAttribute<BeanHelper>(InviteHelperBean.Key());
+      if (hired_) DropUnknownItems(InviteHelperBean.Key(), *hired_);
       break;
     case HireState::Cooldown:
       break;

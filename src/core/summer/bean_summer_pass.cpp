@@ -32,10 +32,21 @@ BeanSummerPass::BeanSummerPass() : passes_(LoadDatas<GameDatas::SummerPass>("Sum
   InitBean();
   buyState_ = LoadOtherAttribute<SummerPassBuyState>(kSummerProgressKey);
   for (const SummerPassAttr& stored : LoadAttribute<std::vector<SummerPassAttr>>(kSummerClaimsKey)) {
-    if (SummerPassAttr* level = FindFirst(attrs_, &SummerPassAttr::lv, stored.lv)) *level = stored;
+    if (SummerPassAttr* level = FindFirst(attrs_, &SummerPassAttr::lv, stored.lv)) {
+      *level = stored;
+    } else {
+      ReportUnknown(kSummerClaimsKey, "summer pass level", stored.lv);
+    }
   }
-  endRewards_ = LoadOtherAttribute<SummerEndPassReward>(kSummerEndRewardsKey);
-  endRewards_.passType.resize(endRewards_.lv.size());
+  const SummerEndPassReward stored = LoadOtherAttribute<SummerEndPassReward>(kSummerEndRewardsKey);
+  endRewards_.summerEventLastIndex = stored.summerEventLastIndex;
+  for (std::size_t i = 0; i < stored.lv.size(); ++i) {
+    if (!GetDataPass(stored.lv[i])) {
+      ReportUnknown(kSummerEndRewardsKey, "summer pass level", stored.lv[i]);
+    } else {
+      endRewards_.Add(stored.lv[i], i < stored.passType.size() ? stored.passType[i] : SummerPassTrack{});
+    }
+  }
 }
 
 void BeanSummerPass::InitBean() {

@@ -28,7 +28,11 @@ struct SummerTaskList {
     std::vector<BeanWeekTask> stored = LoadList<BeanWeekTask>(key);
     const auto fits = [this](const BeanWeekTask& task) {
       return task.progress >= 0 && !task.groupIds.empty() &&
-             std::ranges::all_of(task.groupIds, [this](int id) { return Find(id) != nullptr; });
+             std::ranges::all_of(task.groupIds, [this](int id) {
+               if (Find(id)) return true;
+               ReportUnknown(key, "summer task", id);
+               return false;
+             });
     };
     if (!stored.empty() && std::ranges::all_of(stored, fits)) tasks = std::move(stored);
   }

@@ -29,8 +29,13 @@ class TaskBoard {
   bool Load(const char* table) {
     rows_ = KeyedRows<Row>(LoadDatas<Row>(table), &Row::Group);
     tasks_ = LoadList<BeanTask>(key_);
-    return !tasks_.empty() &&
-           std::ranges::all_of(tasks_, [this](const BeanTask& task) { return Find(task.id) != nullptr; });
+    bool fits = !tasks_.empty();
+    for (const BeanTask& task : tasks_) {
+      if (Find(task.id)) continue;
+      ReportUnknown(key_, "task", task.id);
+      fits = false;
+    }
+    return fits;
   }
 
   void Save() const { SaveAttribute(key_, tasks_); }

@@ -77,6 +77,7 @@ void PrefStore::DeleteAll() {
 
 void PrefStore::EndFrame() {
   if (!changes_.empty()) writer_->Submit(std::exchange(changes_, {}));
+  if (std::exchange(isFlushAtFrameEnd_, false) && writer_) writer_->Flush();
 }
 
 bool PrefStore::Flush() {

@@ -57,8 +57,12 @@ class PrefStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  // Hands what has changed since the last call to the writer, without waiting.
+  // Hands what has changed since the last call to the writer, without waiting, unless the frame is to be
+  // stored before it ends.
   void EndFrame();
+  // Has this frame's end wait until all that has changed is on disk, as it must when the frame shows the
+  // player something granted: were the game to die once it has been seen, it must not be lost.
+  void FlushAtFrameEnd() { isFlushAtFrameEnd_ = true; }
   // Ends the frame and waits for the writer. False if the write failed; it will be tried again.
   bool Flush();
   // As a crash would: waits for the writer to store what earlier frames handed over, and drops the changes
@@ -76,6 +80,7 @@ class PrefStore {
   PrefValues values_;
   PrefChanges changes_;
   std::unique_ptr<PrefWriter> writer_;
+  bool isFlushAtFrameEnd_ = false;
 };
 
 // The store of the running game.

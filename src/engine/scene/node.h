@@ -195,6 +195,7 @@ class Node final : public Object {
 
   // Its share of the room that is left over in a row or column.
   float Grow() const { return place_.grow; }
+  void SetGrow(float grow);
 
   // To be called by a component when its Measure or Arrange would now come out differently.
   void InvalidateLayout();

@@ -90,6 +90,12 @@ void Node::SetExtent(int axis, float extent) {
   InvalidateLayout();
 }
 
+void Node::SetGrow(float grow) {
+  if (place_.grow == grow) return;
+  place_.grow = grow;
+  InvalidateLayout();
+}
+
 void Node::InvalidateLayout() {
   measured_.reset();
   if (layout_) layout_->stale_ = true;

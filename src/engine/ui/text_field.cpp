@@ -25,6 +25,7 @@ std::size_t CharacterAfter(std::string_view text, std::size_t byte) {
 void TextField::Load(const Attributes& attributes) {
   Button::Load(attributes);
   limit_ = attributes.Int("limit");
+  digitsOnly_ = attributes.Bool("digits");
 }
 
 void TextField::CopyFrom(const Component& original, const CloneMap& clones) {
@@ -118,6 +119,7 @@ void TextField::Replace(std::size_t begin, std::size_t end, std::string_view tex
   auto length = std::ranges::count_if(text_, StartsCharacter);
   for (const char byte : text) {
     if (static_cast<unsigned char>(byte) < ' ') continue;
+    if (digitsOnly_ && (byte < '0' || byte > '9')) continue;
     if (StartsCharacter(byte) && ++length > limit_ && limit_ > 0) break;
     text_.insert(begin++, 1, byte);
   }

@@ -12,7 +12,8 @@ namespace ladle::engine {
 
 // It shows its text, literally, in the descendant label "text", which holds a node "caret"; a
 // descendant "placeholder", if it has one, while it is empty; and one named "focus", if it has one, while it
-// is being edited. Attribute: limit, in characters.
+// is being edited. Attributes: limit, in characters; digits, true for a field that takes the digits 0 to 9
+// alone.
 class TextField : public Button, public KeyTarget {
  public:
   base::Signal<const std::string&> onChanged;  // by the player
@@ -49,6 +50,7 @@ class TextField : public Button, public KeyTarget {
   std::size_t caret_ = 0;
   bool allSelected_ = false;
   int limit_ = 0;
+  bool digitsOnly_ = false;
   Handle<Label> label_;
   Handle<Node> caretNode_;
 };

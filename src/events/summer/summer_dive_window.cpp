@@ -1,6 +1,8 @@
 #include "events/summer/summer_dive_window.h"
 
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -11,6 +13,7 @@
 #include "engine/draw/rig.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/motions.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/scroll_view.h"
 #include "inventory/rewards/reward_base.h"
 #include "shell/texts/text.h"
@@ -68,7 +71,14 @@ void SummerDiveWindow::RefreshHud() {
 
 bool SummerDiveWindow::CanShowRedDot() const { return core::CanDiveToReward(); }
 
-void SummerDiveWindow::WindowHided() { SummerEventMgr::isInLittleGame() = false; }
+// A dive cut short by the window closing is booked already; the window is made ready for the next one, and
+// the back key given back.
+void SummerDiveWindow::WindowHided() {
+  SummerEventMgr::isInLittleGame() = false;
+  if (!std::exchange(isDiving_, false)) return;
+  engine::KillTweens(Find("player"));
+  SetBusy(false);
+}
 
 void SummerDiveWindow::OnDestroy() {
   if (isDiving_) SetBusy(false);
@@ -127,14 +137,15 @@ engine::Routine SummerDiveWindow::Diving() {
   const float seconds = std::abs(to - from) / kDiveSpeed;
   const float metre =
       core::DiveBottom() > 0 ? Find("viewLine").Size().y / static_cast<float>(core::DiveBottom()) : 1;
-  bool moved = false;
+  // Shared with the tween, which outlives this routine when the window is closed mid-dive.
+  const auto moved = std::make_shared<bool>(false);
   engine::AnchoredMoveTo(player, {0, to}, seconds)
       .SetEase(engine::Ease::Linear)
       .OnUpdate([this, &player, metre] {
         ShowMeter(static_cast<int>(std::abs(player.AnchoredPosition().y) / metre));
       })
-      .OnComplete([&moved] { moved = true; });
-  while (!moved) co_await engine::NextFrame();
+      .OnComplete([moved] { *moved = true; });
+  while (!*moved) co_await engine::NextFrame();
 
   diver.Play("daiji", true);
   co_await engine::Seconds(kRestSeconds);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/log.h"
 #include "engine/view/groups.h"
 #include "floor/actors/player_base.h"
 #include "floor/actors/walk_grid.h"
@@ -20,10 +21,11 @@ void RegionSetPlayerDirCtr::Load(const Attributes& attributes) {
 }
 
 void RegionSetPlayerDirCtr::OnCreate() {
-  WalkGrid::Instance()->Areas().Add(
-      {.bounds = area_, .tag = "Player", .onStay = [dir = dir_](PlayerBase& staff) {
-         if (staff.CurrentAnim() == PlayerAnimEnum::WorkWalk) staff.Turn({.side = dir});
-       }});
+  const Handle<WalkGrid> grid = WalkGrid::Instance();
+  if (!grid) return base::LogError("{} is outside a map's walking grid", GetNode().Name());
+  grid->Areas().Add({.bounds = area_, .tag = "Player", .onStay = [dir = dir_](PlayerBase& staff) {
+                       if (staff.CurrentAnim() == PlayerAnimEnum::WorkWalk) staff.Turn({.side = dir});
+                     }});
 }
 
 void RegionSetPlayerSortCtr::Load(const Attributes& attributes) {
@@ -32,10 +34,11 @@ void RegionSetPlayerSortCtr::Load(const Attributes& attributes) {
 }
 
 void RegionSetPlayerSortCtr::OnCreate() {
-  WalkGrid::Instance()->Areas().Add(
-      {.bounds = area_, .tag = "Guest", .onEnter = [sorting = sorting_](PlayerBase& guest) {
-         guest.GetNode().Get<engine::SortingGroup>()->SetOrder(sorting);
-       }});
+  const Handle<WalkGrid> grid = WalkGrid::Instance();
+  if (!grid) return base::LogError("{} is outside a map's walking grid", GetNode().Name());
+  grid->Areas().Add({.bounds = area_, .tag = "Guest", .onEnter = [sorting = sorting_](PlayerBase& guest) {
+                       guest.GetNode().Get<engine::SortingGroup>()->SetOrder(sorting);
+                     }});
 }
 
 }  // namespace ladle::floor

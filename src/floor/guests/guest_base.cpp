@@ -31,16 +31,20 @@ float GuestBase::CurrentSpeed() const { return GetGuestBaseSpeed(); }
 
 Routine GuestBase::WaitOrder() {
   if (!MapMgr::ActivePetBonus().isInstantlyOrder) {
+    const Handle<MapMgr> map = MapMgr::Instance();
+    // On a floor that is being torn down nobody comes to take the order.
+    while (!map) co_await NextFrame();
     state_ = GuestState::WaitOrder;
-    MapMgr::Instance()->Orders().AddOrder(*this);
+    map->Orders().AddOrder(*this);
     while (state_ != GuestState::Order) co_await NextFrame();
 
     const float orderTime = GetOrderTime();
     for (float seconds = 0; seconds < orderTime; seconds += engine::Time().Delta()) {
-      waiterCtr_->SetProgress(seconds / orderTime);
+      if (waiterCtr_) waiterCtr_->SetProgress(seconds / orderTime);
       co_await NextFrame();
     }
   }
+  while (!MapMgr::Instance()) co_await NextFrame();
   PlaceOrder();
 }
 
@@ -57,11 +61,13 @@ std::vector<GuestBase::Wish> GuestBase::WishesFor(const std::vector<int>& dishes
 }
 
 void GuestBase::PlaceOrder() {
+  const Handle<MapMgr> map = MapMgr::Instance();
+  if (!map) return;
   auto bubble = needFoods_.begin();
   for (const Wish& wish : ChooseOrder()) {
     NeedFoodCtr& order = **bubble++;
     order.SetData(*this, wish.machineId, wish.portions);
-    MapMgr::Instance()->Orders().AddGuestNeedFoods(order);
+    map->Orders().AddGuestNeedFoods(order);
   }
   isOrderDone_ = true;
   FloorEffects::PlaySound(shell::SoundName::Order);
@@ -94,7 +100,7 @@ void GuestBase::GiveFood(CharacterType waiterType, int machineId) {
   order.GiveFood();
   if (order.CanGiveFood()) return;
 
-  MapMgr::Instance()->Orders().RemoveTempOrderNeedFood(order);
+  if (const Handle<MapMgr> map = MapMgr::Instance()) map->Orders().RemoveTempOrderNeedFood(order);
   if (const auto tip = RollTip(waiterType, TakeFirstTip(), MapMgr::ActivePetBonus()))
     GetSeatTable().AddTip(*tip);
   DataMgr::UpdateTaskProgress(core::TaskType::CompleteOrder, 1);

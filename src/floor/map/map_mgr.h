@@ -38,6 +38,10 @@ class MapMgr : public engine::Component, public engine::Singleton<MapMgr> {
 
   // Somewhere for idle staff to stand, clear of the crates and boxes that wait for a tap, and of each other.
   Vec2 GetRandomPos() const;
+  // Whether no member of staff, other than `but`, stands at the spot.
+  bool IsFree(Vec2 spot, const PlayerCtr* but = nullptr) const;
+  // A free spot near by for one who stands where someone else stands; none if it stands alone.
+  std::optional<Vec2> MakeRoom(const PlayerCtr& worker) const;
 
   bool isShowSnow() const { return isShowSnow_; }
   float cameraOrthoSize() const { return cameraOrthoSize_; }

@@ -78,11 +78,15 @@ Routine PlayerCtr::Behave() {
   }
 }
 
+// A floor that is being torn down offers no more work.
 std::optional<Routine> PlayerCtr::ClaimWork() {
-  OrderBook& orders = MapMgr::Instance()->Orders();
+  const Handle<MapMgr> map = MapMgr::Instance();
+  if (!map) return std::nullopt;
+  OrderBook& orders = map->Orders();
   if (playerType_ != PlayerType::Chef) {
     // Fetching comes first, so no order is taken while a dish lies ready.
-    if (const std::optional<CounterDish> ready = FoodTableMgr::Instance()->GetFood())
+    const Handle<FoodTableMgr> counters = FoodTableMgr::Instance();
+    if (const std::optional<CounterDish> ready = counters ? counters->GetFood() : std::nullopt)
       return FetchFood(*ready);
     if (GuestBase* guest = orders.GetGuestOrder()) return TakeOrder(*guest);
   }
@@ -98,7 +102,8 @@ constexpr float kRingReach = 0.4f;
 constexpr float kLowestRing = 60;
 
 std::optional<Vec2> PillUnder(const Node& mark) {
-  return MapMgr::Instance()->PillCoveredBy(mark.Position(), {kRingReach, kRingReach});
+  const Handle<MapMgr> map = MapMgr::Instance();
+  return map ? map->PillCoveredBy(mark.Position(), {kRingReach, kRingReach}) : std::nullopt;
 }
 
 }  // namespace
@@ -131,8 +136,9 @@ Routine PlayerCtr::Cook(CookTableCtr& table) {
   EndCooking(table);
 
   // A chef on a map without counters serves the dish as a waiter would.
+  const Handle<FoodTableMgr> counters = FoodTableMgr::Instance();
   FoodTableCtr* counter =
-      playerType_ == PlayerType::Chef ? FoodTableMgr::Instance()->GetEmptyTable(Position()) : nullptr;
+      playerType_ == PlayerType::Chef && counters ? counters->GetEmptyTable(Position()) : nullptr;
   if (counter) {
     co_await GiveFoodOnTable(*counter);
   } else {
@@ -190,7 +196,8 @@ Routine PlayerCtr::FetchFood(CounterDish ready) {
 
 Routine PlayerCtr::GiveFoodOnTable(FoodTableCtr& counter) {
   state_ = WaiterState::GoGiveFood;
-  FoodTableMgr::Instance()->AddFood(*GetFoodItem(), counter);
+  if (const Handle<FoodTableMgr> counters = FoodTableMgr::Instance())
+    counters->AddFood(*GetFoodItem(), counter);
   co_await WalkTo(counter.givePos(), PlayerAnimEnum::WorkWalk);
   counter.PutFood(LetGo());
 }
@@ -207,7 +214,8 @@ Routine PlayerCtr::GiveFood() {
 
 PetCtr* PlayerCtr::PetToHandOverTo() const {
   const bool mayHandOver = GetCharacterType() == CharacterType::Player && GetFoodItem()->canGet();
-  return mayHandOver ? MapMgr::Instance()->Pets().GetPet() : nullptr;
+  const Handle<MapMgr> map = MapMgr::Instance();
+  return mayHandOver && map ? map->Pets().GetPet() : nullptr;
 }
 
 void PlayerCtr::Loiter() {
@@ -218,19 +226,26 @@ void PlayerCtr::Loiter() {
   if (CurrentAnim() != anim) SetSkeletonAnim(anim);
   SetFace(Face::Viewer);
 
-  // Nobody stands about at a guest's elbow or in front of a machine.
+  // Nobody stands about at a guest's elbow or in front of a machine, nor where someone else stands.
+  const Handle<MapMgr> map = MapMgr::Instance();
+  if (!map) return;
   if (idleSeconds_ >= kSecondsBeforeStroll && !std::exchange(hasStrolled_, true)) {
-    GoTo(playerType_ == PlayerType::Chef ? originalPos_ : MapMgr::Instance()->GetRandomPos());
+    GoTo(playerType_ == PlayerType::Chef ? originalPos_ : map->GetRandomPos());
+  } else if (const std::optional<Vec2> aside = map->MakeRoom(*this)) {
+    GoTo(*aside);
   }
 }
 
-// It is only ever reached between two jobs, so nobody leaves with work in hand.
+// It is only ever reached between two jobs, so nobody leaves with work in hand. Whoever waits there steps
+// aside for a colleague who comes to work beside them.
 Routine PlayerCtr::WaitForShift() {
   GoTo(originalPos_);
   while (!shift_->IsOnDuty()) {
     if (navAgent().ReachedEndOfPath()) {
       SetFace(Face::Viewer);
       shift_->Rest();
+      const Handle<MapMgr> map = MapMgr::Instance();
+      if (const std::optional<Vec2> aside = map ? map->MakeRoom(*this) : std::nullopt) GoTo(*aside);
     }
     co_await NextFrame();
   }

@@ -41,9 +41,7 @@ void Shift::Vanish() {
 
 bool HelperStateCtr::IsOnDuty() const { return HelperMgr::IsWorking(); }
 
-bool HelperStateCtr::IsForHire() const {
-  return HelperMgr::HelperState() == core::HireState::HireEnded && core::CanOpen<core::HelperRequest>();
-}
+bool HelperStateCtr::IsForHire() const { return HelperMgr::HelperState() == core::HireState::HireEnded; }
 
 void HelperStateCtr::Rest() {
   if (!IsForHire()) Vanish();
@@ -58,8 +56,7 @@ void HelperStateCtr::ClickShowHire() { core::Open(core::HelperRequest{}); }
 
 bool AreSpecialWorkersDue() {
   const WorkerState state = SpecialWorkers::SpecialWorkerState();
-  return state == WorkerState::Working ||
-         (state != WorkerState::UsedUp && core::CanOpen<core::SpecialWorkerRequest>());
+  return state != WorkerState::UsedUp;
 }
 
 bool SpWorkerStateCtr::IsOnDuty() const {

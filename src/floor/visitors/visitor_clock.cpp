@@ -1,8 +1,6 @@
 #include "floor/visitors/visitor_clock.h"
 
 #include "core/records/bean_player.h"
-#include "core/requests/floor_requests.h"
-#include "core/requests/requests.h"
 #include "core/settings/game_setting.h"
 #include "floor/map/map_mgr.h"
 #include "floor/visitors/lnvestor_ctr.h"
@@ -28,8 +26,7 @@ bool AreVisitorsWelcome() {
 
 bool IsRobotAllowed() {
   return DataMgr::beanPlayer().TodaySpeedUpWatchCount() > 0 &&
-         MapMgr::EmployeeCount() >= core::Settings().speedRobotLimitCount &&
-         core::CanOpen<core::SpeedUpRequest>();
+         MapMgr::EmployeeCount() >= core::Settings().speedRobotLimitCount;
 }
 
 }  // namespace
@@ -47,7 +44,7 @@ void VisitorClock::OnStart() {
 
 void VisitorClock::CheckInvestorAndRobot() {
   if (!robotCtr_ || !robotCtr_->isShow()) {
-    if (core::CanOpen<core::InvestorRequest>()) lnvestorCtr_->Check();
+    lnvestorCtr_->Check();
     if (lnvestorCtr_->leaveCount() > 0) ++secondsSinceInvestor_;
   }
   if (!robotCtr_ || !(robotCtr_->isShow() || IsRobotAllowed())) return;

@@ -25,7 +25,7 @@ bool IsFreeBoxAGift() {
 bool IsFreeBoxOffered() {
   const core::BeanPlayer& player = DataMgr::beanPlayer();
   return DataMgr::AllBoxNum() == 0 && !IsAhead(player.DtFreeBoxCdTime()) &&
-         player.AdsFreeBoxTimes() < core::Settings().adsBoxTime && core::CanOpen<core::FreeBoxRequest>();
+         player.AdsFreeBoxTimes() < core::Settings().adsBoxTime;
 }
 
 bool IsBoxButtonShown() {

@@ -23,13 +23,13 @@ constexpr int kEventsFromLevel = 4;
 
 // An event goes by the server's clock, so it cannot be looked at before that is known.
 Destination Synced(Destination then) {
-  return {std::move(then.exists), [go = std::move(then.go)] {
-            if (core::NativeBridge::IsSyncTime()) {
-              go();
-            } else {
-              core::Open(core::GuildNetErrorRequest{});
-            }
-          }};
+  return [then = std::move(then)] {
+    if (core::NativeBridge::IsSyncTime()) {
+      then();
+    } else {
+      core::Open(core::GuildNetErrorRequest{});
+    }
+  };
 }
 
 Destination LittleGame(Destination then) {
@@ -128,7 +128,7 @@ std::vector<HudButton> EventButtons() {
        .redDot = WindowHasNews<core::SummerDiveRequest>,
        .underWindow = UnderWindow::Signs},
       {.name = "btSummerFish",
-       .leadsTo = LittleGame(ToScene(shell::SceneName::Fishing, shell::SceneName::Fishing)),
+       .leadsTo = LittleGame(ToScene(shell::SceneName::Fishing)),
        .shown = OnlyIn(GameMode::Summer)},
 
       {.name = "btAdventure",

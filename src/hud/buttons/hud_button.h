@@ -14,11 +14,8 @@ namespace ladle::hud {
 
 using Condition = std::function<bool()>;
 
-// Where a tap leads. While that place does not exist the button is hidden.
-struct Destination {
-  Condition exists = [] { return true; };
-  std::function<void()> go = {};
-};
+// Where a tap leads.
+using Destination = std::function<void()>;
 
 // What an open window hides.
 enum class UnderWindow { Nothing, Signs, Button };

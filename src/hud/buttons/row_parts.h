@@ -14,20 +14,19 @@ namespace ladle::hud {
 
 template <class Request>
 Destination To(Request request = {}) {
-  return {&core::CanOpen<Request>, [request] { core::Open(request); }};
+  return [request] { core::Open(request); };
 }
 
 // Adds the scene `door`, which is the place itself or leads to it.
-inline Destination ToScene(shell::SceneName place, shell::SceneName door) {
-  return {[place] { return shell::LoadScene::CanLoad(place); },
-          [door] { shell::LoadScene::LoadSceneAdd(door); }};
+inline Destination ToScene(shell::SceneName door) {
+  return [door] { shell::LoadScene::LoadSceneAdd(door); };
 }
 
 inline Destination After(std::function<void()> first, Destination then) {
-  return {std::move(then.exists), [first = std::move(first), go = std::move(then.go)] {
-            first();
-            go();
-          }};
+  return [first = std::move(first), then = std::move(then)] {
+    first();
+    then();
+  };
 }
 
 // The first tap is a step of the tutorial.

@@ -2,6 +2,8 @@
 
 #include "core/data/data_mgr.h"
 #include "core/guide/guide_flags.h"
+#include "core/requests/floor_requests.h"
+#include "core/requests/requests.h"
 #include "engine/scene/node.h"
 #include "engine/ui/hit_area.h"
 
@@ -28,6 +30,8 @@ void GuideMgr::OnStart() {
 
 bool GuideMgr::IsShowGuide() { return Instance() && Instance()->viewUpgradeTask_->IsActive(); }
 
+const engine::Node* GuideMgr::Highlighted() { return IsShowGuide() ? Instance()->button_.Get() : nullptr; }
+
 void GuideMgr::ShowGuideUpgradeTask(bool isShow, engine::Node& button) {
   using core::guide::GuideUpgradeTask;
   if (core::DataMgr::TotalLevel() > 1 && GuideUpgradeTask.Get() == 0) GuideUpgradeTask.Set(1);
@@ -40,6 +44,9 @@ void GuideMgr::ShowGuideEquipBox(bool isShow, engine::Node& button) {
 
 void GuideMgr::Highlight(bool isShow, engine::Node& button) {
   if (!isShow && button_.Get() != &button) return;
+  // A machine's bubble left open would stand under the shade, where nothing in it can be tapped.
+  if (isShow && !viewUpgradeTask_->IsActive() && core::CanOpen<core::CloseMachineBubbleRequest>())
+    core::Open(core::CloseMachineBubbleRequest{});
   button_ = isShow ? &button : nullptr;
   viewUpgradeTask_->SetActive(isShow);
   viewUpgradeTask_->Get<engine::HoleOverlay>()->SetHole(button_);

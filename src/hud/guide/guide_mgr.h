@@ -10,6 +10,8 @@ namespace ladle::hud {
 class GuideMgr : public engine::Component, public engine::Singleton<GuideMgr> {
  public:
   static bool IsShowGuide();
+  // The button that the overlay leaves open, while it shows.
+  static const engine::Node* Highlighted();
 
   // Each shows the overlay at the button while its step is pending, and hides it only from that button.
   // Upgrades are taught in the first restaurant alone: elsewhere, asking marks the step as done.

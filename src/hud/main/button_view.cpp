@@ -11,19 +11,21 @@ ButtonView::ButtonView(HudButton row, engine::Node& node) : row_(std::move(row))
   if (row_.countdown) time_ = node.Find("TimePill").GetAll<engine::Label>().at(0);
 }
 
-void ButtonView::Refresh(bool isWindowOpen) const {
+bool ButtonView::Refresh(bool isWindowOpen, bool mayPoint) const {
   const UnderWindow hidden = isWindowOpen ? row_.underWindow : UnderWindow::Nothing;
-  const bool isShown = hidden != UnderWindow::Button && row_.leadsTo.exists() && row_.shown();
+  const bool isShown = hidden != UnderWindow::Button && row_.shown();
   const bool appears = isShown && !node_->IsActive();
   node_->SetActive(isShown);
-  if (!isShown) return;
+  if (!isShown) return false;
 
   const bool showsSigns = hidden == UnderWindow::Nothing;
+  const bool wantsArrow = arrow_ && showsSigns && row_.arrow();
   if (redDot_) redDot_->Set(showsSigns && row_.redDot());
-  if (arrow_) arrow_->SetActive(showsSigns && row_.arrow());
+  if (arrow_) arrow_->SetActive(wantsArrow && mayPoint);
   if (time_) ShowCountdown();
   if (row_.dress) row_.dress(*node_);
   if (appears && row_.onAppear) row_.onAppear();
+  return wantsArrow;
 }
 
 void ButtonView::ShowCountdown() const {

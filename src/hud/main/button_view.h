@@ -12,7 +12,9 @@ class ButtonView {
   // Throws if the node lacks a sign that the row has a rule for.
   ButtonView(HudButton row, engine::Node& node);
 
-  void Refresh(bool isWindowOpen) const;
+  // Its arrow shows only where `mayPoint`. True when it wants its arrow.
+  bool Refresh(bool isWindowOpen, bool mayPoint) const;
+  const engine::Node& GetNode() const { return *node_; }
 
  private:
   void ShowCountdown() const;

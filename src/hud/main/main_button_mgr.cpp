@@ -68,8 +68,8 @@ void MainButtonMgr::Bind() {
   SetInstance(this);
   for (const auto table : {FeatureButtons, EventButtons, OfferButtons}) {
     for (HudButton& row : table()) {
-      if (row.leadsTo.go) {
-        OnClick(row.name, [this, go = row.leadsTo.go] {
+      if (row.leadsTo) {
+        OnClick(row.name, [this, go = row.leadsTo] {
           go();
           isStale_ = true;
         });
@@ -133,7 +133,14 @@ void MainButtonMgr::RefreshButtons() {
   if (!hasStarted_ || !DataMgr::HasChapter()) return;
   isStale_ = false;
   const bool isWindowOpen = UiMgr::CheckOpenWindow();
-  for (const ButtonView& button : buttons_) button.Refresh(isWindowOpen);
+  // One arrow at a time: the first in the tables' order, or the one on the button that the tutorial leaves
+  // open.
+  const engine::Node* highlighted = GuideMgr::Highlighted();
+  bool isPointing = false;
+  for (const ButtonView& button : buttons_) {
+    const bool mayPoint = highlighted ? &button.GetNode() == highlighted : !isPointing;
+    if (button.Refresh(isWindowOpen, mayPoint)) isPointing = true;
+  }
   RefreshGuide(isWindowOpen);
   RefreshUpgradeHint(isWindowOpen);
 }

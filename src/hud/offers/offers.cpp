@@ -35,7 +35,7 @@ bool OpenPackage(PackageIndex package) {
     case PackageIndex::Starter:
       return core::Open(core::StarterPackageRequest{.isAutoShow = true});
     case PackageIndex::NoAds:
-      if (core::CanOpen<core::NoadsPackageRequest>()) core::ShowNoAdsIcon.Set(true);
+      core::ShowNoAdsIcon.Set(true);
       return core::Open(core::NoadsPackageRequest{});
     case PackageIndex::Advanced:
       return core::Open(core::AdvancedPackageRequest{});
@@ -63,7 +63,7 @@ void PopUpPackage() {
 
 void PopUpEventOffer() {
   const int shownToday = BeanPlayer::TodayEventPackageAutoOpenCount.Get();
-  if (shownToday >= kPopUpsADay || !core::CanOpen<core::EventOfferRequest>()) return;
+  if (shownToday >= kPopUpsADay) return;
   BeanPlayer::TodayEventPackageAutoOpenCount.Set(shownToday + 1);
   if (!DataMgr::beanChapter().GetShopOpen()) return;
   if (CurrentEventOffer() == EventOffer::Small) core::Open(core::EventOfferRequest{});

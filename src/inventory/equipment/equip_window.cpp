@@ -61,7 +61,6 @@ void EquipWindow::OnShowSetData(const Request& /*request*/) {
   for (const char* view : {"equipLvUpItem", "equipPlayerInfoItem", "equipBluePointInfoItem", "viewMergePet",
                            "viewMergePetAnim", "viewForgeEquipAnim"})
     SetShown(view, false);
-  SetShown("viewShop", core::CanOpen<core::ShopRequest>());
 }
 
 void EquipWindow::WindowShowed() {

@@ -249,14 +249,12 @@ void RewardBase::ShowGrant(const core::RewardGrant& grant) const {
   }
 }
 
-// Each button shows only where it has something to say, and a window to say it in.
+// Each button shows only where it has something to say.
 void RewardBase::ShowButtons() {
-  SetShown("btShowEquip", equipId_ >= 0 && core::CanOpen<core::EquipInfoRequest>());
-  SetShown("btPreInfo", IsRandomEquip(slot_.type) && core::CanOpen<core::EquipListInfoRequest>());
-  SetShown("btHelp", HelpBoxOf(slot_.type) != 0 &&
-                         (slot_.type == RewardType::FreeBox ? core::CanOpen<core::FreeBoxHelpRequest>()
-                                                            : core::CanOpen<core::BoxHelpRequest>()));
-  SetShown("btPetEgg", IsEgg(slot_.type) && core::CanOpen<core::EggHelpRequest>());
+  SetShown("btShowEquip", equipId_ >= 0);
+  SetShown("btPreInfo", IsRandomEquip(slot_.type));
+  SetShown("btHelp", HelpBoxOf(slot_.type) != 0);
+  SetShown("btPetEgg", IsEgg(slot_.type));
 }
 
 void RewardBase::Click_ShowEquip() {

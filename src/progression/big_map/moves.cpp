@@ -9,8 +9,6 @@
 #include "core/records/bean_chapter.h"
 #include "core/records/bean_pass.h"
 #include "core/records/bean_player.h"
-#include "core/requests/progression_requests.h"
-#include "core/requests/requests.h"
 #include "core/tables/data_city.h"
 #include "core/tables/data_scenes.h"
 #include "engine/runtime/service.h"
@@ -71,9 +69,7 @@ bool LeadsToEndlessMode(int sceneId) {
 
 bool CanMoveOn() { return !HasDeparted() && ModeAllowsMove() && DataMgr::beanChapter().CanRenovate(); }
 
-bool IsHeldByPassRewards() {
-  return core::CanOpen<core::PassRequest>() && DataMgr::beanPass().CanGetReward();
-}
+bool IsHeldByPassRewards() { return DataMgr::beanPass().CanGetReward(); }
 
 bool BeginRenovation() {
   namespace guide = core::guide;

@@ -216,7 +216,7 @@ void HomeMgr::AutoShowFurTicketPack(bool isAuto) {
     if (isBought || !player.isAutoShowFurTicketPack) return;
     player.isAutoShowFurTicketPack = false;
     core::Open(core::FurTicketPackageRequest{});
-  } else if (isBought || !core::CanOpen<core::FurTicketPackageRequest>()) {
+  } else if (isBought) {
     OpenShop(core::ShopEntrance::Ticket);
   } else {
     core::Open(core::FurTicketPackageRequest{});

@@ -4,29 +4,22 @@
 #include "floor/map/game_mgr.h"
 #include "shell/windows/back_key.h"
 #include "shell/windows/window.h"
-#include "shell/windows/window_registry.h"
 
 namespace ladle::progression {
 namespace {
 
 constexpr float kRefreshSeconds = 0.5f;
-// What a purchase in the home reaches: the shop, the pack of tickets, what a purchase brought, and notices.
+// What a purchase in the home reaches: the shop, the pack of tickets, what a purchase brought, and notices;
+// and what the shop's rows tell of: the piggy bank's help and the items that a pack holds.
 constexpr const char* kHostedWindows[] = {"ShopWindow", "FurTicketPackageWindow", "PurchaseSuccWindow",
-                                          "TipWindow"};
-
-bool IsRegistered(std::string_view name) {
-  return std::ranges::any_of(shell::RegisteredWindows(),
-                             [name](const shell::RegisteredWindow& window) { return window.name == name; });
-}
+                                          "TipWindow",  "PiggyBankHelpWindow",    "EquipInfoWindow"};
 
 }  // namespace
 
 void HomeScene::OnCreate() {
   shell::BackKey::SetCantUseBackspaceClose(false);
   engine::Node& windows = Find("Windows");
-  for (const char* name : kHostedWindows) {
-    if (IsRegistered(name)) engine::Instantiate(name, windows, false);
-  }
+  for (const char* name : kHostedWindows) engine::Instantiate(name, windows, false);
 }
 
 void HomeScene::OnStart() {

@@ -76,7 +76,6 @@ bool OfflineReward::Collect(int rewardMult) {
 bool TakeInviteReward(TimeSpan away) {
   const int left = core::HelperMgr::CurrDayGetInviteRewardCount();
   if (core::guide::GuideHelper.Get() != 1 || left <= 0 || away < kInviteRewardAbsence) return false;
-  if (!core::CanOpen<core::InviteRewardRequest>()) return false;
   core::HelperMgr::SetCurrDayGetInviteRewardCount(left - 1);
   return true;
 }

@@ -46,7 +46,6 @@ void SettingWindow::OnShowSetData(const Request& request) {
   SetShown("viewLoginChoose", false);
   SetShown("viewDeleteAccount", false);
   if (request.asLogin) Click_ShowLogin();
-  SetShown("btWriteUs", core::CanOpen<core::SupportDeskRequest>());
   CheckAIHelpMsgState();
 }
 

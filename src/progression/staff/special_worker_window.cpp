@@ -6,8 +6,6 @@
 #include "core/numbers/device_format.h"
 #include "core/records/bean_player.h"
 #include "core/records/bean_vault.h"
-#include "core/requests/requests.h"
-#include "core/requests/store_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/staff/special_workers.h"
 #include "core/tables/data_worker.h"
@@ -32,9 +30,6 @@ std::string MinutesText(bool isFree) {
   return core::InDeviceFormat(base::FormatNumber(SpecialWorkers::GetSpecialWorkerActiavteTime(isFree) / 60));
 }
 
-// The levels are the store's products, sold where its purchases can be shown.
-bool IsStoreThere() { return core::CanOpen<core::PurchaseSuccRequest>(); }
-
 std::string AbilityLine(int index) { return "tAbillity_" + std::to_string(index); }
 
 }  // namespace
@@ -53,10 +48,8 @@ void ShowWorkerAbilities(engine::Node& panel, std::optional<int> level) {
 }
 
 void SpecialWorkerWindow::Initialized() {
-  if (IsStoreThere()) {
-    engine::Instantiate("WorkerLevelProducts", Find("btUpgrade"));
-    engine::Instantiate("WorkerTopProduct", Find("viewTopProduct"));
-  }
+  engine::Instantiate("WorkerLevelProducts", Find("btUpgrade"));
+  engine::Instantiate("WorkerTopProduct", Find("viewTopProduct"));
   OnClick("btFree", [this] { Click_FreeInvite(true); });
   OnClick("btAds", &SpecialWorkerWindow::Click_Invite);
   OnClick("btAbout", [this] { Find<shell::PanelAnimCtr>("viewAbout").ShowWindow(true); });
@@ -92,7 +85,7 @@ void SpecialWorkerWindow::RefreshHud() {
   SetShown("viewTimePlus", isActivateTimeVault_);
   SetText("tWorkerLv", shell::Text("k_level", level + 1));
   // The product that raises the workers to the next level; the highest is sold in the panel of all levels.
-  const bool canUpgrade = level < DataMgr::dataWorker().GetWorkerLvMax() && IsStoreThere();
+  const bool canUpgrade = level < DataMgr::dataWorker().GetWorkerLvMax();
   SetShown("btUpgrade", canUpgrade);
   for (int product = 0; product < kLevelProducts && canUpgrade; ++product) {
     SetShown("upgrade_" + std::to_string(product), product == level);

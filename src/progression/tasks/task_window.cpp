@@ -72,6 +72,8 @@ void TaskWindow::OnCreate() {
   pGetEquip_->SetActive(false);
   Keep(core::HandleRequest<core::ShowGetEquipRequest>(
       [this](const core::ShowGetEquipRequest& request) { ShowGetEquip(request); }));
+  Keep(
+      core::HandleRequest<core::RebuildTaskRowsRequest>([this](const auto& /*request*/) { InitTaskItem(); }));
 }
 
 void TaskWindow::Initialized() {

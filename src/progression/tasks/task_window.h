@@ -6,6 +6,7 @@
 
 #include "core/requests/equip_requests.h"
 #include "core/requests/feature_requests.h"
+#include "core/requests/screen_requests.h"
 #include "shell/windows/base_window.h"
 
 namespace ladle::progression {

@@ -125,7 +125,7 @@ void UpgradeTaskWindow::UpdatePiggyBankState() const {
   Find("rectStartLine").SetAnchoredPosition({bar.GetNode().Size().x * minimum, 0});
   SetText("tPiggyBankGems", std::to_string(gems));
   SetText("tPgInfo", shell::Text(PiggyBankInfoKey(level)));
-  SetShown("btOpenPiggyBank", core::IsPiggyBankFull() && core::CanOpen<core::PiggyBankRequest>());
+  SetShown("btOpenPiggyBank", core::IsPiggyBankFull());
 
   auto& pig = Find<engine::Rig>("pigAnimation");
   pig.SetSkin(PigSkin(level));

@@ -1,5 +1,6 @@
 #include "shell/feedback/tips_mgr.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/requests/requests.h"
@@ -15,6 +16,14 @@ namespace {
 constexpr float kToastSeconds = 1.5f;
 constexpr float kToastFadeSeconds = 0.25f;
 constexpr float kToastRise = 110;
+// A long message, such as where to find a page, stays until it can be read.
+constexpr float kLettersReadASecond = 18;
+
+float SecondsToRead(std::string_view text) {
+  const auto letters =
+      std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  return std::max(kToastSeconds, static_cast<float>(letters) / kLettersReadASecond);
+}
 
 }  // namespace
 
@@ -33,10 +42,10 @@ void TipsMgr::Bind() {
 void TipsCtr::SetData(std::string_view text) {
   Find<engine::Label>("tInfo").SetText(text);
   SetActive(true);
+  const float seconds = SecondsToRead(text);
   engine::AnchoredMoveTo(GetNode(), {0, kToastRise}, kToastSeconds).SetEase(engine::Ease::OutCubic);
-  engine::FadeTo(Find<engine::CanvasGroup>(""), 0, kToastFadeSeconds)
-      .SetDelay(kToastSeconds - kToastFadeSeconds);
-  Invoke(kToastSeconds, [this] { GetNode().Destroy(); });
+  engine::FadeTo(Find<engine::CanvasGroup>(""), 0, kToastFadeSeconds).SetDelay(seconds - kToastFadeSeconds);
+  Invoke(seconds, [this] { GetNode().Destroy(); });
 }
 
 }  // namespace ladle::shell

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include <boost/describe/enum_from_string.hpp>
+#include <boost/stacktrace.hpp>
 
 #include "core/analytics/ork_mgr.h"
 #include "core/native/native_bridge.h"
@@ -28,8 +29,13 @@ void FrameworkInit::Load(const engine::Attributes& attributes) {
 void FrameworkInit::OnCreate() {
   SetInstance(this);
   Keep(engine::Input().backPressed.Connect(&BackKey::CloseAllWindows));
+  // The trace is taken on the thread that logged, where the error arose.
   logHook_.emplace([this](base::LogLevel level, std::string_view message) {
-    if (level == base::LogLevel::Error) AddUIAction([text = std::string(message)] { ReportError(text); });
+    if (level != base::LogLevel::Error) return;
+    AddUIAction(
+        [text = std::string(message), trace = boost::stacktrace::to_string(boost::stacktrace::stacktrace())] {
+          ReportError(text, trace);
+        });
   });
 }
 
@@ -60,11 +66,11 @@ void FrameworkInit::Update() {
   while (const auto action = NextAction()) action();
 }
 
-void FrameworkInit::ReportError(const std::string& message) {
+void FrameworkInit::ReportError(const std::string& message, const std::string& trace) {
   const engine::DeviceInfo& device = engine::Device();
   core::OrkMgr::Event_ErrorLog(
-      fmt::format("Error(Operating: {}\nGameVersion: {}   DeviceModel: {}\nLanguage: {})\n{}\n",
-                  device.system, device.version, device.model, device.language, message));
+      fmt::format("Error(Operating: {}\nGameVersion: {}   DeviceModel: {}\nLanguage: {})\n{}\n{}",
+                  device.system, device.version, device.model, device.language, message, trace));
   if (message.find("EGL_BAD_ALLOC") != message.npos) {
     core::OrkMgr::OnEventCrashReport("EGL_BAD_ALLOC", message);
   } else if (message.find("Out of memory") != message.npos) {

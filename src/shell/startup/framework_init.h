@@ -33,7 +33,7 @@ class FrameworkInit : public engine::Component, public engine::Singleton<Framewo
 
  private:
   std::function<void()> NextAction();
-  static void ReportError(const std::string& message);
+  static void ReportError(const std::string& message, const std::string& trace);
 
   SceneName startScene_ = SceneName::Lobby;
   std::mutex actionsMutex_;

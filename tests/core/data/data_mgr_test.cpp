@@ -20,6 +20,7 @@
 #include "core/tables/data_equip.h"
 #include "core/tables/data_food.h"
 #include "core/tables/data_upgrade_task.h"
+#include "support/log_capture.h"
 #include "support/test_game.h"
 
 namespace ladle::core {
@@ -53,6 +54,17 @@ TEST(DataMgr, ChoosesTheModeByWhatThePlayerHasEntered) {
   NativeBridge::TestOnSyncTime();
   SummerEventMgr::InSummerEvent.Set(true);
   EXPECT_EQ(load(), std::tuple(GameMode::Event, -4, 0)) << "the week decides which event it is";
+}
+
+TEST(DataMgr, AnEventRestaurantThatIsGoneIsLeftWithAnError) {
+  TestGame game({.now = {2024, 1, 5, 12}, .syncClock = true});
+  const test::LogCapture log;
+  GameEventMgr::InEvent.Set(true);
+  GameEventMgr::EventCity.Set(-98);
+  DataMgr::LoadEntity(1, 1);
+  EXPECT_EQ(DataMgr::gameMode(), GameMode::Normal);
+  EXPECT_FALSE(GameEventMgr::InEvent.Get());
+  EXPECT_THAT(log.Errors(), ElementsAre(testing::HasSubstr("no event restaurant -98_")));
 }
 
 TEST(DataMgr, KnowsWhenTheLastRestaurantIsFinished) {
@@ -104,6 +116,7 @@ TEST(DataMgr, ProfitBoostsMultiply) {
 
 TEST(DataMgr, AClubPaysFromTheFourthCityOn) {
   struct LevelTwoClub : ClubState {
+    bool HasService() const override { return true; }
     bool IsMember() const override { return true; }
     std::string ClubId() const override { return "1"; }
     int ClubLv() const override { return 2; }

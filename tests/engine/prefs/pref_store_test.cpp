@@ -71,6 +71,22 @@ TEST_F(PrefStoreTest, StoresAFrameOnceItHasEnded) {
   EXPECT_TRUE(BecomesStored("gems", 1));
 }
 
+// The writer rests between writes, so a frame that shows a grant must not leave it waiting there.
+TEST_F(PrefStoreTest, AFrameThatAsksIsOnDiskWhenItEnds) {
+  PrefStore store = Open();
+  store.SetInt("gems", 1);
+  store.EndFrame();
+  ASSERT_TRUE(BecomesStored("gems", 1));
+  store.SetInt("gems", 2);
+  store.FlushAtFrameEnd();
+  store.EndFrame();
+  EXPECT_EQ(StoredNow("gems"), 2);
+  // Only that frame.
+  store.SetInt("gems", 3);
+  store.EndFrame();
+  EXPECT_EQ(StoredNow("gems"), 2);
+}
+
 TEST_F(PrefStoreTest, SetsADamagedSaveAsideAndUsesTheLastGoodCopy) {
   Open().SetString("long", std::string(20'000, 'x'));
   int round = 0;

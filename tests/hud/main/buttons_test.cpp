@@ -1,4 +1,10 @@
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "core/calendar/game_event_mgr.h"
+#include "core/data/club_state.h"
 #include "core/data/feature_state.h"
 #include "core/requests/box_requests.h"
 #include "core/requests/club_requests.h"
@@ -16,6 +22,7 @@
 #include "engine/draw/image.h"
 #include "engine/runtime/device.h"
 #include "hud/buttons/reveals.h"
+#include "hud/guide/guide_arrow.h"
 #include "hud/main/hud_test.h"
 #include "progression/upgrades/upgrade_tasks.h"
 
@@ -27,10 +34,53 @@ using core::GameEventMgr;
 using hud::ButtonName;
 namespace guide = core::guide;
 
+// A club service, with the player in no club.
+struct NoMembership final : core::ClubState {
+  bool HasService() const override { return true; }
+  bool IsMember() const override { return false; }
+  std::string ClubId() const override { return {}; }
+  int ClubLv() const override { return 0; }
+  int SeasonFlag() const override { return -1; }
+  bool CanClaimRewards() const override { return false; }
+  void InitGuild() override {}
+  void UpdatePlayerInfo() override {}
+  void SyncPlayerInfo() override {}
+};
+
 class ButtonsTest : public HudTest {
  protected:
   float FillOf(std::string_view image) const { return scene->Find<engine::Image>(image).FillAmount(); }
+
+  std::vector<std::string> ShownArrows() const {
+    std::vector<std::string> shown;
+    for (const hud::GuideArrow* arrow : scene->GetAll<hud::GuideArrow>()) {
+      if (arrow->GetNode().IsActiveInHierarchy()) shown.push_back(arrow->GetNode().Name());
+    }
+    return shown;
+  }
+
+  // As a player who has followed every arrow of the first restaurants; a test points one out again.
+  static void FollowEveryArrow() {
+    for (const engine::IntPref* flag : {&guide::GuideRenovate, &guide::GuideGoRenovate, &guide::GuideSkill,
+                                        &guide::GuideHome, &guide::GuideVault, &guide::GuidePass,
+                                        &guide::GuideHelper, &guide::GuideSignIn, &guide::GuideTask}) {
+      flag->Set(1);
+    }
+  }
 };
+
+TEST_F(ButtonsTest, ArrowsTakeTurnsInTheOrderOfTheTutorial) {
+  hud::RememberButton(ButtonName::BtSkill);
+  Arrive(5);
+  EXPECT_THAT(ShownArrows(), ElementsAre("guideRenovateArrow"));
+  for (const auto& [done, next] :
+       {std::pair{&guide::GuideRenovate, "guideSkillArrow"}, std::pair{&guide::GuideSkill, "guideHomeArrow"},
+        std::pair{&guide::GuideHome, "guidePassArrow"}}) {
+    done->Set(1);
+    Tick();
+    EXPECT_THAT(ShownArrows(), ElementsAre(next));
+  }
+}
 
 TEST_F(ButtonsTest, EachIsEarnedByItsMachineLevelAndKept) {
   struct Case {
@@ -79,10 +129,23 @@ TEST_F(ButtonsTest, TheShopButtonsNameTheirEntrances) {
   EXPECT_THAT(entrances, ElementsAre(MainButton, Gems, Golds));
 }
 
+// The first box is pointed out by the tutorial's overlay, and no arrow elsewhere draws the eye away.
+TEST_F(ButtonsTest, TheTutorialsOverlayTakesTheOnlyArrow) {
+  guide::GuideOpenBox.Set(0);
+  DataMgr::SetBoxNum(core::BoxType::SmallBox, 1);
+  Arrive(3);
+  Tick();
+  EXPECT_TRUE(Shows("viewUpgradeTask")) << "the overlay";
+  EXPECT_THAT(ShownArrows(), testing::Contains("guideOpenBoxArrow"));
+  EXPECT_THAT(ShownArrows(), testing::Not(testing::Contains("guideRenovateArrow")));
+}
+
 TEST_F(ButtonsTest, AnOpenWindowHidesSignsAndTheSkillButton) {
   Answer<core::SignInRequest>("sign-in");
   Answer<core::ActiveSkillRequest>("skill");
   hud::RememberButton(ButtonName::BtSkill);
+  FollowEveryArrow();
+  guide::GuideSignIn.Set(0);
   Arrive(5);
   const auto shown = [&] {
     return std::array{Shows("mcSigninMark"), Shows("guideSignInArrow"), Shows("btSkill")};
@@ -107,6 +170,8 @@ TEST_F(ButtonsTest, AnOpenWindowHidesSignsAndTheSkillButton) {
 
 TEST_F(ButtonsTest, ThePassComesAtLevelTenOfTheThirdRestaurant) {
   Answer<core::PassRequest>("pass");
+  FollowEveryArrow();
+  guide::GuidePass.Set(0);
   Arrive(3);
   RaiseMachine(0, 9);
   EXPECT_FALSE(Shows("btPass"));
@@ -118,6 +183,14 @@ TEST_F(ButtonsTest, TheClubIsPointedOutWhileLockedAndAgainWhenOpen) {
   Answer<core::GuildRequest>("club");
   Answer<core::GuildLockRequest>("locked");
   Answer<core::GuildNetErrorRequest>("offline");
+  FollowEveryArrow();
+  Arrive(3 * kLevelsInCity + 1);
+  Tap("btGuild");
+  EXPECT_THAT(opened, ElementsAre("offline")) << "no club service to reach";
+  opened.clear();
+  guide::GuideGuild.Set(0);
+
+  core::WireClubState(std::make_unique<NoMembership>());
   for (const int city : {1, 3}) {
     Arrive(city * kLevelsInCity + 1);
     EXPECT_EQ(Shows("iGuildLock"), city == 1);
@@ -135,6 +208,7 @@ TEST_F(ButtonsTest, AnEventNeedsTheServersTime) {
   Answer<core::GameEventRequest>("event");
   Answer<core::GuildNetErrorRequest>("offline");
   GameEventMgr::SetEventState(core::EventPhase::Open);
+  FollowEveryArrow();
   Arrive(3);
   EXPECT_FALSE(Shows("btEnterEvent"));
 

@@ -118,9 +118,8 @@ TEST_F(MovesTest, AWeeklyEventRenovatesWithinItsCityAndNeverFlies) {
 }
 
 TEST_F(MovesTest, PassRewardsHoldThePlayerOnlyWhileTheyCanBeClaimed) {
-  DataMgr::beanPass().GetCurrBuyState()->passLv = 1;
   EXPECT_FALSE(IsHeldByPassRewards());
-  const auto window = core::HandleRequest<core::PassRequest>([](const auto&) {});
+  DataMgr::beanPass().GetCurrBuyState()->passLv = 1;
   EXPECT_TRUE(IsHeldByPassRewards());
   DataMgr::beanPass().GetPassState(0, 1)->freeState = 1;
   EXPECT_FALSE(IsHeldByPassRewards());

@@ -4,16 +4,19 @@
 #include "core/records/bean_player.h"
 #include "core/tables/data_worker.h"
 #include "progression/road/road_test.h"
+#include "store/register.h"
 
 namespace ladle::progression {
 namespace {
 
 using core::DataMgr;
 
-// The shipped levels: walking speed +30, cooking speed +60, profit +100 with a worker, ...
+// The shipped levels: walking speed +30, cooking speed +60, profit +100 with a worker, ... The levels are
+// the store's products.
 class SpecialWorkerWindowTest : public test::RoadTest {
  protected:
   SpecialWorkerWindowTest() {
+    store::RegisterStore();
     LoadRestaurant();
     MakeWindow("SpecialWorkerWindow");
     core::Open(core::SpecialWorkerRequest{});

@@ -53,6 +53,7 @@ def check(site: Site) -> None:
     _check_sights(site)
     _check_pills(site)
     _check_bubbles(site)
+    _check_traffic(site)
 
 
 def points(element: ET.Element, attribute: str) -> list[Point]:
@@ -154,3 +155,12 @@ def _check_bubbles(site: Site) -> None:
         for below, above in ((at, other), (other, at)):
             require(not _BUBBLE.moved(*below).meets(_FACE.moved(*above)), site.restaurant.source, name,
                     f"an order bubble covers a face at {above[0]:.1f}, {above[1]:.1f}")
+
+
+def _check_traffic(site: Site) -> None:
+    """Passing cars drive where they are seen, above the bottom buttons."""
+    for passers in site.root.iter("PasserbyMgr"):
+        for lane in ("leftCar", "rightCar"):
+            for _, y in points(passers, lane):
+                require(y >= shelf(site), site.restaurant.source, f"PasserbyMgr {lane}",
+                        f"drives under the bottom buttons at {y:.1f}")

@@ -9,6 +9,7 @@ from content.world import Desk
 
 LEFT, RIGHT = 1, -1
 _LONG_TABLE = 4.2
+_STOOL_ROOM = 0.5  # from a stool to the side on which people pass it
 
 Unit = list[Desk]
 
@@ -66,7 +67,9 @@ def stool(site: Site, unit: Unit, y: float, bar: Rect) -> None:
     site.put(f"props/stool:{site.theme.main},{site.theme.timber}", (x, y), group)
     _seat(site, group, unit[0], seatPos=(x, y - 0.02), standDir=side, itemPos=(bar.middle, y + 0.6),
           servicePos=(bar.middle - side * (bar.width / 2 + 0.45), y))
-    site.block("stool", Rect.standing((x, y), 0.6, 0.3))
+    # Those who walk up the side pass a body's width out from whoever sits there, and behind only well above.
+    outer, inner = x + side * _STOOL_ROOM, x - side * 0.3
+    site.block("stool", Rect(min(outer, inner), y, max(outer, inner), y + 0.9))
 
 
 def long_table(site: Site, unit: Unit, at: Point) -> None:
