@@ -35,7 +35,10 @@ const std::vector<WindowSetup>& Setups() {
        .script = "goto -1-1\nset int BuyEventOfferState 1",
        .now = kSaturday},
       {.window = "BigMapNewWindow", .script = "goto 1-2"},
-      {.window = "BoostProfitStateWindow", .script = "goto 1-2"},
+      // An ad's double profit, running for an hour.
+      {.window = "BoostProfitStateWindow",
+       .script = R"(set text BeanPlayer {"adsBoostTimeLeft":"01/04/2027 13:00:00"}
+goto 1-2)"},
       {.window = "BoxHelpWindow", .script = "set int GuideOpenBox 2\ngoto 1-2\nboxes 104 1"},
       {.window = "ChallengeEventWindow", .script = "goto 2-1", .now = kWednesday},
       {.window = "DebugWindow", .debug = true},
