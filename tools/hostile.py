@@ -419,6 +419,7 @@ class Reference:
             shown = len(printed_ledgers(output))
             cut, owed = stored_ledger(folder), owed_gems(folder)
             given = club_total(folder / "server") if self.scenario.clubs else 0
+            sent = stored_text(folder, "ClubDonationSent")
             if keep:
                 shutil.copytree(folder, keep / f"{self.scenario.name}-{round}", ignore=shutil.ignore_patterns("save.lock"))
                 (keep / f"{self.scenario.name}-{round}" / "output.txt").write_text(output)
@@ -446,7 +447,11 @@ class Reference:
             faults.append(f"{name}: the store was owed {owed} gems on {cut[0][0]}, and after the restart the "
                           f"player has {settled[0][0]} and is owed {owed_gems(folder)}")
         if self.scenario.clubs:
-            for what, state, total in [("after the kill", cut, given), ("after the restart", settled, given_then)]:
+            # Right after the kill a donation may be on its way, noted in the save: the restart settles it.
+            checks = [("after the restart", settled, given_then)]
+            if not sent:
+                checks.append(("after the kill", cut, given))
+            for what, state, total in checks:
                 if blueprints(state) * self.worth + total != self.held:
                     faults.append(f"{name}: {what} the player holds {blueprints(state)} items and has given "
                                   f"{total} points, where {self.held} points were held at the start")
