@@ -249,7 +249,8 @@ SCENARIOS = [
         f"tap item_{row}/btBuy\nuntil visible PaySheet/btPay\ntap PaySheet/btPay\n"
         "until visible PurchaseSuccWindow/btOkay\nwait 0.5\nenter" for row in (0, 1, 0)]),
     Scenario("claims", "goto 1-5\nfill\ngems 200\nmerchant-gems 40\nwait 1\n", [
-        "tap btVault\nuntil visible VaultWindow/btUnlock\nwait 0.5\ntap btUnlock\nwait 1", "tap btUnlock\nwait 1\nenter",
+        "tap btVault\nuntil visible VaultWindow/btUnlock\nwait 0.5\ntap btUnlock\nwait 1",
+        "tap btUnlock\nwait 1\nenter",
         "tap btMerchantEvent\nuntil visible MerchantWindow/btAdsReward\nwait 0.5\ntap ItemMerchantStock_0/btBuy\n"
         "wait 1\nenter",
         "tap btSignIn\nuntil visible SignInWindow/ItemSignIn_1\nwait 0.5\ntap ItemSignIn_1/btGetRewards\nwait 1\n"
@@ -420,9 +421,10 @@ class Reference:
             cut, owed = stored_ledger(folder), owed_gems(folder)
             given = club_total(folder / "server") if self.scenario.clubs else 0
             sent = stored_text(folder, "ClubDonationSent")
-            if keep:
-                shutil.copytree(folder, keep / f"{self.scenario.name}-{round}", ignore=shutil.ignore_patterns("save.lock"))
-                (keep / f"{self.scenario.name}-{round}" / "output.txt").write_text(output)
+            kept = keep / f"{self.scenario.name}-{round}" if keep else None
+            if kept:
+                shutil.copytree(folder, kept, ignore=shutil.ignore_patterns("save.lock"))
+                (kept / "output.txt").write_text(output)
             restarted = play(self.playtest, folder, "enter\nwait 3\nsettle\n", "--now", LEDGER_START, "--seed", "2",
                              *clubs.split())
             settled = stored_ledger(folder)
@@ -456,8 +458,8 @@ class Reference:
                     faults.append(f"{name}: {what} the player holds {blueprints(state)} items and has given "
                                   f"{total} points, where {self.held} points were held at the start")
         print(f"{name}: stored {places[0]}, settled {places[1]}{'' if faults else ', held'}", flush=True)
-        if keep and not faults:
-            shutil.rmtree(keep / f"{self.scenario.name}-{round}")
+        if kept and not faults:
+            shutil.rmtree(kept)
         shutil.rmtree(folder)
         return faults
 
