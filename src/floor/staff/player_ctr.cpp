@@ -242,13 +242,16 @@ void PlayerCtr::Loiter() {
   }
 }
 
-// It is only ever reached between two jobs, so nobody leaves with work in hand.
+// It is only ever reached between two jobs, so nobody leaves with work in hand. Whoever waits there steps
+// aside for a colleague who comes to work beside them.
 Routine PlayerCtr::WaitForShift() {
   GoTo(originalPos_);
   while (!shift_->IsOnDuty()) {
     if (navAgent().ReachedEndOfPath()) {
       SetFace(Face::Viewer);
       shift_->Rest();
+      const Handle<MapMgr> map = MapMgr::Instance();
+      if (const std::optional<Vec2> aside = map ? map->MakeRoom(*this) : std::nullopt) GoTo(*aside);
     }
     co_await NextFrame();
   }

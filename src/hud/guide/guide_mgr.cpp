@@ -2,6 +2,8 @@
 
 #include "core/data/data_mgr.h"
 #include "core/guide/guide_flags.h"
+#include "core/requests/floor_requests.h"
+#include "core/requests/requests.h"
 #include "engine/scene/node.h"
 #include "engine/ui/hit_area.h"
 
@@ -42,6 +44,9 @@ void GuideMgr::ShowGuideEquipBox(bool isShow, engine::Node& button) {
 
 void GuideMgr::Highlight(bool isShow, engine::Node& button) {
   if (!isShow && button_.Get() != &button) return;
+  // A machine's bubble left open would stand under the shade, where nothing in it can be tapped.
+  if (isShow && !viewUpgradeTask_->IsActive() && core::CanOpen<core::CloseMachineBubbleRequest>())
+    core::Open(core::CloseMachineBubbleRequest{});
   button_ = isShow ? &button : nullptr;
   viewUpgradeTask_->SetActive(isShow);
   viewUpgradeTask_->Get<engine::HoleOverlay>()->SetHole(button_);
