@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "clubs/guild_mgr.h"
+#include "core/codes/task_type.h"
 #include "core/data/data_mgr.h"
 #include "core/notify/change_notify.h"
 #include "engine/runtime/service.h"
@@ -44,6 +45,8 @@ void DonateItems(core::EquipItems items, std::function<void(bool)> done) {
   mgr->SaCommitContribute(amount, [items = std::move(items), done = std::move(done)](bool taken) {
     DonatingNow() = false;
     if (taken) {
+      // Given away counts as used, as feeding does.
+      core::DataMgr::UpdateTaskProgress(core::TaskType::ConsumeEquip, static_cast<int>(items.size()));
       core::DataMgr::beanEquip().RemoveEquips(items);
       core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::EquipChange);
     }
