@@ -8,6 +8,7 @@
 #include "core/records/bean_equip.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
+#include "support/native_spy.h"
 
 namespace ladle {
 namespace {
@@ -160,7 +161,10 @@ class SampleClubsByTaps : public testing::Test {
 };
 
 TEST_F(SampleClubsByTaps, AMembersCardShowsWhatTheyWearAndTheClubOpensAtItsMembers) {
-  game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed) + R"(
+  game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed));
+  // It takes the tips, so it listens only once the join's tip is gone.
+  test::NativeSpy spy;
+  game.Play(R"(
                expect text itemMember_1/tContribute 160 xp
                tap itemMember_1
                until visible viewMemberInfo/tHelperName 2
@@ -189,6 +193,14 @@ TEST_F(SampleClubsByTaps, AMembersCardShowsWhatTheyWearAndTheClubOpensAtItsMembe
                tap btGuild
                settle
                expect visible viewMember)");
+  // An opening is reported once its members have come, and its closing after that.
+  std::vector<std::string> behaviors;
+  for (const std::string& call : spy.Take("Event_team_open")) {
+    for (const char* behavior : {"open", "close"}) {
+      if (call.find(std::string("|") + behavior + "|") != std::string::npos) behaviors.emplace_back(behavior);
+    }
+  }
+  EXPECT_THAT(behaviors, testing::ElementsAre("close", "open"));
 }
 
 TEST(ClubDemoScene, SignsInAndListsTheClubsThatTheLevelMeets) {

@@ -1,6 +1,7 @@
 #include "clubs/windows/view_club_ctr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "clubs/club_rewards.h"
@@ -10,6 +11,7 @@
 #include "clubs/windows/guild_window.h"
 #include "clubs/windows/toggle_club_group.h"
 #include "clubs/windows/view_salvage_ctr.h"
+#include "core/analytics/ork_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
@@ -63,7 +65,12 @@ void ViewClubCtr::Bind() {
   if (const auto mgr = GuildMgr::Instance()) Keep(mgr->onMessages().Connect([this] { RefreshMessages(); }));
 }
 
+void ViewClubCtr::OnDisable() {
+  if (std::exchange(isInit_, false)) core::OrkMgr::Event_team_open(core::Behavior::close);
+}
+
 void ViewClubCtr::ShowWindow() {
+  isInit_ = false;
   GetNode().SetActive(true);
   // Each opening starts at the members, their tab grown already.
   tabs_[0].SetScale();
@@ -127,10 +134,11 @@ void ViewClubCtr::RefreshMembers() {
     self->SetText("tMembers", base::Format("{0} {1}/{2}", shell::Text("k_member"), players.size(),
                                            core::Settings().clubMemberLimit));
     if (const auto mgr = GuildMgr::Instance()) {
-      mgr->GetFetchSeasonMembers([self](bool) {
+      mgr->GetFetchSeasonMembers([self](bool known) {
         if (!self) return;
         const auto mgr = GuildMgr::Instance();
         if (!mgr) return;
+        if (known && !std::exchange(self->isInit_, true)) core::OrkMgr::Event_team_open(core::Behavior::open);
         std::vector<MyPlayerInfo> members = mgr->myClubPlayerInfos;
         std::ranges::stable_sort(members, std::ranges::greater(), &MyPlayerInfo::contribute);
         engine::Node& content = self->Find<engine::ScrollView>("svMember").Content();
