@@ -1,5 +1,6 @@
 // The club window played by taps, against the stand-in over loopback.
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "club_stand_in.h"
@@ -8,6 +9,7 @@
 #include "core/records/bean_equip.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
+#include "inventory/equipment/equip_item.h"
 #include "support/native_spy.h"
 
 namespace ladle {
@@ -135,6 +137,27 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
   const std::string note = founder.journal->received.back()->content;
   EXPECT_THAT(note, testing::HasSubstr(R"("k":"k_msgSalvaged")"));
   EXPECT_THAT(note, testing::HasSubstr(R"("c":400)"));
+}
+
+TEST_F(ClubsByTaps, TheDonationGridMarksWhatAHeldBlueprintIsForgedFrom) {
+  FoundLadles(0);
+  game.Play("goto 4-1\nsettle");
+  // The cleaver's blueprint, the fork that it is forged from, and a hat that it does not need.
+  core::BeanEquip& equip = core::DataMgr::beanEquip();
+  equip.AddNewEquip({.id = 321,
+                     .lv = core::kBlueprintLv,
+                     .quality = core::EquipQuality::Legendary,
+                     .type = core::EquipType::EquipHand});
+  equip.AddNewEquip(
+      {.id = 121, .lv = 1, .quality = core::EquipQuality::Rare, .type = core::EquipType::EquipHand});
+  equip.AddNewEquip(
+      {.id = 100, .lv = 1, .quality = core::EquipQuality::Rare, .type = core::EquipType::EquipHat});
+  game.Play(std::string(kJoinFirstListed) + "tap togEquip");
+  std::map<int, bool> marked;
+  for (const auto& cell : engine::StageRoot().Find("svSalvageEquips/content/cards").Children()) {
+    marked[cell->Get<inventory::EquipItem>()->Attr()->id] = cell->Find("forgeGo").IsActive();
+  }
+  EXPECT_EQ(marked, (std::map<int, bool>{{100, false}, {121, true}, {321, false}}));
 }
 
 TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpToTheJoining) {
