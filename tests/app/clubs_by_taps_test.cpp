@@ -215,7 +215,9 @@ TEST_F(SampleClubsByTaps, AMembersCardShowsWhatTheyWearAndTheClubOpensAtItsMembe
                until gone GuildWindow 3
                tap btGuild
                settle
-               expect visible viewMember)");
+               expect visible viewMember
+               expect gone viewClub/viewLoading
+               expect text itemMember_1/tContribute 160 xp)");
   // An opening is reported once its members have come, and its closing after that.
   std::vector<std::string> behaviors;
   for (const std::string& call : spy.Take("Event_team_open")) {

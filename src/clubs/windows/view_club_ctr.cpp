@@ -87,6 +87,11 @@ void ViewClubCtr::ShowWindow() {
   mgr->SaFetchSeasonGuildInfo([self = engine::Handle<ViewClubCtr>(this)](bool) {
     if (self) self->RefreshState();
   });
+  // Last opening's members give way to the loading note.
+  auto& members = Find<engine::ScrollView>("svMember");
+  members.SetNormalizedPosition({0, 1});
+  members.Content().DestroyChildrenNow();
+  memberClicks_.clear();
   RefreshMembers();
   mgr->SyncMessage();
 }
@@ -97,6 +102,8 @@ void ViewClubCtr::ShowTab(Tab tab) {
   const bool isMax = mgr && mgr->myClubInfo.IsClubMax();
   SetShown("viewMember", tab == Tab::Members);
   SetShown("viewMessage", tab == Tab::Messages);
+  // The members and the news wait for the members' season.
+  SetShown("viewLoading", tab != Tab::Donation && !isInit_);
   SetShown("viewClubMax", tab == Tab::Donation && isMax);
   const bool donating = tab == Tab::Donation && !isMax;
   SetShown("viewSalvage", donating);
@@ -138,7 +145,10 @@ void ViewClubCtr::RefreshMembers() {
         if (!self) return;
         const auto mgr = GuildMgr::Instance();
         if (!mgr) return;
-        if (known && !std::exchange(self->isInit_, true)) core::OrkMgr::Event_team_open(core::Behavior::open);
+        if (known && !std::exchange(self->isInit_, true)) {
+          core::OrkMgr::Event_team_open(core::Behavior::open);
+          self->SetShown("viewLoading", false);
+        }
         std::vector<MyPlayerInfo> members = mgr->myClubPlayerInfos;
         std::ranges::stable_sort(members, std::ranges::greater(), &MyPlayerInfo::contribute);
         engine::Node& content = self->Find<engine::ScrollView>("svMember").Content();
