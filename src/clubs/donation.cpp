@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "clubs/guild_mgr.h"
+#include "core/codes/task_type.h"
 #include "core/data/data_mgr.h"
 #include "core/notify/change_notify.h"
 #include "core/records/beans.h"
@@ -80,6 +81,8 @@ void DonateItems(core::EquipItems items, std::function<void(bool)> done) {
     DonatingNow() = false;
     ForgetSentDonation();
     if (taken) {
+      // Given away counts as used, as feeding does.
+      core::DataMgr::UpdateTaskProgress(core::TaskType::ConsumeEquip, static_cast<int>(items.size()));
       core::DataMgr::beanEquip().RemoveEquips(items);
       core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::EquipChange);
     }

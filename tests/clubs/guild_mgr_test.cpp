@@ -8,8 +8,10 @@
 #include "clubs/donation.h"
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
+#include "core/guide/guide_flags.h"
 #include "core/records/bean_equip.h"
 #include "core/requests/club_requests.h"
+#include "core/tasks/task_mgr.h"
 #include "engine/prefs/pref.h"
 #include "engine/prefs/pref_store.h"
 #include "support/log_capture.h"
@@ -372,6 +374,16 @@ TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHa
   const core::EquipItem kept = equip.AddNewEquip(legendary);
   const int worth = ClubExpOf(*given);
   ASSERT_GT(worth, 0);
+  // A weekly task of using equipment, which a donation counts toward.
+  core::guide::GuideTask.Set(1);
+  int useTask = 1;
+  while (core::TaskMgr::GetWeeklyTask(useTask) &&
+         core::TaskMgr::GetWeeklyTask(useTask)->TaskType != core::TaskType::ConsumeEquip) {
+    ++useTask;
+  }
+  ASSERT_NE(core::TaskMgr::GetWeeklyTask(useTask), nullptr);
+  core::TaskMgr::weeklyTaskBeans() = {{.id = useTask, .type = core::TaskType::ConsumeEquip}};
+  const auto used = [] { return core::TaskMgr::weeklyTaskBeans().front().progress; };
 
   std::optional<bool> taken;
   DonateItems({given}, [&](bool ok) { taken = ok; });
@@ -381,6 +393,7 @@ TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHa
   EXPECT_EQ(taken, true);
   EXPECT_FALSE(equip.Holds(given));
   EXPECT_TRUE(equip.Holds(kept));
+  EXPECT_EQ(used(), 1);
   game.Settle();
   EXPECT_EQ(game.mgr->myClubInfo.totalClubExp, 300 + worth);
 
@@ -390,6 +403,7 @@ TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHa
   game.RunUntil([&] { return taken.has_value(); });
   EXPECT_EQ(taken, false);
   EXPECT_TRUE(equip.Holds(kept)) << "what the service did not take stays";
+  EXPECT_EQ(used(), 1);
 }
 
 // The game died with a donation sent and unanswered. At the next start the season's total tells whether the
