@@ -249,7 +249,8 @@ SCENARIOS = [
         f"tap item_{row}/btBuy\nuntil visible PaySheet/btPay\ntap PaySheet/btPay\n"
         "until visible PurchaseSuccWindow/btOkay\nwait 0.5\nenter" for row in (0, 1, 0)]),
     Scenario("claims", "goto 1-5\nfill\ngems 200\nmerchant-gems 40\nwait 1\n", [
-        "tap btVault\nuntil visible VaultWindow/btUnlock\nwait 0.5\ntap btUnlock\nwait 1", "tap btUnlock\nwait 1\nenter",
+        "tap btVault\nuntil visible VaultWindow/btUnlock\nwait 0.5\ntap btUnlock\nwait 1",
+        "tap btUnlock\nwait 1\nenter",
         "tap btMerchantEvent\nuntil visible MerchantWindow/btAdsReward\nwait 0.5\ntap ItemMerchantStock_0/btBuy\n"
         "wait 1\nenter",
         "tap btSignIn\nuntil visible SignInWindow/ItemSignIn_1\nwait 0.5\ntap ItemSignIn_1/btGetRewards\nwait 1\n"
@@ -419,9 +420,11 @@ class Reference:
             shown = len(printed_ledgers(output))
             cut, owed = stored_ledger(folder), owed_gems(folder)
             given = club_total(folder / "server") if self.scenario.clubs else 0
-            if keep:
-                shutil.copytree(folder, keep / f"{self.scenario.name}-{round}", ignore=shutil.ignore_patterns("save.lock"))
-                (keep / f"{self.scenario.name}-{round}" / "output.txt").write_text(output)
+            sent = stored_text(folder, "ClubDonationSent")
+            kept = keep / f"{self.scenario.name}-{round}" if keep else None
+            if kept:
+                shutil.copytree(folder, kept, ignore=shutil.ignore_patterns("save.lock"))
+                (kept / "output.txt").write_text(output)
             restarted = play(self.playtest, folder, "enter\nwait 3\nsettle\n", "--now", LEDGER_START, "--seed", "2",
                              *clubs.split())
             settled = stored_ledger(folder)
@@ -446,13 +449,17 @@ class Reference:
             faults.append(f"{name}: the store was owed {owed} gems on {cut[0][0]}, and after the restart the "
                           f"player has {settled[0][0]} and is owed {owed_gems(folder)}")
         if self.scenario.clubs:
-            for what, state, total in [("after the kill", cut, given), ("after the restart", settled, given_then)]:
+            # Right after the kill a donation may be on its way, noted in the save: the restart settles it.
+            checks = [("after the restart", settled, given_then)]
+            if not sent:
+                checks.append(("after the kill", cut, given))
+            for what, state, total in checks:
                 if blueprints(state) * self.worth + total != self.held:
                     faults.append(f"{name}: {what} the player holds {blueprints(state)} items and has given "
                                   f"{total} points, where {self.held} points were held at the start")
         print(f"{name}: stored {places[0]}, settled {places[1]}{'' if faults else ', held'}", flush=True)
-        if keep and not faults:
-            shutil.rmtree(keep / f"{self.scenario.name}-{round}")
+        if kept and not faults:
+            shutil.rmtree(kept)
         shutil.rmtree(folder)
         return faults
 

@@ -66,10 +66,12 @@ PixelSpan Hides(std::span<const DrawList::Vertex> pair) {
   return {from(low.x), from(low.y), to(high.x), to(high.y)};
 }
 
-// Which pixels of the canvas are hidden already by what lies in front.
+// Which pixels of the canvas are hidden already by what lies in front, in memory that it is lent.
 class Cover {
  public:
-  explicit Cover(PixelSize size) : size_(size), hidden_(static_cast<std::size_t>(size.width) * size.height) {}
+  Cover(PixelSize size, std::vector<std::uint8_t>& hidden) : size_(size), hidden_(hidden) {
+    hidden_.assign(static_cast<std::size_t>(size.width) * size.height, 0);
+  }
 
   bool IsHidden(PixelSpan span) const {
     span = Within(span, {0, 0, size_.width, size_.height});
@@ -85,19 +87,20 @@ class Cover {
   }
 
  private:
-  const std::uint8_t* Row(int y) const { return hidden_.data() + static_cast<std::size_t>(y) * size_.width; }
-  std::uint8_t* Row(int y) { return hidden_.data() + static_cast<std::size_t>(y) * size_.width; }
+  std::uint8_t* Row(int y) const { return hidden_.data() + static_cast<std::size_t>(y) * size_.width; }
 
   PixelSize size_;
-  std::vector<std::uint8_t> hidden_;
+  std::vector<std::uint8_t>& hidden_;
 };
+
+// Smaller triangles cost less to fill than to look for beneath the others.
+constexpr int kPixelsWorthLookingFor = 16 * 16;
 
 }  // namespace
 
 void DrawList::DropHidden(PixelSize size) {
-  const std::size_t triangles = opaque_.size();
-  std::vector<bool> kept(triangles, true);
-  Cover cover(size);
+  kept_.assign(opaque_.size(), true);
+  Cover cover(size, hidden_);
   // From the front to the back, a triangle or a pair of triangles at a time.
   for (auto batch = batches_.rbegin(); batch != batches_.rend(); ++batch) {
     const std::size_t first = batch->firstVertex / 3;
@@ -106,35 +109,36 @@ void DrawList::DropHidden(PixelSize size) {
       const std::size_t start = isPair ? end - 2 : end - 1;
       const std::span<const Vertex> corners(vertices_.data() + 3 * start, 3 * (end - start));
       const PixelSpan touched = Within(Touched(corners), batch->clip);
-      const PixelSpan hides = isPair ? Within(Hides(corners), batch->clip) : PixelSpan{};
-      if (touched.IsEmpty() || cover.IsHidden(touched)) {
-        std::fill(kept.begin() + static_cast<std::ptrdiff_t>(start),
-                  kept.begin() + static_cast<std::ptrdiff_t>(end), false);
-      } else if (!hides.IsEmpty()) {
+      const bool isWorthIt = (touched.x1 - touched.x0) * (touched.y1 - touched.y0) >= kPixelsWorthLookingFor;
+      if (touched.IsEmpty() || (isWorthIt && cover.IsHidden(touched))) {
+        std::fill(kept_.begin() + static_cast<std::ptrdiff_t>(start),
+                  kept_.begin() + static_cast<std::ptrdiff_t>(end), false);
+      } else if (const PixelSpan hides = isPair ? Within(Hides(corners), batch->clip) : PixelSpan{};
+                 !hides.IsEmpty()) {
         cover.Hide(hides);
       }
       end = start;
     }
   }
 
-  std::vector<Vertex> vertices;
-  std::vector<Batch> batches;
-  std::vector<bool> opaque;
-  vertices.reserve(vertices_.size());
-  for (const Batch& batch : batches_) {
+  // What is kept moves towards the front of the lists, so they are compacted where they are.
+  std::size_t triangles = 0, batches = 0;
+  for (const Batch batch : batches_) {
     for (int triangle = batch.firstVertex / 3; triangle < (batch.firstVertex + batch.vertexCount) / 3;
          ++triangle) {
-      if (!kept[triangle]) continue;
-      if (batches.empty() || batches.back().texture != batch.texture || batches.back().clip != batch.clip)
-        batches.push_back({batch.texture, batch.clip, static_cast<int>(vertices.size()), 0});
-      batches.back().vertexCount += 3;
-      vertices.insert(vertices.end(), vertices_.begin() + 3 * triangle, vertices_.begin() + 3 * triangle + 3);
-      opaque.push_back(opaque_[triangle]);
+      if (!kept_[triangle]) continue;
+      if (batches == 0 || batches_[batches - 1].texture != batch.texture ||
+          batches_[batches - 1].clip != batch.clip)
+        batches_[batches++] = {batch.texture, batch.clip, static_cast<int>(3 * triangles), 0};
+      batches_[batches - 1].vertexCount += 3;
+      std::copy_n(vertices_.begin() + 3 * triangle, 3,
+                  vertices_.begin() + static_cast<std::ptrdiff_t>(3 * triangles));
+      opaque_[triangles++] = opaque_[triangle];
     }
   }
-  vertices_ = std::move(vertices);
-  batches_ = std::move(batches);
-  opaque_ = std::move(opaque);
+  vertices_.resize(3 * triangles);
+  batches_.resize(batches);
+  opaque_.resize(triangles);
 }
 
 }  // namespace ladle::engine

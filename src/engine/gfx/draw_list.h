@@ -75,6 +75,9 @@ class DrawList {
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
   std::vector<bool> opaque_;  // for each triangle
+  // The working memory of `DropHidden`, kept from one frame to the next.
+  std::vector<bool> kept_;
+  std::vector<std::uint8_t> hidden_;
 };
 
 }  // namespace ladle::engine

@@ -48,11 +48,11 @@ TEST(DrawList, LeavesOutOnlyWhatOpaqueRectanglesInFrontHideWhole) {
 
 TEST(DrawList, AnOpaqueRectangleHidesOnlyWithinItsClip) {
   DrawList list;
-  AddRect(list, 10, 10, 20, 20, false);
-  AddRect(list, 30, 10, 40, 20, false);
-  AddRect(list, 0, 0, 100, 100, true, 0xFF, {0, 0, 25, 100});
+  AddRect(list, 10, 10, 30, 30, false);
+  AddRect(list, 40, 10, 60, 30, false);
+  AddRect(list, 0, 0, 100, 100, true, 0xFF, {0, 0, 35, 100});
   list.DropHidden(kCanvas);
-  EXPECT_EQ(LeftEdges(list), (std::vector<float>{30, 0}));
+  EXPECT_EQ(LeftEdges(list), (std::vector<float>{40, 0}));
   EXPECT_EQ(list.Batches().size(), 2u) << "the clips differ";
 }
 
