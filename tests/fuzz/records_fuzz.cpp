@@ -15,10 +15,11 @@
 
 namespace {
 
-// Records that a fresh game does not write, each as a game that has used them would hold it.
+// Records that a fresh game does not write, or writes nearly empty, each as a game that has used them would
+// hold it.
 const std::map<std::string, std::string>& LaterRecords() {
   static const std::map<std::string, std::string> records = {
-      {"BeanShop", R"([{"purchaseId":10,"isBuy":true},{"purchaseId":55,"isBuy":false}])"},
+      {"BeanShop", R"([{"purchaseId":6,"isBuy":true},{"purchaseId":0,"isBuy":false}])"},
       {"BeanPass", R"([{"cityId":0,"lv":1,"freeState":1,"goldState":0}])"},
       {"PassBuyState", R"([{"cityId":0,"passLv":2,"passExp":40,"isBuyPass":true}])"},
       {"BeanEquip",
@@ -26,13 +27,12 @@ const std::map<std::string, std::string>& LaterRecords() {
        R"({"id":1000,"lv":0,"quality":0,"qualityLv":0,"type":3,"exp":10,"totalExp":10,"isEquip":0,"isShowRedDot":1},)"
        R"({"id":2000,"lv":2,"quality":1,"qualityLv":0,"type":4,"exp":14,"totalExp":24,"isEquip":2,"isShowRedDot":0}])"},
       {"EquipRedDot", R"([{"id":0},{"id":1000},{"id":2000}])"},
-      {"BeanMerchants",
-       R"([{"id":0,"type":0,"num":40,"price":40,"isBuy":1},{"id":1,"type":6,"num":102,"price":90,"isBuy":0}])"},
+      {"BeanMerchants", R"([{"id":0,"type":1,"num":2,"price":40,"isBuy":1}])"},
       {"SaveHelperList",
        R"([{"name":"Player4590","sex":1,"hat":{"id":1,"lv":3,"quality":1,"qualityLv":0,"type":0,"exp":0,"totalExp":0,)"
        R"("isEquip":0,"isShowRedDot":0}}])"},
       {"InviteHelperBean",
-       R"({"name":"Player4590","sex":0,"ring":{"id":2,"lv":0,"quality":0,"qualityLv":0,"type":4}})"},
+       R"({"name":"Player4590","sex":0,"ring":{"id":4,"lv":0,"quality":2,"qualityLv":0,"type":5}})"},
       {"BeanEventTask", R"([{"id":0,"progress":3,"state":0},{"id":1,"progress":10,"state":2}])"},
       {"BeanEventRewards", R"([{"week":2608,"eventId":0,"taskId":1,"difficulty":1,"paid":false}])"},
       {"BeanEventBadges", R"([{"eventIndex":2608,"eventId":0,"rank":2}])"},
@@ -83,9 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ladle::test::TestGame game({.now = kDays[data[4] % kDays.size()], .syncClock = true});
   game.Quit();
 
-  for (const auto& [key, text] : LaterRecords()) {
-    if (!game.prefs.HasKey(key)) game.prefs.SetString(key, text);
-  }
+  for (const auto& [key, text] : LaterRecords()) game.prefs.SetString(key, text);
   for (const auto& [key, number] : LaterNumbers()) {
     if (!game.prefs.HasKey(key)) game.prefs.SetInt(key, number);
   }

@@ -66,7 +66,8 @@ void GameEventMgr::LoadEventTaskBean() {
   InitEventTaskBean();
   for (const BeanEventTask& stored : LoadList<BeanEventTask>(kEventTasksKey)) {
     BeanEventTask* record = FindFirst(state.tasks, &BeanEventTask::id, stored.id);
-    if (!record) ReportUnknown(kEventTasksKey, "event task", stored.id);
+    // Outside an event there is no list to match, and what is stored is left for the event's end to clear.
+    if (!record && !state.tasks.empty()) ReportUnknown(kEventTasksKey, "event task", stored.id);
     if (record && record->state == EventTaskState::Running) *record = stored;
   }
 }
