@@ -3,9 +3,11 @@
 
     bench/speed.py [--build build] [--repeats 5] [--hours 8]
 
-It builds what it needs, and opens its windows on a virtual display of its own (Xvfb and xdotool, which
-`./test long` installs) unless --display is given. Each figure is measured several times, as other work on the machine
-disturbs it: the range is shown.
+It builds what it needs, and opens its windows at 405 x 720 on a virtual display of its own (Xvfb and xdotool,
+which `./test long` installs) unless --display is given, drawing with software OpenGL. An empty SDL window,
+drawn every frame, is measured in the same run as the yardstick. Each figure is measured several times, as
+other work on the machine disturbs it: the range is shown. Processor time is the process's own, all threads
+counted, so a busy machine lengthens it little.
 """
 
 import argparse
@@ -19,9 +21,17 @@ import time
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
+WINDOW = "405x720"
 SETTLE_SECONDS = 20
+PLAYING_SECONDS = 10
 MINIMISED_SECONDS = 20
 TICKS = os.sysconf("SC_CLK_TCK")
+FRAME_MS = 1000 / 60
+
+FIRST_FRAME_RATIO = 1.3
+CORE_SHARE = 30
+PEAK_MIB = 120
+TIMES_REAL_TIME = 1000
 
 
 def figures(output: str) -> dict[str, str]:
@@ -43,9 +53,9 @@ def first_frame_ms(command: list) -> float:
     return (int(line.split()[1]) - started) / 1e6
 
 
-def resident_mb(pid: int) -> float:
+def status_mib(pid: int, field: str) -> float:
     for line in Path(f"/proc/{pid}/status").read_text().splitlines():
-        if line.startswith("VmRSS:"):
+        if line.startswith(field + ":"):
             return int(line.split()[1]) / 1024
     raise RuntimeError(f"process {pid} has gone")
 
@@ -70,37 +80,47 @@ def window_of(pid: int) -> str:
     raise RuntimeError("the game's window did not appear")
 
 
-def empty_window_mb(build: Path) -> float:
+def empty_window(build: Path) -> tuple[float, float]:
+    """The share of a core that an empty window drawn every frame takes, and its peak memory."""
     process = subprocess.Popen([build / "bin/app_bench", "empty"], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
-    process.stdout.readline()
-    time.sleep(SETTLE_SECONDS)
-    size = resident_mb(process.pid)
-    process.stdin.close()
-    process.wait()
-    return size
+    try:
+        process.stdout.readline()
+        time.sleep(2)
+        share = share_of_core(process.pid, PLAYING_SECONDS)
+        return share, status_mib(process.pid, "VmHWM")
+    finally:
+        process.stdin.close()
+        process.wait()
 
 
 def game_in_window(build: Path, folder: Path) -> tuple[float, float, float]:
-    """The memory of the real game on that folder, its share of a core while it plays and while minimised."""
-    process = subprocess.Popen([build / "bin/little-ladle", "--data", str(folder), "--size", "540x960"],
+    """The real game on that folder: its share of a core on the running floor, its peak memory, and its
+    share of a core while minimised."""
+    process = subprocess.Popen([build / "bin/little-ladle", "--data", str(folder), "--size", WINDOW],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         window = window_of(process.pid)
         time.sleep(SETTLE_SECONDS)
-        size = resident_mb(process.pid)
-        playing = share_of_core(process.pid, 5)
+        playing = share_of_core(process.pid, PLAYING_SECONDS)
+        peak = status_mib(process.pid, "VmHWM")
         # With no window manager on the display, an unmapped window is the nearest thing to a minimised one.
         subprocess.run(["xdotool", "windowunmap", window], check=True)
         time.sleep(2)
         minimised = share_of_core(process.pid, MINIMISED_SECONDS)
-        return size, playing, minimised
+        return playing, peak, minimised
     finally:
         process.terminate()
         process.wait()
 
 
-def spread(values: list[float], unit: str) -> str:
-    return f"{min(values):.2f} to {max(values):.2f} {unit}" if len(values) > 1 else f"{values[0]:.2f} {unit}"
+def spread(values: list[float], unit: str, digits: int = 1) -> str:
+    if len(values) == 1:
+        return f"{values[0]:.{digits}f} {unit}"
+    return f"{min(values):.{digits}f} to {max(values):.{digits}f} {unit}"
+
+
+def verdict(holds: bool) -> str:
+    return "met" if holds else "MISSED"
 
 
 def measure(options) -> None:
@@ -116,51 +136,78 @@ def measure(options) -> None:
 
     try:
         frames = [run_bench(build, "frames", str(filled)) for _ in range(options.repeats)]
-        empty_ms = [first_frame_ms([build / "bin/app_bench", "empty"]) for _ in range(options.repeats)]
-        new_ms = [first_frame_ms([build / "bin/app_bench", "first-frame", str(scratch / f"new{n}")])
-                  for n in range(options.repeats)]
-        filled_ms = [first_frame_ms([build / "bin/app_bench", "first-frame", str(fresh_copy("again"))])
-                     for _ in range(options.repeats)]
-        empty_mb = [empty_window_mb(build) for _ in range(2)]
-        in_window = [game_in_window(build, fresh_copy("window")) for _ in range(2)]
-        soak = run_bench(build, "soak", str(fresh_copy("soak")), str(options.hours))
+        empty_ms, new_ms, filled_ms = [], [], []
+        # Taken in turn, so that a change in the machine's load falls on all three alike.
+        for repeat in range(options.repeats):
+            empty_ms.append(first_frame_ms([build / "bin/app_bench", "empty"]))
+            new_ms.append(first_frame_ms([build / "bin/app_bench", "first-frame", str(scratch / f"new{repeat}")]))
+            filled_ms.append(first_frame_ms([build / "bin/app_bench", "first-frame", str(fresh_copy("again"))]))
+        empty, in_window = [], []
+        for _ in range(options.repeats):
+            empty.append(empty_window(build))
+            in_window.append(game_in_window(build, fresh_copy("window")))
+        soak = run_bench(build, "soak", str(fresh_copy("soak")), str(options.hours)) if options.hours else {}
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
     def frame_figures(name: str) -> list[float]:
         return [float(each[name]) for each in frames]
 
-    frame_budget = f"at most {2 * statistics.median(empty_ms):.0f} ms, twice the empty window's median"
-    hourly = [int(soak[f"rss_kb_at_hour_{hour}"]) / 1024 for hour in range(options.hours + 1)]
-    rows = [
-        ("first frame, empty SDL window", spread(empty_ms, "ms"), ""),
-        ("first frame, game on a new folder", spread(new_ms, "ms"), frame_budget),
-        ("first frame, game in the filled restaurant", spread(filled_ms, "ms"), frame_budget),
-        ("our work a frame, filled, mean", spread(frame_figures("filled_frame_mean_ms"), "ms"), "at most 1 ms"),
-        ("our work a frame, filled, 99th percentile", spread(frame_figures("filled_frame_p99_ms"), "ms"), ""),
-        ("our work a frame, filled, longest", spread(frame_figures("filled_frame_max_ms"), "ms"), ""),
-        ("longest frame of the first minute", spread(frame_figures("first_minute_frame_max_ms"), "ms"), ""),
-        ("longest frame as a window opens", spread(frame_figures("window_opening_max_ms"), "ms"), "at most 8 ms"),
-        ("  the slowest window", frames[0]["slowest_window"], ""),
-        ("  windows whose opening takes over 8 ms", spread(frame_figures("windows_over_budget"),
-                                                         f"of {frames[0]['windows_opened']}"), ""),
-        ("memory, empty SDL window", spread(empty_mb, "MB"), ""),
-        ("memory, game in the filled restaurant", spread([each[0] for each in in_window], "MB"),
-         f"at most {min(empty_mb) + 120:.0f} MB"),
-        ("share of a core, playing", spread([each[1] for each in in_window], "%"), ""),
-        ("share of a core, minimised", spread([each[2] for each in in_window], "%"), "under 2 %"),
-        (f"memory over {options.hours} h of game time", " ".join(f"{each:.0f}" for each in hourly) + " MB", ""),
-        ("  growth after the first hour", f"{hourly[-1] - hourly[1]:.1f} MB", "none"),
+    empty_median = statistics.median(empty_ms)
+    first_budget = FIRST_FRAME_RATIO * empty_median
+    empty_share = [each[0] for each in empty]
+    empty_peak = [each[1] for each in empty]
+    playing = [each[0] for each in in_window]
+    peak = [each[1] for each in in_window]
+    beyond = [game - statistics.median(empty_peak) for game in peak]
+    openings = frame_figures("window_opening_max_ms")
+    undrawn = frame_figures("undrawn_times_real_time")
+    checks = [
+        statistics.median(new_ms) <= first_budget and statistics.median(filled_ms) <= first_budget,
+        statistics.median(playing) <= CORE_SHARE,
+        statistics.median(beyond) <= PEAK_MIB,
+        max(openings) <= FRAME_MS,
+        min(undrawn) >= TIMES_REAL_TIME,
     ]
+    rows = [
+        ("first frame, empty SDL window", spread(empty_ms, "ms", 0), ""),
+        ("first frame, game on a new folder", spread(new_ms, "ms", 0),
+         f"median at most {first_budget:.0f} ms, {FIRST_FRAME_RATIO} times the empty window's: {verdict(checks[0])}"),
+        ("first frame, game in the filled restaurant", spread(filled_ms, "ms", 0), ""),
+        ("  as times the empty window's median", spread([each / empty_median for each in new_ms + filled_ms], "", 2), ""),
+        ("share of a core, empty window", spread(empty_share, "%"), ""),
+        ("share of a core, running floor", spread(playing, "%"),
+         f"median at most {CORE_SHARE} %: {verdict(checks[1])}"),
+        ("  of it our own work on the game's thread", spread(
+            [100 * float(each["filled_frame_mean_ms"]) / FRAME_MS for each in frames], "%"), ""),
+        ("peak memory, empty window", spread(empty_peak, "MiB"), ""),
+        ("peak memory, running floor", spread(peak, "MiB"), ""),
+        ("  beyond the empty window", spread(beyond, "MiB"), f"median at most {PEAK_MIB} MiB: {verdict(checks[2])}"),
+        ("opening a window, processor time", spread(openings, "ms"),
+         f"at most {FRAME_MS:.1f} ms, one frame: {verdict(checks[3])}"),
+        ("  the slowest window", ", ".join(sorted({each["slowest_window"] for each in frames})), ""),
+        ("  windows over one frame", spread(frame_figures("windows_over_budget"), f"of {frames[0]['windows_opened']}", 0),
+         ""),
+        ("  the longest frame as one opens", spread(frame_figures("window_opening_longest_frame_ms"), "ms"), ""),
+        ("fullest floor undrawn, times real time", spread(undrawn, "", 0),
+         f"at least {TIMES_REAL_TIME}: {verdict(checks[4])}"),
+        ("share of a core, minimised", spread([each[2] for each in in_window], "%", 2), "under 2 %"),
+    ]
+    if soak:
+        hourly = [int(soak[f"rss_kb_at_hour_{hour}"]) / 1024 for hour in range(options.hours + 1)]
+        rows += [
+            (f"memory over {options.hours} h of game time", " ".join(f"{each:.0f}" for each in hourly) + " MiB", ""),
+            ("  growth after the first hour", f"{hourly[-1] - hourly[1]:.1f} MiB", "none"),
+        ]
     for name, value, budget in rows:
-        print(f"{name:<46} {value:<26} {budget}")
+        print(f"{name:<44} {value:<24} {budget}")
 
 
 def main() -> int:
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--build", type=Path, default=ROOT / "build")
     parser.add_argument("--repeats", type=int, default=5)
-    parser.add_argument("--hours", type=int, default=8)
+    parser.add_argument("--hours", type=int, default=8, help="hours of game time to watch the memory over; 0 for none")
     parser.add_argument("--display", help="an X display to use in place of a virtual one")
     options = parser.parse_args()
     options.build = options.build.resolve()
@@ -168,6 +215,8 @@ def main() -> int:
     subprocess.run(["cmake", "--build", options.build, "--target", "little-ladle", "app_bench"], check=True,
                    stdout=subprocess.DEVNULL)
     os.environ["SDL_AUDIODRIVER"] = "dummy"
+    os.environ["SDL_RENDER_DRIVER"] = "opengl"
+    os.environ["LIBGL_ALWAYS_SOFTWARE"] = "1"
     if options.display:
         os.environ["DISPLAY"] = options.display
         measure(options)

@@ -1,10 +1,12 @@
 // Parts of the game's run, each timed or weighed on its own, for bench/speed.py. Every figure goes to
 // standard output as one "name value" line.
-//   app_bench empty                   an empty window; it stays until standard input closes
+//   app_bench empty                   an empty window, drawn every frame until standard input closes
 //   app_bench first-frame DIR         the game's first frame in a window, on that data folder
-//   app_bench frames DIR              the largest restaurant filled, then every window opened over it
+//   app_bench frames DIR              the largest restaurant filled, undrawn and drawn, then every window
+//                                     opened over it
 //   app_bench soak DIR HOURS          the same restaurant for hours of game time, with the memory each hour
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -18,6 +20,7 @@
 
 #include "app/application.h"
 #include "engine/draw/paint_scene.h"
+#include "engine/gfx/draw_list.h"
 #include "engine/gfx/painter.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_screen.h"
@@ -33,12 +36,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr engine::PixelSize kWindow{540, 960};
-constexpr engine::PixelSize kCanvas{1080, 1920};
+// A window of a phone's proportions that fits a small laptop's screen. Its canvas fills it.
+constexpr engine::PixelSize kWindow{405, 720};
 constexpr char kLargestRestaurant[] = "11-7";
 constexpr int kFramesMeasured = 3600;
 constexpr double kSecondsAfterOpening = 1;
-constexpr double kOpeningBudgetMs = 8;
+// A window opens within one frame of our own work.
+constexpr double kOpeningBudgetMs = 1000 * engine::Runtime::kFrameSeconds;
 constexpr int kFramesPerDrawnFrame = 60;
 constexpr double kSecondsPerHour = 3600;
 
@@ -50,6 +54,14 @@ void PrintMoment(const char* name) {
   std::fflush(stdout);
 }
 
+// The processor time of every thread of ours, the painter's too, which other work on the machine does not
+// lengthen.
+double ProcessCpuMs() {
+  timespec used{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+  return used.tv_sec * 1e3 + used.tv_nsec / 1e6;
+}
+
 long ResidentKilobytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
@@ -58,13 +70,27 @@ long ResidentKilobytes() {
   return 0;
 }
 
+// Cleared and shown sixty times a second, as the game's window is, so that what the window alone costs can
+// be told from what the game costs.
 void EmptyWindow() {
   engine::SdlScreen screen({.title = "empty", .size = kWindow});
+  const engine::DrawList nothing;
+  screen.Draw(nothing);
   screen.Present();
   PrintMoment("first_frame_at_ns");
-  std::string ignored;
-  std::thread presenter([&] { std::getline(std::cin, ignored); });
-  presenter.join();
+  std::atomic<bool> closed = false;
+  std::thread waiter([&] {
+    std::string ignored;
+    std::getline(std::cin, ignored);
+    closed = true;
+  });
+  const auto period = std::chrono::duration<double>(engine::Runtime::kFrameSeconds);
+  for (auto frameStart = Clock::now(); !closed; frameStart = Clock::now()) {
+    screen.Draw(nothing);
+    screen.Present();
+    std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(period));
+  }
+  waiter.join();
 }
 
 // As the game's own window loop begins.
@@ -87,7 +113,7 @@ class FilledSession {
  public:
   explicit FilledSession(const std::string& folder)
       : session_(app::Options{.dataFolder = folder, .size = kWindow, .now = base::DateTime(2027, 1, 4, 12)}),
-        painter_(textures_, {}, engine::BackgroundRasterThreads()) {
+        painter_(textures_, engine::AtlasLimitsFor(kWindow), engine::BackgroundRasterThreads()) {
     Run(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant));
   }
 
@@ -100,9 +126,13 @@ class FilledSession {
   double TimedFrame(bool drawn = true) {
     const auto start = Clock::now();
     session_.Frame();
-    if (drawn) engine::PaintScene(painter_, kCanvas);
+    if (drawn) engine::PaintScene(painter_, kWindow);
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
+
+  // Whether the last frame drawn showed everything, with nothing left out until it is rasterised.
+  bool IsWhole() const { return painter_.GraphicsLeftOut() == 0; }
+  void WaitForRasterising() { painter_.WaitForRasterising(); }
 
   void Quit() { session_.Quit(); }
 
@@ -130,34 +160,68 @@ void CloseWindows(FilledSession& game) {
   }
 }
 
+// What opening a window costs: the processor time of all our threads from the request to the first frame that
+// shows it whole, less what the restaurant under it costs in as many frames; and the longest frame on the
+// game's own thread in the second after the request.
+struct Opening {
+  double workMs = 0;
+  int frames = 0;
+  double longestFrameMs = 0;
+};
+
+Opening OpenWindow(FilledSession& game, const shell::RegisteredWindow& window, double floorCpuMs) {
+  Opening opening;
+  const double cpuStart = ProcessCpuMs();
+  const auto start = Clock::now();
+  if (!window.openSample()) return {};
+  opening.longestFrameMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  bool shown = false;
+  for (int frame = 0; frame < std::lround(kSecondsAfterOpening / engine::Runtime::kFrameSeconds); ++frame) {
+    opening.longestFrameMs = std::max(opening.longestFrameMs, game.TimedFrame());
+    if (shown) continue;
+    ++opening.frames;
+    game.WaitForRasterising();
+    shown = game.IsWhole();
+    if (shown) opening.workMs = ProcessCpuMs() - cpuStart - opening.frames * floorCpuMs;
+  }
+  return opening;
+}
+
 void Frames(const std::string& folder) {
   FilledSession game(folder);
+  const double undrawnStart = ProcessCpuMs();
+  for (int frame = 0; frame < kFramesMeasured; ++frame) game.TimedFrame(false);
+  fmt::print("undrawn_times_real_time {:.0f}\n",
+             1000 * kFramesMeasured * engine::Runtime::kFrameSeconds / (ProcessCpuMs() - undrawnStart));
+
   // The first minute draws nearly every picture for the first time.
   std::vector<double> times;
   for (int frame = 0; frame < kFramesMeasured; ++frame) times.push_back(game.TimedFrame());
   PrintSpread("first_minute_frame", times);
   times.clear();
+  const double cpuStart = ProcessCpuMs();
   for (int frame = 0; frame < kFramesMeasured; ++frame) times.push_back(game.TimedFrame());
+  const double floorCpuMs = (ProcessCpuMs() - cpuStart) / kFramesMeasured;
   PrintSpread("filled_frame", times);
 
   double worst = 0;
   std::string worstWindow;
-  std::vector<double> openings;
+  std::vector<double> work;
+  double longestFrame = 0;
   for (const shell::RegisteredWindow& window : shell::RegisteredWindows()) {
-    const auto start = Clock::now();
-    if (!window.openSample()) continue;
-    double longest = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    for (int frame = 0; frame < std::lround(kSecondsAfterOpening / engine::Runtime::kFrameSeconds); ++frame)
-      longest = std::max(longest, game.TimedFrame());
-    openings.push_back(longest);
-    fmt::print("window_{}_ms {:.3f}\n", window.name, longest);
-    if (longest > worst) std::tie(worst, worstWindow) = std::pair(longest, window.name);
+    const Opening opening = OpenWindow(game, window, floorCpuMs);
+    if (opening.frames == 0) continue;
+    work.push_back(opening.workMs);
+    longestFrame = std::max(longestFrame, opening.longestFrameMs);
+    fmt::print("window_{}_ms {:.3f}\nwindow_{}_frames {}\n", window.name, opening.workMs, window.name,
+               opening.frames);
+    if (opening.workMs > worst) std::tie(worst, worstWindow) = std::pair(opening.workMs, window.name);
     CloseWindows(game);
   }
-  PrintSpread("window_opening", openings);
-  fmt::print("windows_opened {}\nwindows_over_budget {}\nslowest_window {}\n", openings.size(),
-             std::ranges::count_if(openings, [](double time) { return time > kOpeningBudgetMs; }),
-             worstWindow);
+  PrintSpread("window_opening", work);
+  fmt::print("window_opening_longest_frame_ms {:.3f}\n", longestFrame);
+  fmt::print("windows_opened {}\nwindows_over_budget {}\nslowest_window {}\n", work.size(),
+             std::ranges::count_if(work, [](double time) { return time > kOpeningBudgetMs; }), worstWindow);
   game.Quit();
 }
 

@@ -1,4 +1,4 @@
-// A frame of the largest restaurant with everything bought. Undrawn, the budget is 300 times real time;
+// A frame of the largest restaurant with everything bought. Undrawn, the budget is 1,000 times real time;
 // drawn, it is 1 ms of our own work and 30 draw calls.
 #include <algorithm>
 

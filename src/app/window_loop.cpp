@@ -8,6 +8,7 @@
 #include "app/frame_loop.h"
 #include "base/log.h"
 #include "engine/gfx/picture_library.h"
+#include "engine/runtime/device.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_events.h"
 #include "engine/sdl/sdl_screen.h"
@@ -34,7 +35,14 @@ class ScreenWindow final : public FrameWindow {
  public:
   explicit ScreenWindow(engine::SdlScreen& screen) : screen_(screen) {}
 
-  bool PumpEvents() override { return engine::PumpEvents(screen_); }
+  // The window may have been resized, or moved to another display, since the last frame.
+  bool PumpEvents() override {
+    const bool isOpen = engine::PumpEvents(screen_);
+    const engine::PixelRect canvas = screen_.Canvas();
+    engine::Device().screenPixels = {static_cast<float>(canvas.width), static_cast<float>(canvas.height)};
+    engine::Device().dotsPerInch = screen_.DotsPerInch();
+    return isOpen;
+  }
   bool IsMinimised() const override { return screen_.IsMinimised(); }
   void WaitForEvent() override { engine::WaitForEvent(); }
 

@@ -27,8 +27,15 @@ void SlotList::Add(std::shared_ptr<Slot> slot) { slots_.push_back(std::move(slot
 
 void SlotList::Remove(Slot& slot) {
   slot.connected = false;
-  needsSweep_ = true;
-  Sweep();
+  if (raises_ > 0) {
+    needsSweep_ = true;
+    return;
+  }
+  // One slot goes: found and taken out alone, as a signal that many follow loses one at a time.
+  const auto found = std::ranges::find(slots_, &slot, &std::shared_ptr<Slot>::get);
+  if (found == slots_.end()) return;
+  const std::shared_ptr<Slot> gone = std::move(*found);
+  slots_.erase(found);
 }
 
 void SlotList::Clear() {

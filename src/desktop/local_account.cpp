@@ -8,7 +8,6 @@
 namespace ladle::desktop {
 namespace {
 
-constexpr char kAccountFile[] = "account.json";
 constexpr char kNoCopy[] = "-1";
 constexpr char kUploaded[] = "0";
 constexpr char kUploadFailed[] = "8806";

@@ -12,6 +12,7 @@ namespace ladle::desktop {
 
 class LocalAccount {
  public:
+  static constexpr char kAccountFile[] = "account.json";
   static constexpr char kCloudFile[] = "cloud_save.json";
 
   LocalAccount(BridgeClass& bridge, DataFiles& files);

@@ -1,12 +1,16 @@
 // The club window played by taps, against the stand-in over loopback.
 #include <algorithm>
+#include <map>
 #include <string>
 
 #include "club_stand_in.h"
+#include "clubs/windows/toggle_club_group.h"
 #include "core/data/data_mgr.h"
 #include "core/records/bean_equip.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
+#include "inventory/equipment/equip_item.h"
+#include "support/native_spy.h"
 
 namespace ladle {
 namespace {
@@ -121,6 +125,11 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
                expect text tClubLv Level 3
                expect text sExpProgress/tValue 360/390 xp
                expect gone equipCell_1)");
+  const auto width = [](const char* tab) { return engine::StageRoot().Find(tab).Size().x; };
+  EXPECT_NEAR(width("togEquip"), clubs::ToggleClubGroup::kOnScale * width("togMember"), 1)
+      << "the open tab has grown, and the others made room";
+  EXPECT_FLOAT_EQ(engine::StageRoot().Find("togEquip/on").Scale().x, clubs::ToggleClubGroup::kOnScale);
+  EXPECT_FLOAT_EQ(engine::StageRoot().Find("togMember/on").Scale().x, 1);
   EXPECT_TRUE(std::ranges::none_of(core::DataMgr::beanEquip().GetAllUnEquips(),
                                    [](const core::EquipItem& item) { return item->id == 321; }))
       << "the hat is given";
@@ -128,6 +137,27 @@ TEST_F(ClubsByTaps, ADonationFillsTheBarAndReachesAnotherMembersChat) {
   const std::string note = founder.journal->received.back()->content;
   EXPECT_THAT(note, testing::HasSubstr(R"("k":"k_msgSalvaged")"));
   EXPECT_THAT(note, testing::HasSubstr(R"("c":400)"));
+}
+
+TEST_F(ClubsByTaps, TheDonationGridMarksWhatAHeldBlueprintIsForgedFrom) {
+  FoundLadles(0);
+  game.Play("goto 4-1\nsettle");
+  // The cleaver's blueprint, the fork that it is forged from, and a hat that it does not need.
+  core::BeanEquip& equip = core::DataMgr::beanEquip();
+  equip.AddNewEquip({.id = 321,
+                     .lv = core::kBlueprintLv,
+                     .quality = core::EquipQuality::Legendary,
+                     .type = core::EquipType::EquipHand});
+  equip.AddNewEquip(
+      {.id = 121, .lv = 1, .quality = core::EquipQuality::Rare, .type = core::EquipType::EquipHand});
+  equip.AddNewEquip(
+      {.id = 100, .lv = 1, .quality = core::EquipQuality::Rare, .type = core::EquipType::EquipHat});
+  game.Play(std::string(kJoinFirstListed) + "tap togEquip");
+  std::map<int, bool> marked;
+  for (const auto& cell : engine::StageRoot().Find("svSalvageEquips/content/cards").Children()) {
+    marked[cell->Get<inventory::EquipItem>()->Attr()->id] = cell->Find("forgeGo").IsActive();
+  }
+  EXPECT_EQ(marked, (std::map<int, bool>{{100, false}, {121, true}, {321, false}}));
 }
 
 TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpToTheJoining) {
@@ -154,7 +184,10 @@ class SampleClubsByTaps : public testing::Test {
 };
 
 TEST_F(SampleClubsByTaps, AMembersCardShowsWhatTheyWearAndTheClubOpensAtItsMembers) {
-  game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed) + R"(
+  game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed));
+  // It takes the tips, so it listens only once the join's tip is gone.
+  test::NativeSpy spy;
+  game.Play(R"(
                expect text itemMember_1/tContribute 160 xp
                tap itemMember_1
                until visible viewMemberInfo/tHelperName 2
@@ -182,7 +215,17 @@ TEST_F(SampleClubsByTaps, AMembersCardShowsWhatTheyWearAndTheClubOpensAtItsMembe
                until gone GuildWindow 3
                tap btGuild
                settle
-               expect visible viewMember)");
+               expect visible viewMember
+               expect gone viewClub/viewLoading
+               expect text itemMember_1/tContribute 160 xp)");
+  // An opening is reported once its members have come, and its closing after that.
+  std::vector<std::string> behaviors;
+  for (const std::string& call : spy.Take("Event_team_open")) {
+    for (const char* behavior : {"open", "close"}) {
+      if (call.find(std::string("|") + behavior + "|") != std::string::npos) behaviors.emplace_back(behavior);
+    }
+  }
+  EXPECT_THAT(behaviors, testing::ElementsAre("close", "open"));
 }
 
 TEST(ClubDemoScene, SignsInAndListsTheClubsThatTheLevelMeets) {

@@ -1,7 +1,13 @@
+#include <string>
+#include <vector>
+
 #include "core/data/data_mgr.h"
 #include "core/records/bean_equip.h"
 #include "core/tables/data_equip.h"
+#include "core/tasks/task_mgr.h"
+#include "engine/scene/stage.h"
 #include "hud/debug/simple_json_parser.h"
+#include "inventory/rewards/item_task_ctr.h"
 #include "played_game.h"
 
 namespace ladle {
@@ -53,6 +59,33 @@ TEST(DebugToolsTest, CheatsReadTheirFieldsAndIgnoreRubbish) {
 
   game.Play("drag scrollRect 0 600\nwait 2\ntap btMap2_3\nwait 0.5\nenter");
   EXPECT_EQ(DataMgr::LevelId(), "2-3");
+}
+
+// The lists are drawn anew, and the task window, whose rows were made when the floor arrived, shows them.
+TEST(DebugToolsTest, ResettingTheTasksRebuildsTheirRows) {
+  test::PlayedGame game;
+  game.Play("goto 1-5\nopen DebugWindow");
+  const auto rows = [] {
+    std::vector<std::string> names;
+    for (const auto* row : engine::StageRoot().Find("srDaily/content").GetAll<inventory::ItemTaskCtr>()) {
+      names.push_back(row->GetNode().Name());
+    }
+    return names;
+  };
+  const auto drawn = [] {
+    std::vector<std::string> names;
+    for (const core::BeanTask& task : core::TaskMgr::dailyTaskBeans()) {
+      if (task.type != core::TaskType::Header) names.push_back("ItemTask_" + std::to_string(task.id));
+    }
+    return names;
+  };
+  ASSERT_EQ(rows(), drawn());
+  const std::vector<std::string> before = drawn();
+  for (int draw = 0; draw < 10 && drawn() == before; ++draw) {
+    game.Play("drag scrollRect 0 900\nwait 2\ntap btResetTask\nwait 0.2");
+  }
+  ASSERT_NE(drawn(), before) << "ten draws came out alike";
+  EXPECT_EQ(rows(), drawn());
 }
 
 TEST(DebugToolsTest, DeleteSaveStartsAfreshAndNothingIsWrittenBack) {

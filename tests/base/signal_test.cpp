@@ -26,6 +26,14 @@ TEST(Signal, SubscribersComeAndGoDuringARaise) {
   EXPECT_EQ(heard, "13");
   signal.Raise();
   EXPECT_EQ(heard, "133L");
+
+  // Outside a raise, the one that leaves is taken out and the rest keep their order.
+  Subscription fourth = signal.Connect([&] { heard += "4"; });
+  const Subscription fifth = signal.Connect([&] { heard += "5"; });
+  fourth.Disconnect();
+  late.Disconnect();
+  signal.Raise();
+  EXPECT_EQ(heard, "133L35");
 }
 
 TEST(Signal, ANestedRaiseFinishesFirstAndAnExceptionLeavesItUsable) {

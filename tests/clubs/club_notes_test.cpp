@@ -31,5 +31,20 @@ TEST(ClubNotes, OthersNotesShowOnlyWhenTheirKeyIsTheirKinds) {
   EXPECT_EQ(NoteOf(DVSystemMessage("u", 500, "removed", "{}")), std::nullopt);
 }
 
+// The chat delivers a note's extents in their escaped form, which the store unescapes.
+TEST(ClubNotes, ANoteHeardLiveNamesItsMemberAsOneReadFromTheStore) {
+  test::GameSetup setup;
+  setup.assetFolder = BUILT_ASSETS;
+  test::TestGame game(setup);
+  const DVSystemMessage stored("u", 101, "Bo", R"({"userName":"Bo"})");
+  DVSystemMessage heard;
+  ASSERT_TRUE(heard.ParseJsonContent(stored.content));
+  ASSERT_NE(heard.extents, stored.extents);
+  const auto note = NoteOf(heard);
+  ASSERT_TRUE(note.has_value());
+  EXPECT_THAT(note->text, testing::HasSubstr("Bo"));
+  EXPECT_EQ(note, NoteOf(stored));
+}
+
 }  // namespace
 }  // namespace ladle::clubs

@@ -2,14 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include "base/json_mapping.h"
 #include "clubs/club_game.h"
 #include "clubs/club_rewards.h"
 #include "clubs/donation.h"
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
+#include "core/guide/guide_flags.h"
 #include "core/records/bean_equip.h"
 #include "core/requests/club_requests.h"
+#include "core/tasks/task_mgr.h"
 #include "engine/prefs/pref.h"
+#include "engine/prefs/pref_store.h"
 #include "support/log_capture.h"
 
 namespace ladle::clubs {
@@ -370,6 +374,16 @@ TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHa
   const core::EquipItem kept = equip.AddNewEquip(legendary);
   const int worth = ClubExpOf(*given);
   ASSERT_GT(worth, 0);
+  // A weekly task of using equipment, which a donation counts toward.
+  core::guide::GuideTask.Set(1);
+  int useTask = 1;
+  while (core::TaskMgr::GetWeeklyTask(useTask) &&
+         core::TaskMgr::GetWeeklyTask(useTask)->TaskType != core::TaskType::ConsumeEquip) {
+    ++useTask;
+  }
+  ASSERT_NE(core::TaskMgr::GetWeeklyTask(useTask), nullptr);
+  core::TaskMgr::weeklyTaskBeans() = {{.id = useTask, .type = core::TaskType::ConsumeEquip}};
+  const auto used = [] { return core::TaskMgr::weeklyTaskBeans().front().progress; };
 
   std::optional<bool> taken;
   DonateItems({given}, [&](bool ok) { taken = ok; });
@@ -379,6 +393,7 @@ TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHa
   EXPECT_EQ(taken, true);
   EXPECT_FALSE(equip.Holds(given));
   EXPECT_TRUE(equip.Holds(kept));
+  EXPECT_EQ(used(), 1);
   game.Settle();
   EXPECT_EQ(game.mgr->myClubInfo.totalClubExp, 300 + worth);
 
@@ -388,6 +403,31 @@ TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHa
   game.RunUntil([&] { return taken.has_value(); });
   EXPECT_EQ(taken, false);
   EXPECT_TRUE(equip.Holds(kept)) << "what the service did not take stays";
+  EXPECT_EQ(used(), 1);
+}
+
+// The game died with a donation sent and unanswered. At the next start the season's total tells whether the
+// service took it: then its item goes, else it stays; either way the note is gone.
+TEST_F(GuildMgrTest, ADonationThatTheGameDidNotLiveToHearIsSettledAtTheNextStart) {
+  auto& founder = game.Other("founder");
+  const std::string id = JoinOthers(founder, 300);
+  const core::EquipAttr legendary{.id = 1, .lv = 1, .quality = core::EquipQuality::Legendary};
+  const int worth = ClubExpOf(legendary);
+  const auto held = [] { return core::DataMgr::beanEquip().GetAllEquipBeans().size(); };
+  for (const bool isTaken : {true, false}) {
+    SCOPED_TRACE(isTaken ? "taken" : "not taken");
+    const core::EquipItem given = core::DataMgr::beanEquip().AddNewEquip(legendary);
+    core::DataMgr::beanEquip().Save();
+    const std::size_t before = held();
+    const std::int64_t total = game.mgr->myClubInfo.playerContribute + worth;
+    engine::Prefs().SetString("ClubDonationSent", fmt::format(R"({{"flag":{},"total":{},"items":[{}]}})",
+                                                              Flag(), total, base::ToJson(*given)));
+    if (isTaken) Give(game.Other(kOwnId), id, total);
+    game.game->Kill();
+    game.Start();
+    EXPECT_EQ(held(), isTaken ? before - 1 : before);
+    EXPECT_FALSE(engine::Prefs().HasKey("ClubDonationSent"));
+  }
 }
 
 TEST_F(GuildMgrTest, TheRemovalWindowsClaimGrantsTheOwedRewardsOnceAndForgetsTheClub) {

@@ -57,7 +57,12 @@ std::optional<ClubNote> NoteOf(const club_client::DVMessage& msg) {
   if (const auto* note = dynamic_cast<const DVSystemMessage*>(&msg)) {
     const auto kind = KindOfNote(note->type);
     if (!kind) return std::nullopt;
-    const auto extents = base::Json::TryParse(note->extents);
+    // A note heard live still has its extents in their escaped form.
+    auto extents = base::Json::TryParse(note->extents);
+    if (!extents || !extents->IsObject()) {
+      DVSystemMessage unescaped = *note;
+      if (unescaped.ParseExtentInfo()) extents = base::Json::TryParse(unescaped.extents);
+    }
     const std::string name = extents && extents->IsObject() ? TextOf(extents->Find("userName")) : "";
     return ClubNote{.text = shell::Text(KeyOf(*kind), name), .kind = kind};
   }

@@ -1,6 +1,7 @@
 #include "clubs/windows/view_club_ctr.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/format.h"
 #include "clubs/club_rewards.h"
@@ -10,6 +11,7 @@
 #include "clubs/windows/guild_window.h"
 #include "clubs/windows/toggle_club_group.h"
 #include "clubs/windows/view_salvage_ctr.h"
+#include "core/analytics/ork_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/notify/change_notify.h"
@@ -63,7 +65,12 @@ void ViewClubCtr::Bind() {
   if (const auto mgr = GuildMgr::Instance()) Keep(mgr->onMessages().Connect([this] { RefreshMessages(); }));
 }
 
+void ViewClubCtr::OnDisable() {
+  if (std::exchange(isInit_, false)) core::OrkMgr::Event_team_open(core::Behavior::close);
+}
+
 void ViewClubCtr::ShowWindow() {
+  isInit_ = false;
   GetNode().SetActive(true);
   // Each opening starts at the members, their tab grown already.
   tabs_[0].SetScale();
@@ -80,6 +87,11 @@ void ViewClubCtr::ShowWindow() {
   mgr->SaFetchSeasonGuildInfo([self = engine::Handle<ViewClubCtr>(this)](bool) {
     if (self) self->RefreshState();
   });
+  // Last opening's members give way to the loading note.
+  auto& members = Find<engine::ScrollView>("svMember");
+  members.SetNormalizedPosition({0, 1});
+  members.Content().DestroyChildrenNow();
+  memberClicks_.clear();
   RefreshMembers();
   mgr->SyncMessage();
 }
@@ -90,6 +102,8 @@ void ViewClubCtr::ShowTab(Tab tab) {
   const bool isMax = mgr && mgr->myClubInfo.IsClubMax();
   SetShown("viewMember", tab == Tab::Members);
   SetShown("viewMessage", tab == Tab::Messages);
+  // The members and the news wait for the members' season.
+  SetShown("viewLoading", tab != Tab::Donation && !isInit_);
   SetShown("viewClubMax", tab == Tab::Donation && isMax);
   const bool donating = tab == Tab::Donation && !isMax;
   SetShown("viewSalvage", donating);
@@ -127,10 +141,14 @@ void ViewClubCtr::RefreshMembers() {
     self->SetText("tMembers", base::Format("{0} {1}/{2}", shell::Text("k_member"), players.size(),
                                            core::Settings().clubMemberLimit));
     if (const auto mgr = GuildMgr::Instance()) {
-      mgr->GetFetchSeasonMembers([self](bool) {
+      mgr->GetFetchSeasonMembers([self](bool known) {
         if (!self) return;
         const auto mgr = GuildMgr::Instance();
         if (!mgr) return;
+        if (known && !std::exchange(self->isInit_, true)) {
+          core::OrkMgr::Event_team_open(core::Behavior::open);
+          self->SetShown("viewLoading", false);
+        }
         std::vector<MyPlayerInfo> members = mgr->myClubPlayerInfos;
         std::ranges::stable_sort(members, std::ranges::greater(), &MyPlayerInfo::contribute);
         engine::Node& content = self->Find<engine::ScrollView>("svMember").Content();

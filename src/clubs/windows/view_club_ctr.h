@@ -16,6 +16,7 @@ class ViewClubCtr : public shell::View {
 
  protected:
   void Bind() override;
+  void OnDisable() override;
 
  private:
   void RefreshState();
@@ -30,6 +31,8 @@ class ViewClubCtr : public shell::View {
   void Click_ClaimRewards();
 
   Tab tab_ = Tab::Members;
+  // The members have loaded since the view was shown, and the opening was reported.
+  bool isInit_ = false;
   std::vector<ToggleClubGroup> tabs_;
   std::vector<base::Subscription> memberClicks_;
 };

@@ -10,6 +10,7 @@
 #include "clubs/guild_mgr.h"
 #include "core/codes/equip_codes.h"
 #include "core/data/data_mgr.h"
+#include "core/equip/forging.h"
 #include "core/notify/change_notify.h"
 #include "engine/draw/label.h"
 #include "engine/templates/templates.h"
@@ -54,6 +55,12 @@ void ViewSalvageCtr::CreateEquipItems() {
   engine::Node& grid = Find("svSalvageEquips/content/cards");
   grid.DestroyChildrenNow();
   core::EquipItems records = core::DataMgr::beanEquip().GetAllUnEquips();
+  // What a held blueprint is forged from is marked, so that it is not given away unawares.
+  std::vector<int> needed;
+  for (const core::EquipItem& record : records) {
+    if (record->lv != core::kBlueprintLv) continue;
+    for (const core::ForgeNeed& need : core::GetForgeNeeds(record->id)) needed.push_back(need.id);
+  }
   std::erase_if(records, [](const core::EquipItem& item) { return item->type == core::EquipType::EquipPet; });
   std::ranges::sort(records, [](const auto& a, const auto& b) { return core::ShownBefore(*a, *b); });
   int index = 0;
@@ -62,6 +69,7 @@ void ViewSalvageCtr::CreateEquipItems() {
     node.SetName(fmt::format("equipCell_{}", ++index));
     EquipItem& cell = *node.Get<EquipItem>();
     cell.SetData(record, EquipShowType::Donation);
+    cell.SetForgeGoState(needed);
     cell.SetSelectionListener(
         [this](EquipItem& selected, bool isSelected) { OnSelection(selected, isSelected); });
     cells_.emplace_back(&cell);

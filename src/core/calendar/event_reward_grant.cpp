@@ -18,7 +18,7 @@ std::optional<PaidEventReward> PayNextEventReward() {
   switch (reward->task->RewardType) {
     case RewardType::Gold:
       paid.gold = DataMgr::beanChapter().GetAllFoodIncome() * amount;
-      DataMgr::SetPlayerGold(DataMgr::PlayerGold() + paid.gold);
+      DataMgr::GrantPlayerGold(paid.gold);
       break;
     case RewardType::Gems:
       DataMgr::SetPlayerGems(DataMgr::PlayerGems() + amount);

@@ -125,6 +125,9 @@ class DataMgr {
   // Currencies. Gold belongs to the chapter, and is zero without one.
   static Long3 PlayerGold();
   static void SetPlayerGold(const Long3& gold);  // raises `GoldChange`
+  // Gold that a claim, a reward or a purchase grants, stored with the scene's record, as the claim that pays
+  // it is stored in the same frame.
+  static void GrantPlayerGold(const Long3& gold);
   static std::int64_t PlayerGems();
   static void SetPlayerGems(std::int64_t gems);  // the caller raises `GemChange`, when the gems have flown
   static std::int64_t PlayerMerchantGems();

@@ -13,6 +13,11 @@ void DataMgr::SetPlayerGold(const Long3& gold) {
   ChangeNotify::OnDataChangeHandle(ChangeNotifys::GoldChange);
 }
 
+void DataMgr::GrantPlayerGold(const Long3& gold) {
+  SetPlayerGold(PlayerGold() + gold);
+  beanChapter().Save();
+}
+
 std::int64_t DataMgr::PlayerGems() { return beanPlayer().PlayerGems(); }
 
 void DataMgr::SetPlayerGems(std::int64_t gems) {

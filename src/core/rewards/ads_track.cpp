@@ -66,7 +66,7 @@ std::optional<RewardGrant> ClaimAdsMilestone(int index) {
   const auto type = static_cast<RewardType>(row.rewardType);
   if (type == RewardType::Gold) {
     grant = {.granted = DataMgr::HasChapter(), .gold = AdsRewardGold(row.rewardVal)};
-    if (grant.granted) DataMgr::SetPlayerGold(DataMgr::PlayerGold() + grant.gold);
+    if (grant.granted) DataMgr::GrantPlayerGold(grant.gold);
   } else if (row.rewardType > 0 && row.rewardType < kAdsRewardCodeCount) {
     // Gold aside, these grant as reward slots do.
     grant = GrantReward({.type = type, .value = static_cast<double>(row.rewardVal)}, Long3{});

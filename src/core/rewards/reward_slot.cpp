@@ -67,7 +67,7 @@ RewardGrant GrantReward(const RewardSlot& slot, const Long3& investorProfit) {
   switch (slot.type) {
     case Gold:
       grant.gold = RewardGold(investorProfit, slot.value);
-      if (DataMgr::HasChapter()) DataMgr::SetPlayerGold(DataMgr::PlayerGold() + grant.gold);
+      if (DataMgr::HasChapter()) DataMgr::GrantPlayerGold(grant.gold);
       break;
     case Gems:
       DataMgr::SetPlayerGems(DataMgr::PlayerGems() + count);

@@ -28,7 +28,7 @@ void GrantTaskReward(TaskClaim& claim, OrkGemType gemSource) {
   switch (claim.type) {
     case Gold:
       claim.gold = TaskRewardGold(claim.value);
-      if (DataMgr::HasChapter()) DataMgr::SetPlayerGold(DataMgr::PlayerGold() + claim.gold);
+      if (DataMgr::HasChapter()) DataMgr::GrantPlayerGold(claim.gold);
       break;
     case Gems:
       DataMgr::SetPlayerGems(DataMgr::PlayerGems() + claim.value);

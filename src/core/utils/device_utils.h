@@ -2,24 +2,31 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 
 #include "engine/math/screen.h"
+#include "engine/runtime/device.h"
 
 namespace ladle::core::Utils {
 
 enum class DeviceType { None = 0, Phone = 1, Pad = 2 };
 
-// A window shows the whole design canvas whatever its size, so unless told otherwise that is the screen.
+// A window shows the whole design canvas whatever its shape, so the canvas is the screen that the game lays
+// out on: a large window on a desktop is a tablet, a small one a phone.
 struct ScreenMetrics {
-  engine::Vec2 pixels = engine::kScreenSize;
-  float dotsPerInch = 400;
+  engine::Vec2 pixels;
+  float dotsPerInch = 0;
+
+  static ScreenMetrics OfDevice() { return {engine::Device().screenPixels, engine::Device().dotsPerInch}; }
 };
 
-inline DeviceType CheckDeviceType(const ScreenMetrics& screen = {}) {
+inline DeviceType CheckDeviceType(const ScreenMetrics& screen = ScreenMetrics::OfDevice()) {
   constexpr float kNarrowestPad = 9.0f / 16;
-  constexpr float kSmallestPadInches = 7;
+  constexpr double kSmallestPadInches = 7;
   if (screen.pixels.x / screen.pixels.y < kNarrowestPad) return DeviceType::Phone;
-  const float inches = std::hypot(screen.pixels.x, screen.pixels.y) / screen.dotsPerInch;
+  const auto width = static_cast<std::int64_t>(screen.pixels.x);
+  const auto height = static_cast<std::int64_t>(screen.pixels.y);
+  const double inches = std::sqrt(static_cast<double>(width * width + height * height)) / screen.dotsPerInch;
   return inches >= kSmallestPadInches ? DeviceType::Pad : DeviceType::Phone;
 }
 

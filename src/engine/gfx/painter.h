@@ -29,6 +29,8 @@ class Painter {
 
   // Starts an empty frame in which the design canvas covers `size` pixels.
   void BeginFrame(PixelSize size);
+  // Ends it, leaving out what would not show.
+  const DrawList& EndFrame();
   const DrawList& Frame() const { return list_; }
 
   // Numbers the frames from 1.
@@ -49,6 +51,8 @@ class Painter {
   void SetFrameRasterBudget(double seconds) { frameBudget_ = seconds; }
   // Whether something drawn is still being rasterised.
   bool IsRasterising() const { return queue_ && queue_->IsBusy(); }
+  // How many graphics this frame has left out until they are rasterised: none, once all is shown whole.
+  int GraphicsLeftOut() const { return leftOut_; }
   void WaitForRasterising();
 
   // Whether any of `area` would show.
@@ -87,9 +91,11 @@ class Painter {
   // The size of each picture last drawn, by picture and greyness.
   std::unordered_map<TileKey, TileKey, TileKeyHash> lastSizes_;
   std::uint64_t frame_ = 0;
+  PixelSize size_;
   DrawList::Mark graphicStart_;
   bool isGraphicInSight_ = false;
   bool isGraphicWaiting_ = false;
+  int leftOut_ = 0;
   double frameBudget_ = kFrameRasterBudget;
   double budgetLeft_ = 0;
   Mesh mesh_;

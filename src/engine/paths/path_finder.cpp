@@ -11,6 +11,8 @@ namespace {
 
 // Leaning towards the goal visits far fewer cells, and smoothing takes out most of the detour it can cause.
 constexpr float kGreed = 1.2f;
+// Ways remembered before they are all forgotten, which bounds the memory on the largest floors.
+constexpr std::size_t kWaysKept = 512;
 
 // The length of the shortest walk in eight directions, in cells.
 float OctileDistance(NavGrid::Cell a, NavGrid::Cell b) {
@@ -30,14 +32,27 @@ std::optional<Path> PathFinder::Find(Vec2 from, Vec2 to, LinkUse links) {
 
   Path path{{goal}};
   if (!grid_.IsClear(start, goal)) {
-    if (!Search(grid_.CellAt(start), grid_.CellAt(goal), links)) return std::nullopt;
-    Path cells = Trace(grid_.CellAt(start), grid_.CellAt(goal));
+    const Path* found = CellsBetween(grid_.CellAt(start), grid_.CellAt(goal), links);
+    if (!found) return std::nullopt;
+    Path cells = *found;
     cells.push_back({goal});
     path = Smooth(start, cells);
   }
   if (start != from) path.insert(path.begin(), {start});
   if (goal != to) path.push_back({to});
   return path;
+}
+
+const Path* PathFinder::CellsBetween(Cell start, Cell goal, LinkUse links) {
+  if (std::exchange(linksWhenFound_, grid_.Links().size()) != grid_.Links().size() ||
+      found_.size() >= kWaysKept)
+    found_.clear();
+  const std::uint64_t cells = static_cast<std::uint64_t>(grid_.Width()) * grid_.Height();
+  const std::uint64_t key =
+      (IndexOf(start) * cells + IndexOf(goal)) * 2 + (links == LinkUse::Allowed ? 1 : 0);
+  auto [entry, isNew] = found_.try_emplace(key);
+  if (isNew && Search(start, goal, links)) entry->second = Trace(start, goal);
+  return entry->second ? &*entry->second : nullptr;
 }
 
 bool PathFinder::Search(Cell start, Cell goal, LinkUse links) {

@@ -1,8 +1,10 @@
-// Finds short, smooth paths on a grid. It keeps its working memory from one search to the next.
+// Finds short, smooth paths on a grid. It keeps its working memory from one search to the next, and the
+// cells of the ways that it found lately: the staff walk between the same few places all day.
 #pragma once
 
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/math/vec2.h"
@@ -40,7 +42,10 @@ class PathFinder {
     friend bool operator>(const Candidate& a, const Candidate& b) { return a.estimate > b.estimate; }
   };
 
-  Visit& VisitOf(Cell cell) { return visits_[cell.y * grid_.Width() + cell.x]; }
+  Visit& VisitOf(Cell cell) { return visits_[IndexOf(cell)]; }
+  std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.y) * grid_.Width() + cell.x; }
+  // The cells from the start to the goal, found once; null if walls part them.
+  const Path* CellsBetween(Cell start, Cell goal, LinkUse links);
   bool Search(Cell start, Cell goal, LinkUse links);
   void OfferNeighbours(Cell cell, Cell goal, LinkUse links);
   void Offer(Cell cell, Cell from, float cost, Cell goal, bool overLink);
@@ -51,6 +56,10 @@ class PathFinder {
   std::vector<Visit> visits_;
   std::vector<Candidate> frontier_;
   std::uint32_t search_ = 0;
+  // By start, goal and the use of links. Links are only ever added, so their count tells when the grid
+  // changed.
+  std::unordered_map<std::uint64_t, std::optional<Path>> found_;
+  std::size_t linksWhenFound_ = 0;
 };
 
 }  // namespace ladle::engine

@@ -19,6 +19,10 @@ struct DeviceInfo {
   std::string dataFolder;       // empty when nothing is kept on disk
   bool networkReachable = true;
   Rect safeArea = kScreenRect;  // in screen space
+  // The pixels that the design canvas covers, and how densely the display sets them. Without a window, those
+  // of a phone.
+  Vec2 screenPixels = kScreenSize;
+  float dotsPerInch = 400;
 };
 
 // The date and time: the machine's, or a set one that runs with the frame loop's real clock.

@@ -144,6 +144,16 @@ bool SdlScreen::IsMinimised() const {
   return (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
+// A display that does not tell is taken for a common desktop monitor.
+float SdlScreen::DotsPerInch() const {
+  constexpr float kCommonDotsPerInch = 96;
+  float diagonal = 0;
+  const int display = SDL_GetWindowDisplayIndex(window_.get());
+  if (display < 0 || SDL_GetDisplayDPI(display, &diagonal, nullptr, nullptr) != 0 || diagonal <= 0)
+    return kCommonDotsPerInch;
+  return diagonal;
+}
+
 void SdlScreen::SetIcon(Bitmap icon) {
   icon = WithStraightAlpha(std::move(icon));
   const SdlPointer<SDL_Surface> surface(

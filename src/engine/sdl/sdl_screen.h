@@ -31,6 +31,8 @@ class SdlScreen final : public TextureStore {
   Vec2 ToScreenSpace(Vec2 windowPoint) const;
   Vec2 ToWindow(Vec2 screenPoint) const;
   bool IsMinimised() const;
+  // Of the display that the window is on.
+  float DotsPerInch() const;
 
   void SetIcon(Bitmap icon);
   void Draw(const DrawList& frame);

@@ -94,10 +94,18 @@ std::optional<Vec2> MapMgr::MakeRoom(const PlayerCtr& worker) const {
 }
 
 bool MapMgr::IsFree(Vec2 spot, const PlayerCtr* but) const {
-  return std::ranges::none_of(GetNode().GetAll<PlayerCtr>(), [spot, but](const PlayerCtr* worker) {
-    return worker != but && worker->GetNode().IsActiveInHierarchy() &&
+  return std::ranges::none_of(StaffOnFloor(), [spot, but](const Handle<PlayerCtr>& worker) {
+    return worker && worker != but && worker->GetNode().IsActiveInHierarchy() &&
            Distance(worker->Position(), spot) < kElbowRoom;
   });
+}
+
+const std::vector<Handle<PlayerCtr>>& MapMgr::StaffOnFloor() const {
+  if (!staffOnFloor_) {
+    const std::vector<PlayerCtr*> found = GetNode().GetAll<PlayerCtr>();
+    staffOnFloor_.emplace(found.begin(), found.end());
+  }
+  return *staffOnFloor_;
 }
 
 Vec2 MapMgr::Placed(Vec2 spot) const {

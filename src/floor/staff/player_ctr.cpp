@@ -48,9 +48,15 @@ void PlayerCtr::Bind() {
 
 void PlayerCtr::OnCreate() {
   Carrier::OnCreate();
+  if (const Handle<MapMgr> map = MapMgr::Instance()) map->ForgetStaffOnFloor();
   for (const ChangeNotifys kind : {ChangeNotifys::SpeedUp, ChangeNotifys::SpeedUpTimeUp}) {
     Keep(ChangeNotify::Subscribe(kind, [this] { RefreshSpeedUpMark(); }));
   }
+}
+
+void PlayerCtr::OnDestroy() {
+  if (const Handle<MapMgr> map = MapMgr::Instance()) map->ForgetStaffOnFloor();
+  Carrier::OnDestroy();
 }
 
 void PlayerCtr::OnEnable() {
@@ -246,14 +252,16 @@ void PlayerCtr::Loiter() {
   }
 }
 
-// It is only ever reached between two jobs, so nobody leaves with work in hand.
+// It is only ever reached between two jobs, so nobody leaves with work in hand. Whoever waits there steps
+// aside for a colleague who comes to work beside them.
 Routine PlayerCtr::WaitForShift() {
   GoTo(originalPos_);
   while (!shift_->IsOnDuty()) {
     if (navAgent().ReachedEndOfPath()) {
       SetFace(Face::Viewer);
       shift_->Rest();
-      if (const std::optional<Vec2> aside = MapMgr::Instance()->MakeRoom(*this)) GoTo(*aside);
+      const Handle<MapMgr> map = MapMgr::Instance();
+      if (const std::optional<Vec2> aside = map ? map->MakeRoom(*this) : std::nullopt) GoTo(*aside);
     }
     co_await NextFrame();
   }

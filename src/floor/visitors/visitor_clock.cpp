@@ -1,8 +1,6 @@
 #include "floor/visitors/visitor_clock.h"
 
 #include "core/records/bean_player.h"
-#include "core/requests/floor_requests.h"
-#include "core/requests/requests.h"
 #include "core/settings/game_setting.h"
 #include "floor/map/map_mgr.h"
 #include "floor/visitors/lnvestor_ctr.h"

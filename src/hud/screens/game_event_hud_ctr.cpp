@@ -15,6 +15,7 @@
 #include "shell/audio/audio_mgr.h"
 #include "shell/startup/load_scene.h"
 #include "shell/texts/text.h"
+#include "shell/widgets/ui_utils.h"
 
 namespace ladle::hud {
 namespace {
@@ -68,13 +69,10 @@ void GameEventHudCtr::StartTravelCounter() {
 
 void GameEventHudCtr::CountTravel() {
   if (!GetNode().TryFind("tInfo")) return;
-  const double now = core::NativeBridge::Now().Year();
-  const double from = isEnter_ ? now : kFutureYear;
-  const double to = isEnter_ ? kFutureYear : now;
-  engine::NumberTo(
-      *this, from, to, kTravelSeconds,
-      [this](double year) { SetText("tInfo", fmt::format("{}{}", travelPrefix_, static_cast<int>(year))); })
-      .SetEase(engine::Ease::OutExpo)
+  const int now = core::NativeBridge::Now().Year();
+  const int from = isEnter_ ? now : kFutureYear;
+  const int to = isEnter_ ? kFutureYear : now;
+  shell::Utils::DoValueChange(Find<engine::Label>("tInfo"), from, to, kTravelSeconds, travelPrefix_)
       .OnComplete([this] { Invoke(kTravelShownSeconds, [this] { SetShown("tInfo", false); }); });
 }
 

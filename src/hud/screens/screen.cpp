@@ -27,7 +27,9 @@ engine::Vec2 BackgroundSize(const core::Utils::ScreenMetrics& screen) {
   return engine::kScreenSize * (aspectRatio / (engine::kScreenSize.x / engine::kScreenSize.y));
 }
 
-void Screen::SetBackgroundSize() const { Find("iBackground").SetSize(BackgroundSize({})); }
+void Screen::SetBackgroundSize() const {
+  Find("iBackground").SetSize(BackgroundSize(core::Utils::ScreenMetrics::OfDevice()));
+}
 
 void Screen::ShowProgress(int percent) const {
   SetText("tProgress", fmt::format("{}%", percent));

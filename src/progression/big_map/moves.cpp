@@ -9,8 +9,6 @@
 #include "core/records/bean_chapter.h"
 #include "core/records/bean_pass.h"
 #include "core/records/bean_player.h"
-#include "core/requests/progression_requests.h"
-#include "core/requests/requests.h"
 #include "core/tables/data_city.h"
 #include "core/tables/data_scenes.h"
 #include "engine/runtime/service.h"

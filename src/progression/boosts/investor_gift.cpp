@@ -19,7 +19,7 @@ bool InvestorGift::Claim() {
                                 Placement());
     core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::GemChange);
   } else {
-    DataMgr::SetPlayerGold(DataMgr::PlayerGold() + offer_.gold);
+    DataMgr::GrantPlayerGold(offer_.gold);
   }
   DataMgr::UpdateTaskProgress(core::TaskType::ClaimInvestor, 1);
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::ClaimLnvestor);

@@ -9,9 +9,10 @@ namespace ladle::progression {
 namespace {
 
 constexpr float kRefreshSeconds = 0.5f;
-// What a purchase in the home reaches: the shop, the pack of tickets, what a purchase brought, and notices.
+// What a purchase in the home reaches: the shop, the pack of tickets, what a purchase brought, and notices;
+// and what the shop's rows tell of: the piggy bank's help and the items that a pack holds.
 constexpr const char* kHostedWindows[] = {"ShopWindow", "FurTicketPackageWindow", "PurchaseSuccWindow",
-                                          "TipWindow"};
+                                          "TipWindow",  "PiggyBankHelpWindow",    "EquipInfoWindow"};
 
 }  // namespace
 

@@ -84,8 +84,7 @@ bool ClaimSignIn(int day) {
 }
 
 base::TimeSpan TimeToNextSignIn() {
-  const base::DateTime now = core::NativeBridge::Now();
-  return now.Date().AddDays(1) - now;
+  return DataMgr::beanPlayer().DtSignInTime().Date().AddDays(1) - core::NativeBridge::Now();
 }
 
 }  // namespace ladle::progression

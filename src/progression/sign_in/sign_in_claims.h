@@ -22,7 +22,8 @@ bool CanGrantSignIn(int day);
 // box is opened at once, for the box window to show.
 bool ClaimSignIn(int day);
 
-// Until the next day's claim: the time to the coming midnight.
+// Until the next day's claim: the time to the midnight after the last claim, which is zero or less once that
+// midnight has passed.
 base::TimeSpan TimeToNextSignIn();
 
 }  // namespace ladle::progression

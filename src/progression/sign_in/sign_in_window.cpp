@@ -120,7 +120,8 @@ void ItemSignInCtr::UpdateState() {
   const core::BeanPlayer& player = DataMgr::beanPlayer();
   const int next = player.SignInDay() + 1;
   const bool isToday = IsToday() && CanGrantSignIn(dayIndex_);
-  SetShown("goDuihao", IsClaimed());
+  // Today's card, waiting to be claimed, is ticked as the days already taken are.
+  SetShown("goDuihao", IsClaimed() || (dayIndex_ == next && !player.IsSignInToDay()));
   SetShown("btGetRewards", isToday);
   SetShown("goMark", isToday);
   SetShown("goFace", dayIndex_ > next);
@@ -130,6 +131,12 @@ void ItemSignInCtr::UpdateState() {
 void ItemSignInCtr::RefreshCdTime() {
   if (!Find("viewCountDown").IsActive()) return;
   const base::TimeSpan left = TimeToNextSignIn();
+  // Midnight: the next day may be taken. The day check, which would find it within the second, finds it now.
+  if (left <= base::TimeSpan()) {
+    SetShown("viewCountDown", false);
+    DataMgr::beanPlayer().CheckSignInNewDay();
+    return;
+  }
   if (left.Hours() <= 0) {
     SetText("tCountDown", base::Format("{0:00}m {1:00}s", left.Minutes(), left.Seconds()));
   } else {

@@ -6,8 +6,6 @@
 #include "core/numbers/device_format.h"
 #include "core/records/bean_player.h"
 #include "core/records/bean_vault.h"
-#include "core/requests/requests.h"
-#include "core/requests/store_requests.h"
 #include "core/settings/game_setting.h"
 #include "core/staff/special_workers.h"
 #include "core/tables/data_worker.h"

@@ -9,6 +9,7 @@
 #include "core/notify/change_notify.h"
 #include "core/settings/game_setting.h"
 #include "engine/draw/image.h"
+#include "engine/prefs/pref_store.h"
 #include "engine/runtime/runtime.h"
 #include "engine/templates/templates.h"
 #include "engine/tween/motions.h"
@@ -77,8 +78,10 @@ void Arrive(const Flight& flight) {
   if (flight.notify) core::ChangeNotify::OnDataChangeHandle(*flight.notify);
 }
 
-// An icon at scale 0; or none, the flight being over, when there is nowhere to fly.
+// An icon at scale 0; or none, the flight being over, when there is nowhere to fly. What it shows granted is
+// on disk before it is drawn.
 Node* TakeOff(const Flight& flight, Vec2 from) {
+  engine::Prefs().FlushAtFrameEnd();
   Node* parent = FishingView();
   if (!parent && UIFlyMgr::Instance()) parent = &UIFlyMgr::Instance()->GetNode();
   if (!parent || !FlyTarget::IsShown(flight.place)) {

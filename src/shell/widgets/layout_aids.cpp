@@ -20,7 +20,7 @@ void AutoGridLayoutSize::OnEnable() {
 }
 
 void ImageScaler::OnStart() {
-  const engine::Vec2 screen = core::Utils::ScreenMetrics{}.pixels;
+  const engine::Vec2 screen = core::Utils::ScreenMetrics::OfDevice().pixels;
   const float designAspect = engine::kScreenSize.x / engine::kScreenSize.y;
   GetNode().SetSize(GetNode().Size() * (screen.x / screen.y / designAspect));
 }

@@ -46,6 +46,8 @@ void BackKey::CloseAllWindows() {
   std::erase_if(stack,
                 [](const CloseFunc& entry) { return !entry.obj || !entry.obj->IsActiveInHierarchy(); });
   if (stack.empty()) {
+    // The home and the loading screens have no quit window, and the key does nothing there.
+    if (!core::CanOpen<QuitRequest>()) return;
     core::Open(QuitRequest{});
     base::LogInfo("开启退出游戏窗口!!!");
     return;

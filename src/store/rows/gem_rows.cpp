@@ -78,6 +78,8 @@ void GemRow::Click_Buy() {
   if (!IsAffordable()) return;
   DataMgr::SetPlayerGems(DataMgr::PlayerGems() - static_cast<std::int64_t>(shopData_->SellPrice));
   Bought();
+  // The price with the goods, in the frame that shows them.
+  DataMgr::beanPlayer().Save();
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::GemChange);
 }
 
@@ -144,7 +146,7 @@ void ItemShopCashCtr::UpdateHud() {
 
 void ItemShopCashCtr::Bought() {
   core::OrkMgr::Event_gem_use(core::OrkGemType::buy_coin, shopData_->SellPrice);
-  DataMgr::SetPlayerGold(DataMgr::PlayerGold() + num_);
+  DataMgr::GrantPlayerGold(num_);
   shell::AudioMgr::PlaySound(shell::SoundName::ItemPurchase);
   shell::UIFlyMgr::CreatFlyRes(shell::ResType::Gold);
 }

@@ -1,7 +1,10 @@
 #include <algorithm>
+#include <regex>
 #include <set>
+#include <string>
 #include <utility>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "core/calendar/merchant_mgr.h"
@@ -10,6 +13,7 @@
 #include "core/settings/game_setting.h"
 #include "core/tasks/challenge_event_mgr.h"
 #include "support/event_play.h"
+#include "support/log_capture.h"
 #include "support/native_spy.h"
 
 namespace ladle::core {
@@ -74,6 +78,31 @@ TEST(Schedule, AnEventEndsWithItsWeekAlsoWhenSummerFollows) {
       EXPECT_FALSE(game.prefs.HasKey("BeanEventTask"));
       EXPECT_FALSE(GameEventMgr::IsEventPurchaseBuy(52));
     }
+  }
+}
+
+TEST(Schedule, AStoredTaskThatTheTablesNoLongerHoldIsSkippedWithAnError) {
+  struct Case {
+    int day;
+    const char* key;
+    const char* pattern;
+    const char* replacement;
+  };
+  for (const Case& stale : {Case{5, "BeanEventTask", R"("id":\d+)", R"("id":98765)"},
+                            Case{8, "SummerDailyTask", R"("groupIds":\[\d+)", R"("groupIds":[98765)"}}) {
+    SCOPED_TRACE(stale.key);
+    EventPlay game(January(stale.day));
+    game.Enter();
+    DataMgr::SaveGame();
+    game.Quit();
+    const std::string stored = game.prefs.GetString(stale.key);
+    const std::string named = std::regex_replace(stored, std::regex(stale.pattern), stale.replacement,
+                                                 std::regex_constants::format_first_only);
+    ASSERT_NE(named, stored);
+    game.prefs.SetString(stale.key, named);
+    const test::LogCapture log;
+    game.Start();
+    EXPECT_THAT(log.Errors(), testing::Contains(testing::HasSubstr("98765")));
   }
 }
 

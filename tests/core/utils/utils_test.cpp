@@ -68,9 +68,19 @@ TEST(Utils, RandomPicksLoseAndRepeatNothing) {
 }
 
 TEST(Utils, TellsPhonesFromPads) {
-  EXPECT_EQ(CheckDeviceType(), DeviceType::Phone);
   EXPECT_EQ(CheckDeviceType({{1080, 2400}, 100}), DeviceType::Phone);
   EXPECT_EQ(CheckDeviceType({{1536, 2048}, 264}), DeviceType::Pad);
+
+  // Without a window the game is laid out as on a phone; in one, by the canvas's size on its display.
+  const test::TestGame game;
+  EXPECT_EQ(CheckDeviceType(), DeviceType::Phone);
+  engine::Device().dotsPerInch = 96;
+  for (const auto& [pixels, type] : {std::pair(engine::Vec2{540, 960}, DeviceType::Pad),
+                                     std::pair(engine::Vec2{360, 640}, DeviceType::Pad),
+                                     std::pair(engine::Vec2{270, 480}, DeviceType::Phone)}) {
+    engine::Device().screenPixels = pixels;
+    EXPECT_EQ(CheckDeviceType(), type) << pixels.x << " x " << pixels.y;
+  }
 }
 
 TEST(Utils, ListsAFoldersOwnFilesBeforeDeeperOnes) {

@@ -178,12 +178,15 @@ TEST_F(LabelTest, AGraphicComingIntoSightWaitsForItsRasterisingAndOneInSightNeve
   beside.SetFrameRasterBudget(0);
   EXPECT_EQ(vertices(beside, "ab", true), 0u);
   EXPECT_TRUE(beside.IsRasterising());
+  EXPECT_EQ(beside.GraphicsLeftOut(), 2);
   beside.WaitForRasterising();
   EXPECT_EQ(vertices(beside, "ab", true), vertices(inPlace, "ab", true));
   EXPECT_FALSE(beside.IsRasterising());
+  EXPECT_EQ(beside.GraphicsLeftOut(), 0);
 
   // One new letter holds back the whole label, and nothing else.
   EXPECT_EQ(vertices(beside, "abc", true), vertices(inPlace, "abc", false));
+  EXPECT_EQ(beside.GraphicsLeftOut(), 1);
   beside.WaitForRasterising();
   EXPECT_EQ(vertices(beside, "abc", true), vertices(inPlace, "abc", true));
 

@@ -129,6 +129,17 @@ TEST_F(ButtonsTest, TheShopButtonsNameTheirEntrances) {
   EXPECT_THAT(entrances, ElementsAre(MainButton, Gems, Golds));
 }
 
+// The first box is pointed out by the tutorial's overlay, and no arrow elsewhere draws the eye away.
+TEST_F(ButtonsTest, TheTutorialsOverlayTakesTheOnlyArrow) {
+  guide::GuideOpenBox.Set(0);
+  DataMgr::SetBoxNum(core::BoxType::SmallBox, 1);
+  Arrive(3);
+  Tick();
+  EXPECT_TRUE(Shows("viewUpgradeTask")) << "the overlay";
+  EXPECT_THAT(ShownArrows(), testing::Contains("guideOpenBoxArrow"));
+  EXPECT_THAT(ShownArrows(), testing::Not(testing::Contains("guideRenovateArrow")));
+}
+
 TEST_F(ButtonsTest, AnOpenWindowHidesSignsAndTheSkillButton) {
   Answer<core::SignInRequest>("sign-in");
   Answer<core::ActiveSkillRequest>("skill");
