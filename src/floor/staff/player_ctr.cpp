@@ -67,7 +67,17 @@ void PlayerCtr::OnEnable() {
 Routine PlayerCtr::Behave() {
   originalPos_ = Position();
   SetSkeletonAnim(isLock_ ? PlayerAnimEnum::WaitLock : PlayerAnimEnum::Idle);
-  while (isLock_) co_await NextFrame();
+  // A new hire waits to be tapped, out of the way of whoever comes to work where it stands.
+  while (isLock_) {
+    if (navAgent().ReachedEndOfPath()) {
+      if (const std::optional<Vec2> aside = MapMgr::Instance()->MakeRoom(*this)) {
+        GoTo(*aside, [this] {
+          if (isLock_) SetSkeletonAnim(PlayerAnimEnum::WaitLock);
+        });
+      }
+    }
+    co_await NextFrame();
+  }
 
   while (true) {
     if (shift_ && !shift_->IsOnDuty()) co_await WaitForShift();
