@@ -51,18 +51,29 @@ function(ladle_program name source)
   ladle_sanitized_program(${name})
 endfunction()
 
-# ladle_tests(name libs...) makes bin/name_tests and registers it with CTest.
+# ladle_tests(name libs... [SHARDS N]) makes bin/name_tests and registers it with CTest: as N tests that share
+# its cases out between them, where they take long enough to be worth running side by side.
 function(ladle_tests name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "SHARDS" "")
   add_executable(${name}_tests)
   ladle_take_sources(${name}_tests)
   target_include_directories(${name}_tests PRIVATE "${PROJECT_SOURCE_DIR}/tests")
-  target_link_libraries(${name}_tests PRIVATE ${ARGN} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${name}_tests PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gmock GTest::gtest_main)
   ladle_sanitized_program(${name}_tests)
   if(NOT LADLE_SANITIZE)
     # Optimising the tests' own code would take far longer than running it.
     target_compile_options(${name}_tests PRIVATE -O0)
   endif()
-  add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
+  if(NOT arg_SHARDS)
+    add_test(NAME ${name} COMMAND ${name}_tests --gtest_brief=1)
+    return()
+  endif()
+  math(EXPR last "${arg_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${name}.${shard} COMMAND ${name}_tests --gtest_brief=1)
+    set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+                         "GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
 
 # ladle_bench(name libs...) makes bin/name_bench, which is built only on request.

@@ -10,6 +10,7 @@ anything did.
 """
 
 import argparse
+import contextlib
 import json
 import os
 import random
@@ -20,6 +21,7 @@ import sqlite3
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
@@ -29,6 +31,8 @@ PLACES = ["new", "1-1", "1-2", "1-3", "2-1", "3-2", "4-1", "5-3", "7-2", "9-1", 
           "-3-1", "-4-1", "-5-1", "-6-1", "-6-2"]
 # After each stretch of random presses, `enter` has to find its way back to an open restaurant.
 STRETCH_SECONDS = 120
+# Rewards of the shared code list that a run may start with: gems, an item card, eggs, pet food, tickets.
+REWARDS = [(1, 50), (9, 1), (7, 1), (16, 3), (15, 60), (11, 30)]
 # Each run starts on a day of this year, so that every weekly event, the summer event and the days of the
 # week come round.
 YEAR = 2027
@@ -52,19 +56,32 @@ class Monkey:
         preparing = []
         if dice.random() < 0.5:
             preparing.append("set int GuidePet1Unlock 1")
-        preparing.append("enter" if self.place == "new" else f"goto {self.place}")
+        if dice.random() < 0.3:
+            # Eggs to merge, feed and hatch, and gear to feed and forge.
+            preparing += ["set int BtEquip 1", "set int GuideEquip 2", f"set text BeanEquip {EQUIPS}"]
+        # A new game is met by the monkey as it starts, before anything has been tapped away.
+        if self.place != "new":
+            preparing.append(f"goto {self.place}")
+        if dice.random() < 0.2:
+            preparing.append("fill")
         if dice.random() < 0.6:
             preparing.append(f"gems {dice.choice([40, 500, 5000])}")
         if dice.random() < 0.6:
-            preparing += [f"boxes {code} {dice.randint(1, 4)}" for code in dice.sample([103, 104, 110, 111, 112], 2)]
-        self.preparing = preparing
-        # Between stretches the player may leave for a while, which brings offline earnings and new days.
+            preparing += [f"boxes {code} {dice.randint(1, 8)}" for code in dice.sample([103, 104, 110, 111, 112], 3)]
+        if dice.random() < 0.3:
+            preparing += [f"reward {code} {value}" for code, value in dice.sample(REWARDS, 2)]
+        self.preparing = [line for line in preparing if line.startswith("set ")] if self.place == "new" else preparing
+        # Between stretches the player may leave for a while, or close the game and come back to it, which
+        # brings offline earnings and new days.
         stretches = max(1, seconds // STRETCH_SECONDS)
-        self.stretches = [f"monkey {seconds / stretches:g}\nenter" for _ in range(stretches)]
+        self.stretches = [f"monkey {seconds / stretches:g}" + ("\nenter" if index < stretches - 1 else "")
+                          for index in range(stretches)]
         for index in range(1, stretches):
-            if dice.random() < 0.3:
-                away = dice.choice([600, 3600, 4 * 3600, 86400])
+            away = dice.choice([600, 3600, 4 * 3600, 86400])
+            if dice.random() < 0.2:
                 self.stretches[index] = f"focus off\nclock +{away}\nfocus on\n" + self.stretches[index]
+            elif dice.random() < 0.15:
+                self.stretches[index] = f"focus off\nclock +{away}\nrestart\n" + self.stretches[index]
 
     def script(self) -> str:
         return "\n".join(self.preparing + self.stretches) + "\n"
@@ -92,14 +109,14 @@ class Monkey:
 class ClubStandIn:
     """The club server on free ports of the loopback, with its sample clubs, for as long as the block runs."""
 
-    def __init__(self, playtest: Path, folder: Path):
+    def __init__(self, playtest: Path, folder: Path, now: str = f"{YEAR}-01-01T00:00:00"):
         self.server = playtest.parent / "club-server"
-        self.folder = folder
+        self.folder, self.now = folder, now
 
     def __enter__(self) -> str:
         self.process = subprocess.Popen(
             [str(self.server), "--data", str(self.folder), "--http-port", "0", "--chat-port", "0", "--sample",
-             "--now", f"{YEAR}-01-01T00:00:00"], stdout=subprocess.PIPE, text=True)
+             "--now", self.now], stdout=subprocess.PIPE, text=True)
         http = self.process.stdout.readline().split()[-1]
         chat = self.process.stdout.readline().split()[-1]
         return f"--clubs http://127.0.0.1:{http} --chat-port {chat}"
@@ -190,8 +207,12 @@ class Scenario:
     """Scripted play of one kind of grant: `setup` makes the save that each round starts from, and each action
     ends with its result on the screen, where the script prints the ledger."""
 
-    def __init__(self, name: str, setup: str, actions: list[str], options: tuple[str, ...] = ()):
-        self.name, self.setup, self.actions, self.options = name, setup, actions, options
+    def __init__(self, name: str, setup: str, actions: list[str], clubs: bool = False):
+        self.name, self.setup, self.actions, self.clubs = name, setup, actions, clubs
+
+    def stand_in(self, playtest: Path, folder: Path):
+        """The club stand-in on that folder, for a scenario that needs one; its value is the game's options."""
+        return ClubStandIn(playtest, folder, LEDGER_START) if self.clubs else contextlib.nullcontext("")
 
     def script(self) -> str:
         printing = "".join(f"pref {key}\n" for key in LEDGER_KEYS)
@@ -228,7 +249,8 @@ SCENARIOS = [
         f"tap item_{row}/btBuy\nuntil visible PaySheet/btPay\ntap PaySheet/btPay\n"
         "until visible PurchaseSuccWindow/btOkay\nwait 0.5\nenter" for row in (0, 1, 0)]),
     Scenario("claims", "goto 1-5\nfill\ngems 200\nmerchant-gems 40\nwait 1\n", [
-        "tap btVault\nuntil visible VaultWindow/btUnlock\nwait 0.5\ntap btUnlock\nwait 1", "tap btUnlock\nwait 1\nenter",
+        "tap btVault\nuntil visible VaultWindow/btUnlock\nwait 0.5\ntap btUnlock\nwait 1",
+        "tap btUnlock\nwait 1\nenter",
         "tap btMerchantEvent\nuntil visible MerchantWindow/btAdsReward\nwait 0.5\ntap ItemMerchantStock_0/btBuy\n"
         "wait 1\nenter",
         "tap btSignIn\nuntil visible SignInWindow/ItemSignIn_1\nwait 0.5\ntap ItemSignIn_1/btGetRewards\nwait 1\n"
@@ -238,7 +260,15 @@ SCENARIOS = [
         # a task row's item, as a claimed row hands it out
         "reward 7 1\nwait 4\nenter",
     ]),
+    # A signed-in player of the fourth city in a club, with three Legendary blueprints to give it.
+    Scenario("donations", "goto 4-1\n" + "reward 9 1\nuntil visible GetEquipWindow 5\nwait 1\nback\n"
+             "until gone GetEquipWindow 5\n" * 3 + "settle\ntap btGuild\nsettle\ntap btJoinClub\nsettle\n"
+             "tap itemJoinClub_1/btJoinIn\nsettle\nback\nwait 1\nenter\n",
+             ["tap btGuild\nsettle\ntap togEquip\ntap equipCell_1\ntap btSalvage\nsettle\nback\nwait 1\nenter"] * 3,
+             clubs=True),
 ]
+# The player whom the club scenario signs in.
+LEDGER_PLAYER = "000000000042"
 
 
 def ledger_entry(key: str, text: str):
@@ -288,7 +318,8 @@ def ledger(options) -> list[str]:
     of its script gives the ledgers that the game prints after each action, once its result shows. After a
     kill the save on disk, and the save once the game has started again and settled, must each be one of
     those ledgers, and not one before the last that the cut run had printed: nothing shown is lost, and
-    nothing is paid twice."""
+    nothing is paid twice. What the store still owes is granted at the restart, once; and what the player
+    has given the club, with what they still hold, comes to what they started with."""
     faults = []
     dice = random.Random(options.seed)
     with tempfile.TemporaryDirectory(prefix="hostile-ledger-") as scratch:
@@ -297,81 +328,156 @@ def ledger(options) -> list[str]:
         for scenario in SCENARIOS:
             if options.scenario and scenario.name != options.scenario:
                 continue
-            base = scratch / scenario.name / "base"
-            made = play(options.playtest, base, scenario.setup, "--now", LEDGER_START, *scenario.options)
-            if made.returncode != 0:
-                faults.append(f"{scenario.name}: the setup failed: {made.stderr.strip()[-400:]}")
-                continue
-            folder = scratch / scenario.name / "uncut"
-            shutil.copytree(base, folder, ignore=shutil.ignore_patterns("save.lock"))
-            uncut, begun, took = timed_play(options.playtest, folder, scenario.script(), "--now", LEDGER_START,
-                                            "--seed", "1", *scenario.options)
-            if uncut.returncode != 0:
-                faults.append(f"{scenario.name}: the uncut run failed: {uncut.stderr.strip()[-400:]}")
-                continue
-            printed = printed_ledgers(uncut.stdout)
-            if len(printed) != len(scenario.actions) + 1:
-                faults.append(f"{scenario.name}: the uncut run printed {len(printed)} ledgers")
-                continue
-            sequence = [stored_ledger(base)] + printed
-            if len(set(sequence)) < 3:
-                faults.append(f"{scenario.name}: its actions change nothing in the ledger")
-            print(f"{scenario.name}: {len(printed) - 1} actions, {len(set(sequence))} ledgers, {took:.1f} s",
-                  flush=True)
-            references[scenario.name] = (scenario, base, sequence, begun, took)
+            reference = Reference(options.playtest, scenario, scratch / scenario.name)
+            faults += reference.faults
+            if not reference.faults:
+                references[scenario.name] = reference
 
         names = sorted(references)
         for round in range(1, options.kills + 1):
-            scenario, base, sequence, begun, took = references[dice.choice(names)]
-            folder = scratch / scenario.name / f"round-{round}"
-            shutil.copytree(base, folder, ignore=shutil.ignore_patterns("save.lock"))
+            faults += references[dice.choice(names)].kill(round, dice, options.keep)
+    return faults
+
+
+class Reference:
+    """A scenario's starting save, and the ledgers that an uncut run of it prints."""
+
+    def __init__(self, playtest: Path, scenario: Scenario, folder: Path):
+        self.playtest, self.scenario, self.folder, self.faults = playtest, scenario, folder, []
+        self.base = folder / "base"
+        self.base.mkdir(parents=True)
+        if scenario.clubs:
+            (self.base / "account.json").write_text(json.dumps({"userId": LEDGER_PLAYER}))
+        with scenario.stand_in(playtest, folder / "server-base") as clubs:
+            made = play(playtest, self.base, scenario.setup, "--now", LEDGER_START, *clubs.split())
+        if made.returncode != 0:
+            self.faults.append(f"{scenario.name}: the setup failed: {made.stderr.strip()[-400:]}")
+            return
+        uncut = self.copy("uncut")
+        with scenario.stand_in(playtest, uncut / "server") as clubs:
+            result, self.begun, self.took = timed_play(playtest, uncut, scenario.script(), "--now", LEDGER_START,
+                                                       "--seed", "1", *clubs.split())
+        if result.returncode != 0:
+            self.faults.append(f"{scenario.name}: the uncut run failed: {result.stderr.strip()[-400:]}")
+            return
+        printed = printed_ledgers(result.stdout)
+        if len(printed) != len(scenario.actions) + 1:
+            self.faults.append(f"{scenario.name}: the uncut run printed {len(printed)} ledgers")
+            return
+        self.sequence = [stored_ledger(self.base)] + printed
+        if len(set(self.sequence)) < 3:
+            self.faults.append(f"{scenario.name}: its actions change nothing in the ledger")
+        if scenario.clubs:
+            given = club_total(uncut / "server") - club_total(self.folder / "server-base")
+            kept = blueprints(self.sequence[0]) - blueprints(self.sequence[-1])
+            if given <= 0 or kept <= 0:
+                self.faults.append(f"{scenario.name}: the uncut run gave {given} points for {kept} items")
+                return
+            self.worth = given // kept
+            self.held = blueprints(self.sequence[0]) * self.worth + club_total(self.folder / "server-base")
+        print(f"{scenario.name}: {len(printed) - 1} actions, {len(set(self.sequence))} ledgers, {self.took:.1f} s",
+              flush=True)
+
+    def copy(self, name: str) -> Path:
+        folder = self.folder / name
+        shutil.copytree(self.base, folder, ignore=shutil.ignore_patterns("save.lock"))
+        if self.scenario.clubs:
+            shutil.copytree(self.folder / "server-base", folder / "server")
+        return folder
+
+    def kill(self, round: int, dice: random.Random, keep: Path | None) -> list[str]:
+        faults = []
+        folder = self.copy(f"round-{round}")
+        # Mostly while it plays, from its first ledger on, and now and then while it starts.
+        starting = dice.random() < 0.1
+        moment = dice.uniform(0, self.begun) if starting else dice.uniform(0, self.took - self.begun)
+        with self.scenario.stand_in(self.playtest, folder / "server") as clubs:
             game = subprocess.Popen(
-                [str(options.playtest), "--data", str(folder), "--now", LEDGER_START, "--seed", "1",
-                 *scenario.options], stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-            # Mostly while it plays, and now and then while it starts.
-            moment = dice.uniform(0, took) if dice.random() < 0.1 else dice.uniform(begun, took)
+                [str(self.playtest), "--data", str(folder), "--now", LEDGER_START, "--seed", "1", *clubs.split()],
+                stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            game.stdin.write(self.scenario.script())
+            game.stdin.close()
+            lines, first = [], threading.Event()
+
+            def read() -> None:
+                for line in game.stdout:
+                    lines.append(line)
+                    first.set()
+                first.set()
+
+            reader = threading.Thread(target=read)
+            reader.start()
+            if not starting:
+                first.wait()
             try:
-                output, _ = game.communicate(scenario.script(), timeout=moment)
+                game.wait(moment)
             except subprocess.TimeoutExpired:
                 game.send_signal(signal.SIGKILL)
-                output, _ = game.communicate()
+                game.wait()
+            reader.join()
+            output = "".join(lines)
             # The save is the sequence's first ledger, so the last one printed is at this place.
             shown = len(printed_ledgers(output))
             cut, owed = stored_ledger(folder), owed_gems(folder)
-            if options.keep:
-                shutil.copytree(folder, folder.with_name(folder.name + "-cut"), ignore=shutil.ignore_patterns("save.lock"))
-            restarted = play(options.playtest, folder, "enter\nwait 3\n", "--now", LEDGER_START, "--seed", "2",
-                             *scenario.options)
+            given = club_total(folder / "server") if self.scenario.clubs else 0
+            sent = stored_text(folder, "ClubDonationSent")
+            kept = keep / f"{self.scenario.name}-{round}" if keep else None
+            if kept:
+                shutil.copytree(folder, kept, ignore=shutil.ignore_patterns("save.lock"))
+                (kept / "output.txt").write_text(output)
+            restarted = play(self.playtest, folder, "enter\nwait 3\nsettle\n", "--now", LEDGER_START, "--seed", "2",
+                             *clubs.split())
             settled = stored_ledger(folder)
-            name = f"round {round} ({scenario.name}, killed at {moment:.2f} s after {shown} ledgers)"
-            if restarted.returncode != 0:
-                faults.append(f"{name}: the restart failed: {restarted.stderr.strip()[-400:]}")
-            places = []
-            for what, state in [("the save after the kill", cut), ("the save after the restart", settled)]:
-                place = next((index for index in range(shown, len(sequence)) if sequence[index] == state), None)
-                places.append("?" if place is None else place)
-                if place is not None:
-                    continue
-                if state in sequence:
-                    faults.append(f"{name}: {what} is ledger {sequence.index(state)}, but {shown} had been shown")
-                else:
-                    faults.append(f"{name}: {what} is no ledger of the uncut run: {describe(state, sequence)}")
-            if "?" not in places and places[1] < places[0]:
-                faults.append(f"{name}: the restart went back from ledger {places[0]} to {places[1]}")
-            # What the store was owed is granted at the restart, once.
-            if settled[0][0] != cut[0][0] + owed or owed_gems(folder):
-                faults.append(f"{name}: the store was owed {owed} gems on {cut[0][0]}, and after the restart the "
-                              f"player has {settled[0][0]} and is owed {owed_gems(folder)}")
-            print(f"{name}: stored {places[0]}, settled {places[1]}", flush=True)
-            if options.keep:
-                kept = folder.with_name(folder.name + "-cut")
-                if "?" in places:
-                    (kept / "output.txt").write_text(output)
-                    shutil.move(kept, options.keep / kept.name)
-                else:
-                    shutil.rmtree(kept)
-            shutil.rmtree(folder)
-    return faults
+            given_then = club_total(folder / "server") if self.scenario.clubs else 0
+        name = (f"round {round} ({self.scenario.name}, killed {moment:.2f} s after its "
+                f"{'start' if starting else 'first ledger'}, with {shown} ledgers shown)")
+        if restarted.returncode != 0:
+            faults.append(f"{name}: the restart failed: {restarted.stderr.strip()[-400:]}")
+        places = []
+        for what, state in [("the save after the kill", cut), ("the save after the restart", settled)]:
+            place = next((index for index in range(shown, len(self.sequence)) if self.sequence[index] == state), None)
+            places.append("?" if place is None else place)
+            if place is not None:
+                continue
+            if state in self.sequence:
+                faults.append(f"{name}: {what} is ledger {self.sequence.index(state)}, but {shown} had been shown")
+            else:
+                faults.append(f"{name}: {what} is no ledger of the uncut run: {describe(state, self.sequence)}")
+        if "?" not in places and places[1] < places[0]:
+            faults.append(f"{name}: the restart went back from ledger {places[0]} to {places[1]}")
+        if settled[0][0] != cut[0][0] + owed or owed_gems(folder):
+            faults.append(f"{name}: the store was owed {owed} gems on {cut[0][0]}, and after the restart the "
+                          f"player has {settled[0][0]} and is owed {owed_gems(folder)}")
+        if self.scenario.clubs:
+            # Right after the kill a donation may be on its way, noted in the save: the restart settles it.
+            checks = [("after the restart", settled, given_then)]
+            if not sent:
+                checks.append(("after the kill", cut, given))
+            for what, state, total in checks:
+                if blueprints(state) * self.worth + total != self.held:
+                    faults.append(f"{name}: {what} the player holds {blueprints(state)} items and has given "
+                                  f"{total} points, where {self.held} points were held at the start")
+        print(f"{name}: stored {places[0]}, settled {places[1]}{'' if faults else ', held'}", flush=True)
+        if kept and not faults:
+            shutil.rmtree(kept)
+        shutil.rmtree(folder)
+        return faults
+
+
+def blueprints(state: tuple) -> int:
+    """The items that the club scenario gives away: Legendary blueprints."""
+    items = json.loads(state[LEDGER_KEYS.index("BeanEquip")] or "[]")
+    return sum(1 for item in items if item["lv"] == -1 and item["quality"] == 3)
+
+
+def club_total(server: Path) -> int:
+    """What the stand-in holds as the player's gifts to the club, over every season."""
+    database = next(server.glob("*.db"), None)
+    if not database:
+        return 0
+    with sqlite3.connect(f"file:{database}?mode=ro", uri=True) as connection:
+        row = connection.execute("SELECT TOTAL(total) FROM contributions WHERE player = ?", (LEDGER_PLAYER,)).fetchone()
+    return int(row[0])
 
 
 def timed_play(playtest: Path, folder: Path, script: str, *options: str):

@@ -5,6 +5,7 @@
 #include "base/log.h"
 #include "clubs/answers.h"
 #include "clubs/club_rewards.h"
+#include "clubs/donation.h"
 #include "clubs/guild_mgr.h"
 #include "core/analytics/ork_mgr.h"
 #include "core/codes/reward_type.h"
@@ -92,6 +93,7 @@ void GuildMgr::GetFetchSeasonMembers(Done<bool> callback) {
           }
           // A player who has given nothing yet is not listed, and their total is 0.
           myClubInfo.SetPlayerContribute(own);
+          SettleDonation(flag, own);
         }
         Call(callback, true);
       });

@@ -1,35 +1,17 @@
 #include "club_stand_in.h"
 #include "core/data/data_mgr.h"
-#include "engine/draw/label.h"
 #include "engine/scene/stage.h"
 #include "engine/templates/templates.h"
 #include "played_game.h"
 #include "shell/windows/window.h"
 #include "shell/windows/window_registry.h"
+#include "support/window_texts.h"
 
 namespace ladle {
 namespace {
 
-using enum core::GameLanguage;
-constexpr core::GameLanguage kLanguages[] = {
-    English, ChineseSimplified, ChineseTraditional, French, German, Spanish, Portuguese,
-    Italian, Russian,           Japanese,           Korean};
-
-bool IsShownWithin(const engine::Node& node, const engine::Node& root) {
-  return &node == &root || (node.IsActive() && IsShownWithin(*node.Parent(), root));
-}
-
-// A view that the sample leaves hidden may still lack its arguments, and its share of a layout.
-void ExpectSoundTexts(const engine::Node& root, bool hiddenToo = false) {
-  for (engine::Label* label : root.GetAll<engine::Label>()) {
-    const std::string text = label->PlainText();
-    const std::string where = label->GetNode().Path() + ": " + text;
-    EXPECT_THAT(text, testing::Not(testing::ContainsRegex("(^|[^A-Za-z])k_"))) << "raw key in " << where;
-    if (!hiddenToo && !IsShownWithin(label->GetNode(), root)) continue;
-    EXPECT_EQ(text.find("{0"), text.npos) << "unfilled " << where;
-    EXPECT_FALSE(label->Overflows()) << "overflow in " << where;
-  }
-}
+using test::ExpectSoundTexts;
+using test::kLanguages;
 
 // The club windows are there with a club service, and show a club when the player is in one.
 TEST(EveryWindowTest, OpensInEveryLanguageWithNoRawKeyAndNoOverflow) {

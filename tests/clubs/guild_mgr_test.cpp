@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "base/json_mapping.h"
 #include "clubs/club_game.h"
 #include "clubs/club_rewards.h"
 #include "clubs/donation.h"
@@ -12,6 +13,7 @@
 #include "core/requests/club_requests.h"
 #include "core/tasks/task_mgr.h"
 #include "engine/prefs/pref.h"
+#include "engine/prefs/pref_store.h"
 #include "support/log_capture.h"
 
 namespace ladle::clubs {
@@ -402,6 +404,30 @@ TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHa
   EXPECT_EQ(taken, false);
   EXPECT_TRUE(equip.Holds(kept)) << "what the service did not take stays";
   EXPECT_EQ(used(), 1);
+}
+
+// The game died with a donation sent and unanswered. At the next start the season's total tells whether the
+// service took it: then its item goes, else it stays; either way the note is gone.
+TEST_F(GuildMgrTest, ADonationThatTheGameDidNotLiveToHearIsSettledAtTheNextStart) {
+  auto& founder = game.Other("founder");
+  const std::string id = JoinOthers(founder, 300);
+  const core::EquipAttr legendary{.id = 1, .lv = 1, .quality = core::EquipQuality::Legendary};
+  const int worth = ClubExpOf(legendary);
+  const auto held = [] { return core::DataMgr::beanEquip().GetAllEquipBeans().size(); };
+  for (const bool isTaken : {true, false}) {
+    SCOPED_TRACE(isTaken ? "taken" : "not taken");
+    const core::EquipItem given = core::DataMgr::beanEquip().AddNewEquip(legendary);
+    core::DataMgr::beanEquip().Save();
+    const std::size_t before = held();
+    const std::int64_t total = game.mgr->myClubInfo.playerContribute + worth;
+    engine::Prefs().SetString("ClubDonationSent", fmt::format(R"({{"flag":{},"total":{},"items":[{}]}})",
+                                                              Flag(), total, base::ToJson(*given)));
+    if (isTaken) Give(game.Other(kOwnId), id, total);
+    game.game->Kill();
+    game.Start();
+    EXPECT_EQ(held(), isTaken ? before - 1 : before);
+    EXPECT_FALSE(engine::Prefs().HasKey("ClubDonationSent"));
+  }
 }
 
 TEST_F(GuildMgrTest, TheRemovalWindowsClaimGrantsTheOwedRewardsOnceAndForgetsTheClub) {

@@ -76,7 +76,10 @@ TEST(Restaurants, TheFirstOnesAreUncrowded) {
       for (auto one = staff.begin(); one != staff.end(); ++one) {
         for (auto other = std::next(one); other != staff.end(); ++other) {
           if (standing(*one) && standing(*other)) {
-            ASSERT_GE(Distance((*one)->Position(), (*other)->Position()), 0.6f) << frame;
+            ASSERT_GE(Distance((*one)->Position(), (*other)->Position()), 0.6f)
+                << frame << ": " << (*one)->GetNode().Name() << " " << static_cast<int>((*one)->state())
+                << ", " << (*other)->GetNode().Name() << " " << static_cast<int>((*other)->state()) << " at "
+                << (*one)->Position().x << " " << (*one)->Position().y;
           }
         }
       }

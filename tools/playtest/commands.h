@@ -11,6 +11,7 @@ void AddLookCommands(Commands& commands);
 void AddMonkeyCommand(Commands& commands);
 void AddNativeCommands(Commands& commands);
 void AddPrefCommands(Commands& commands);
+void AddReachCommand(Commands& commands);
 void AddRewardCommand(Commands& commands);
 void AddShortCutCommands(Commands& commands);
 void AddShowCommands(Commands& commands);
@@ -25,6 +26,7 @@ inline Commands AllCommands() {
   AddMonkeyCommand(commands);
   AddNativeCommands(commands);
   AddPrefCommands(commands);
+  AddReachCommand(commands);
   AddRewardCommand(commands);
   AddShortCutCommands(commands);
   AddShowCommands(commands);

@@ -1,6 +1,5 @@
 // A player who presses anything, five times a second.
 #include <algorithm>
-#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,17 +19,13 @@ namespace {
 
 constexpr double kSecondsPerMove = 0.2;
 
-// What would end the run or wipe its save.
-constexpr std::array kForbidden{"QuitWindow/btConfirm", "btConfirmDelete", "btDeleteSave"};
-
 // Takes those buttons out of service for one move. Aiming past them would not do, as a window that is opening
 // can slide one under the finger.
 class SafetyCatch {
  public:
   SafetyCatch() {
     for (engine::Button* button : engine::StageRoot().GetAll<engine::Button>()) {
-      const auto names = [button](const char* name) { return IsNamed(button->GetNode(), name); };
-      if (!button->IsInteractable() || std::ranges::none_of(kForbidden, names)) continue;
+      if (!button->IsInteractable() || !EndsTheRun(button->GetNode())) continue;
       button->SetInteractable(false);
       caught_.emplace_back(button);
     }

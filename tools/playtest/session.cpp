@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "base/guid.h"
 #include "desktop/desktop_layer.h"
 
 namespace ladle::playtest {
@@ -15,6 +16,36 @@ Session::Session(app::Options options)
         const std::scoped_lock lock(errorMutex_);
         if (level == base::LogLevel::Error && !firstError_) firstError_ = message;
       }) {}
+
+Session::~Session() {
+  Quit();
+  std::error_code ignored;
+  if (!kept_.empty()) std::filesystem::remove_all(kept_, ignored);
+}
+
+void Session::ChangeOptions(const std::function<void(app::Options&)>& change) {
+  if (application_) options_.now = engine::Clock().UtcNow();
+  Quit();
+  change(options_);
+}
+
+void Session::Keep() {
+  keptNow_ = application_ ? engine::Clock().UtcNow() : options_.now;
+  Quit();
+  if (kept_.empty()) kept_ = std::filesystem::temp_directory_path() / ("playtest-kept-" + base::NewGuid());
+  std::filesystem::remove_all(kept_);
+  std::filesystem::create_directories(options_.dataFolder);
+  std::filesystem::copy(options_.dataFolder, kept_, std::filesystem::copy_options::recursive);
+  options_.now = keptNow_;
+}
+
+void Session::GoBack() {
+  if (kept_.empty()) Fail("nothing was kept to go back to");
+  Quit();
+  std::filesystem::remove_all(options_.dataFolder);
+  std::filesystem::copy(kept_, options_.dataFolder, std::filesystem::copy_options::recursive);
+  options_.now = keptNow_;
+}
 
 app::Application& Session::EmptyGame() {
   if (application_) return *application_;

@@ -1,6 +1,7 @@
 // The game as a script drives it: on virtual time, without a display, and drawn only for a picture.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <mutex>
@@ -27,6 +28,14 @@ class Session {
   static constexpr double kDefaultPatience = 60;
 
   explicit Session(app::Options options);
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  // Those of the next start.
+  const app::Options& Options() const { return options_; }
+  // Quits, if the game is running, so that it starts again on the same save and clock with other options.
+  void ChangeOptions(const std::function<void(app::Options&)>& change);
 
   // The running game, which is launched if this is its first use. Call it before touching the engine.
   app::Application& Game();
@@ -36,6 +45,10 @@ class Session {
   // A crash, then a start on the same save and clock.
   void Kill();
   void Quit() { application_.reset(); }
+  // Quits, and notes the save and the clock. GoBack quits and returns to them, as often as asked. The game
+  // starts again when it is next used.
+  void Keep();
+  void GoBack();
 
   // Works before the game has started too.
   void EditPrefs(const std::function<void(engine::PrefStore&)>& edit);
@@ -69,6 +82,8 @@ class Session {
   std::mutex errorMutex_;
   std::optional<std::string> firstError_;
   std::map<std::string, desktop::Fault> faults_;
+  std::filesystem::path kept_;
+  std::optional<base::DateTime> keptNow_;
   base::LogHook errorHook_;
   std::optional<engine::SdlScreen> screen_;
   std::optional<app::Application> application_;

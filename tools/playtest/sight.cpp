@@ -1,5 +1,6 @@
 #include "playtest/sight.h"
 
+#include <algorithm>
 #include <array>
 #include <ranges>
 
@@ -60,6 +61,11 @@ bool IsNamed(const Node& node, std::string_view name) {
     if (IsNamed(*above, name.substr(0, slash))) return true;
   }
   return false;
+}
+
+bool EndsTheRun(const Node& node) {
+  constexpr std::array kForbidden{"QuitWindow/btConfirm", "btConfirmDelete", "btDeleteSave"};
+  return std::ranges::any_of(kForbidden, [&node](const char* name) { return IsNamed(node, name); });
 }
 
 std::vector<Node*> Sight::Visible(std::string_view name) const {

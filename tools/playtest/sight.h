@@ -15,6 +15,9 @@ namespace ladle::playtest {
 // `name` is the node's own, after any of its ancestors' in order: "btCancel" or "QuitWindow/btCancel".
 bool IsNamed(const engine::Node& node, std::string_view name);
 
+// What would end the run or wipe its save, which no simulated player presses.
+bool EndsTheRun(const engine::Node& node);
+
 class Sight {
  public:
   struct Tappable {

@@ -17,7 +17,7 @@ const DrawList& PaintScene(Painter& painter, PixelSize size) {
     Guarded([&] { item.graphic->Draw(painter); });
     if (painter.EndGraphic()) item.graphic->SetShownFrame(painter.FrameNumber());
   }
-  return painter.Frame();
+  return painter.EndFrame();
 }
 
 }  // namespace ladle::engine

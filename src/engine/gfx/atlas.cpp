@@ -73,8 +73,14 @@ const Tile& Atlas::Add(const TileKey& key, const Bitmap& bitmap, Vec2 origin) {
   const auto uv = [size = plot->textureSize](int x, int y) {
     return Vec2{static_cast<float>(x) / size.width, static_cast<float>(y) / size.height};
   };
-  const Tile tile{plot->texture, uv(area.x + 1, area.y + 1),
-                  uv(area.x + area.width - 1, area.y + area.height - 1), bitmap.size, origin};
+  const bool opaque =
+      std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 0xFF; });
+  const Tile tile{plot->texture,
+                  uv(area.x + 1, area.y + 1),
+                  uv(area.x + area.width - 1, area.y + area.height - 1),
+                  bitmap.size,
+                  origin,
+                  opaque};
   return (entries_[key] = {tile, plot}).tile;
 }
 

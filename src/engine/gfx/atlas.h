@@ -36,7 +36,8 @@ struct Tile {
   Vec2 uvTopLeft;
   Vec2 uvBottomRight;
   PixelSize size;
-  Vec2 origin;  // The point of the bitmap that it is placed by, in pixels from its top left.
+  Vec2 origin;          // The point of the bitmap that it is placed by, in pixels from its top left.
+  bool opaque = false;  // Every pixel of it hides what lies beneath.
 };
 
 struct AtlasLimits {

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/gfx/bitmap.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/math/vec2.h"
 
@@ -36,15 +37,24 @@ class DrawList {
   void Clear() {
     vertices_.clear();
     batches_.clear();
+    opaque_.clear();
   }
 
-  void Add(TextureId texture, const PixelRect& clip, std::span<const Vertex> triangles) {
+  // `opaqueTexture` says that the part of the texture under the triangles hides what lies beneath.
+  void Add(TextureId texture, const PixelRect& clip, std::span<const Vertex> triangles,
+           bool opaqueTexture = false) {
     if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip) {
       batches_.push_back({texture, clip, static_cast<int>(vertices_.size()), 0});
     }
     batches_.back().vertexCount += static_cast<int>(triangles.size());
     vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+    opaque_.insert(opaque_.end(), triangles.size() / 3, opaqueTexture);
   }
+
+  // Leaves out every triangle that nothing of would show on a canvas of `size` pixels: one outside its clip,
+  // or wholly under opaque rectangles drawn after it. What is drawn stays the same to the pixel, with less
+  // to fill.
+  void DropHidden(PixelSize size);
 
   Mark GetMark() const {
     return {vertices_.size(), batches_.size(), batches_.empty() ? 0 : batches_.back().vertexCount};
@@ -53,6 +63,7 @@ class DrawList {
   // Drops what was added after `mark`.
   void RollBack(const Mark& mark) {
     vertices_.resize(mark.vertices);
+    opaque_.resize(mark.vertices / 3);
     batches_.resize(mark.batches);
     if (!batches_.empty()) batches_.back().vertexCount = mark.lastBatchVertices;
   }
@@ -63,6 +74,10 @@ class DrawList {
  private:
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
+  std::vector<bool> opaque_;  // for each triangle
+  // The working memory of `DropHidden`, kept from one frame to the next.
+  std::vector<bool> kept_;
+  std::vector<std::uint8_t> hidden_;
 };
 
 }  // namespace ladle::engine

@@ -11,7 +11,7 @@ void AddQuad(Mesh& mesh, const Rect& area, const Tile& tile, Color color, const 
   const auto corner = [&](float x, float y, float u, float v) {
     const Vec2 uv{tile.uvTopLeft.x + (tile.uvBottomRight.x - tile.uvTopLeft.x) * u,
                   tile.uvBottomRight.y + (tile.uvTopLeft.y - tile.uvBottomRight.y) * v};
-    return MeshVertex{{x, y}, color, uv, tile.texture};
+    return MeshVertex{{x, y}, color, uv, tile.texture, tile.opaque};
   };
   const MeshVertex bottomLeft = corner(area.min.x, area.min.y, part.min.x, part.min.y);
   const MeshVertex topLeft = corner(area.min.x, area.max.y, part.min.x, part.max.y);

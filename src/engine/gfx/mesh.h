@@ -14,6 +14,7 @@ struct MeshVertex {
   Color color;
   Vec2 uv;
   TextureId texture = TextureId::None;  // The same for the three corners of a triangle.
+  bool opaqueTexture = false;           // So is this: its part of the texture hides what lies beneath.
 };
 
 // Three vertices a triangle.

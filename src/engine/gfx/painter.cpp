@@ -57,6 +57,7 @@ void Painter::BeginFrame(PixelSize size) {
     }
   }
   list_.Clear();
+  size_ = size;
   leftOut_ = 0;
   pixelScale_ = size.height / kScreenSize.y;
   screenToPixels_ = {{pixelScale_, 0}, {0, -pixelScale_}, {size.width / 2.f, size.height / 2.f}};
@@ -80,6 +81,11 @@ void Painter::Place(const Affine& toScreen, float alpha, const Rect& clip, float
   rasterScale_ = pixelScale_ * step;
   oneToOne_ =
       toScreen.xAxis.y == 0 && toScreen.yAxis.x == 0 && isStep(toScreen.xAxis.x) && isStep(toScreen.yAxis.y);
+}
+
+const DrawList& Painter::EndFrame() {
+  list_.DropHidden(size_);
+  return list_;
 }
 
 bool Painter::EndGraphic() {
@@ -177,7 +183,8 @@ void Painter::Draw(const Mesh& mesh) {
     return DrawList::Vertex{toPixels_.Apply(vertex.position), Premultiplied(vertex.color, alpha_), vertex.uv};
   };
   for (std::size_t i = 0; i + 3 <= mesh.size(); i += 3) {
-    list_.Add(mesh[i].texture, clip_, std::array{place(mesh[i]), place(mesh[i + 1]), place(mesh[i + 2])});
+    list_.Add(mesh[i].texture, clip_, std::array{place(mesh[i]), place(mesh[i + 1]), place(mesh[i + 2])},
+              mesh[i].opaqueTexture);
   }
 }
 
@@ -202,8 +209,8 @@ void Painter::DrawQuad(const Affine& toPixels, const Rect& area, const Tile& til
   const DrawList::Vertex bottomRight{toPixels.Apply({area.max.x, area.min.y}), bytes, tile.uvBottomRight};
   const DrawList::Vertex bottomLeft{
       toPixels.Apply(area.min), bytes, {tile.uvTopLeft.x, tile.uvBottomRight.y}};
-  list_.Add(tile.texture, clip_,
-            std::array{bottomLeft, topLeft, topRight, topRight, bottomRight, bottomLeft});
+  list_.Add(tile.texture, clip_, std::array{bottomLeft, topLeft, topRight, topRight, bottomRight, bottomLeft},
+            tile.opaque);
 }
 
 }  // namespace ladle::engine

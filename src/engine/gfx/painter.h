@@ -29,6 +29,8 @@ class Painter {
 
   // Starts an empty frame in which the design canvas covers `size` pixels.
   void BeginFrame(PixelSize size);
+  // Ends it, leaving out what would not show.
+  const DrawList& EndFrame();
   const DrawList& Frame() const { return list_; }
 
   // Numbers the frames from 1.
@@ -89,6 +91,7 @@ class Painter {
   // The size of each picture last drawn, by picture and greyness.
   std::unordered_map<TileKey, TileKey, TileKeyHash> lastSizes_;
   std::uint64_t frame_ = 0;
+  PixelSize size_;
   DrawList::Mark graphicStart_;
   bool isGraphicInSight_ = false;
   bool isGraphicWaiting_ = false;

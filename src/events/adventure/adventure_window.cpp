@@ -131,7 +131,7 @@ void AdventureWindow::RefreshSelectView() {
   SetShown("btLeft", selected > 0);
   SetShown("btRight", selected < highest && selected < last);
   SetText("tLevel", shell::Text("k_Level", selected + 1));
-  SetText("tRewardNum", fmt::format("{} {}", tempSceneData_.rewardNum, shell::Text("k_items")));
+  SetText("tRewardNum", shell::ItemCount(tempSceneData_.rewardNum));
   const int city = AdventureMgr::kRingCity - Track(eventIndex_);
   const core::GameDatas::Scenes* scene = core::DataMgr::dataScenes().GetScene(city, tempSceneData_.sceneId);
   SetText("tSceneName", core::DataMgr::dataScenes().GetSceneName(city, tempSceneData_.sceneId));
@@ -166,7 +166,7 @@ void AdventureWindow::Click_RewardHelp() {
     SetText(row + "tRewardOdds", base::Format("{0}%", rate));
     SetText(row + "tRewardLocks", shell::Text("k_Level", unlocks.at(static_cast<std::size_t>(quality))));
   }
-  SetText("tOddRewardNum", fmt::format("{} {}", tempSceneData_.rewardNum, shell::Text("k_items")));
+  SetText("tOddRewardNum", shell::ItemCount(tempSceneData_.rewardNum));
   SetText("tOddTrackName", shell::Text(fmt::format("k_adventureName_{}", Track(eventIndex_) + 1)));
   ShowPanel("viewRewardOddHelp");
 }

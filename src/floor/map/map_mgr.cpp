@@ -22,6 +22,9 @@ constexpr float kPersonHeight = 1.35f;
 
 // How far apart idle staff stand.
 constexpr float kElbowRoom = 0.9f;
+// A face, from the feet.
+constexpr Vec2 kFace{0, 0.95f};
+constexpr Vec2 kFaceHalfSize{0.39f, 0.37f};
 
 // Whoever stands just below a box is drawn in front of it, and hides it from the player who is to tap it.
 Vec2 StepAside(Vec2 spot, Vec2 box) {
@@ -66,11 +69,15 @@ PetBonus MapMgr::ActivePetBonus() {
 Vec2 MapMgr::GetRandomPos() const {
   const Vec2 drawn = core::Utils::GetRandomBoxLocation(randomRegion_);
   const float middle = (randomRegion_.min.x + randomRegion_.max.x) / 2;
+  std::optional<Vec2> free;
   for (const float x : {drawn.x, 2 * middle - drawn.x, drawn.x + kElbowRoom, drawn.x - kElbowRoom}) {
     const Vec2 spot = Placed({std::clamp(x, randomRegion_.min.x, randomRegion_.max.x), drawn.y});
-    if (IsFree(spot)) return spot;
+    if (!IsFree(spot)) continue;
+    // Level pills are drawn in front of people: nobody waits with one over the face.
+    if (!PillCoveredBy(spot + kFace, kFaceHalfSize)) return spot;
+    if (!free) free = spot;
   }
-  return Placed(drawn);
+  return free.value_or(Placed(drawn));
 }
 
 // Where a worker goes who stands where another stands. It draws no random number, so that the game's other
@@ -87,10 +94,18 @@ std::optional<Vec2> MapMgr::MakeRoom(const PlayerCtr& worker) const {
 }
 
 bool MapMgr::IsFree(Vec2 spot, const PlayerCtr* but) const {
-  return std::ranges::none_of(GetNode().GetAll<PlayerCtr>(), [spot, but](const PlayerCtr* worker) {
-    return worker != but && worker->GetNode().IsActiveInHierarchy() &&
+  return std::ranges::none_of(StaffOnFloor(), [spot, but](const Handle<PlayerCtr>& worker) {
+    return worker && worker != but && worker->GetNode().IsActiveInHierarchy() &&
            Distance(worker->Position(), spot) < kElbowRoom;
   });
+}
+
+const std::vector<Handle<PlayerCtr>>& MapMgr::StaffOnFloor() const {
+  if (!staffOnFloor_) {
+    const std::vector<PlayerCtr*> found = GetNode().GetAll<PlayerCtr>();
+    staffOnFloor_.emplace(found.begin(), found.end());
+  }
+  return *staffOnFloor_;
 }
 
 Vec2 MapMgr::Placed(Vec2 spot) const {

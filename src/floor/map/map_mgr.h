@@ -42,6 +42,8 @@ class MapMgr : public engine::Component, public engine::Singleton<MapMgr> {
   bool IsFree(Vec2 spot, const PlayerCtr* but = nullptr) const;
   // A free spot near by for one who stands where someone else stands; none if it stands alone.
   std::optional<Vec2> MakeRoom(const PlayerCtr& worker) const;
+  // Told as a member of staff comes or goes, so that the floor looks for its staff again.
+  void ForgetStaffOnFloor() { staffOnFloor_.reset(); }
 
   bool isShowSnow() const { return isShowSnow_; }
   float cameraOrthoSize() const { return cameraOrthoSize_; }
@@ -58,6 +60,9 @@ class MapMgr : public engine::Component, public engine::Singleton<MapMgr> {
  private:
   // Out of the way of the crates and boxes, on open floor.
   Vec2 Placed(Vec2 spot) const;
+  // Every member of staff on the floor. Idle staff ask every frame, and the floor is too large to search as
+  // often, so it is searched after each coming and going.
+  const std::vector<engine::Handle<PlayerCtr>>& StaffOnFloor() const;
   OrderBook orders_;
   GuestSpawner* spawner_ = nullptr;
   StaffRoster* staff_ = nullptr;
@@ -67,6 +72,7 @@ class MapMgr : public engine::Component, public engine::Singleton<MapMgr> {
   bool isShowSnow_ = false;
   float cameraOrthoSize_ = 0;
   Vec2 cameraBoundaryHeight_;
+  mutable std::optional<std::vector<engine::Handle<PlayerCtr>>> staffOnFloor_;
 };
 
 }  // namespace ladle::floor

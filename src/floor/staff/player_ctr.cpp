@@ -48,9 +48,15 @@ void PlayerCtr::Bind() {
 
 void PlayerCtr::OnCreate() {
   Carrier::OnCreate();
+  if (const Handle<MapMgr> map = MapMgr::Instance()) map->ForgetStaffOnFloor();
   for (const ChangeNotifys kind : {ChangeNotifys::SpeedUp, ChangeNotifys::SpeedUpTimeUp}) {
     Keep(ChangeNotify::Subscribe(kind, [this] { RefreshSpeedUpMark(); }));
   }
+}
+
+void PlayerCtr::OnDestroy() {
+  if (const Handle<MapMgr> map = MapMgr::Instance()) map->ForgetStaffOnFloor();
+  Carrier::OnDestroy();
 }
 
 void PlayerCtr::OnEnable() {

@@ -33,6 +33,7 @@ class PlayerCtr : public Carrier {
   float CurrentSpeed() const override;
   void Bind() override;
   void OnCreate() override;
+  void OnDestroy() override;
   void OnEnable() override;
 
  private:

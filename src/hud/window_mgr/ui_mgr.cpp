@@ -93,6 +93,9 @@ void UiMgr::OnCreate() {
     windowList_.emplace_back(engine::Instantiate(window.name, Find("Windows"), false).Get<shell::Window>());
   }
   Keep(core::HostEveryRequest());
+  Keep(core::HandleRequest<core::SaveOfflineTimeRequest>([this](const auto&) {
+    if (isFollowingPlayer_) progression::SaveOfflineTime();
+  }));
   Keep(core::HandleRequest<core::AutoShowPackRequest>([](const auto&) { AutoShowPack(); }));
   Keep(core::HandleRequest<core::ConfettiRequest>([this](const auto&) { ShowSahuaEff(); }));
   Keep(core::HandleRequest<core::UiMaskRequest>(
@@ -132,6 +135,7 @@ void UiMgr::ActivateWindows() const {
 
 // Not before the last time away has been offered, which a new leave time would wipe out.
 void UiMgr::FollowThePlayer() {
+  isFollowingPlayer_ = true;
   Keep(engine::Events().focusChanged.Connect([this](bool hasFocus) {
     isPlayerAway_ = !hasFocus;
     if (hasFocus) {
@@ -145,8 +149,6 @@ void UiMgr::FollowThePlayer() {
     if (!isPlayerAway_) progression::SaveOfflineTime();
     engine::Prefs().Flush();
   }));
-  Keep(
-      core::HandleRequest<core::SaveOfflineTimeRequest>([](const auto&) { progression::SaveOfflineTime(); }));
 }
 
 void UiMgr::ShowSahuaEff() const {

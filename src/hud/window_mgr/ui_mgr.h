@@ -27,6 +27,7 @@ class UiMgr : public shell::View, public engine::Singleton<UiMgr> {
 
   std::vector<engine::Handle<shell::Window>> windowList_;
   bool isPlayerAway_ = false;
+  bool isFollowingPlayer_ = false;
 };
 
 }  // namespace ladle::hud

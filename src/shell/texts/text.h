@@ -17,4 +17,9 @@ std::string Text(std::string_view key, const Args&... args) {
   return text;
 }
 
+// "1 item", "6 items".
+inline std::string ItemCount(int count) {
+  return base::Format("{0} {1}", count, Text(count == 1 ? "k_item" : "k_items"));
+}
+
 }  // namespace ladle::shell

@@ -48,7 +48,7 @@ constexpr const char* kPreviewSlots[] = {"iEquipHat", "iEquipClothes", "iEquipHa
 
 std::string ItemCount(core::BoxType box) {
   const core::GameDatas::EquipBox* row = DataMgr::dataEquip().GetEquipBox(box);
-  return base::Format("{0} {1}", row ? row->Num : 0, shell::Text("k_items"));
+  return shell::ItemCount(row ? row->Num : 0);
 }
 
 }  // namespace
