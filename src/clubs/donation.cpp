@@ -102,6 +102,7 @@ void SettleDonation(int flag, std::int64_t serviceTotal) {
       if (core::EquipItem item = HeldLike(given, taken)) taken.push_back(std::move(item));
     }
     base::LogInfo("A donation of {} items sent before the game ended was taken", taken.size());
+    core::DataMgr::UpdateTaskProgress(core::TaskType::ConsumeEquip, static_cast<int>(taken.size()));
     core::DataMgr::beanEquip().RemoveEquips(taken);
     core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::EquipChange);
   }

@@ -10,6 +10,7 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll_view.h"
 #include "inventory/equipment/equip_item.h"
+#include "support/log_capture.h"
 #include "support/native_spy.h"
 
 namespace ladle {
@@ -158,6 +159,29 @@ TEST_F(ClubsByTaps, TheDonationGridMarksWhatAHeldBlueprintIsForgedFrom) {
     marked[cell->Get<inventory::EquipItem>()->Attr()->id] = cell->Find("forgeGo").IsActive();
   }
   EXPECT_EQ(marked, (std::map<int, bool>{{100, false}, {121, true}, {321, false}}));
+}
+
+TEST_F(ClubsByTaps, TheClubListAsksForTheNextPageOnlyWhenScrolledToItsEnd) {
+  for (int club = 1; club <= 12; ++club) {
+    auto& founder = clubs.Player(fmt::format("founder{}", club), 5);
+    test::LiveClubs::Must(
+        founder.Await(CLUB_CALL(CreateGuild, {.guildName = fmt::format("Club {}", club), .minLevel = 1})));
+  }
+  test::LogCapture log;
+  const auto pages = [&] { return std::ranges::count(log.At(base::LogLevel::Info), "加载!!!"); };
+  game.Play(R"(goto 4-1
+               settle
+               tap btGuild
+               settle
+               tap btJoinClub
+               settle
+               expect visible itemJoinClub_1)");
+  EXPECT_EQ(pages(), 0) << "the first page came with the list";
+  game.Play(R"(drag srJoinGuildList 0 3000
+               settle
+               wait 1
+               settle)");
+  EXPECT_EQ(pages(), 1) << "one more page, which was empty, until the list is scrolled again";
 }
 
 TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpToTheJoining) {

@@ -68,6 +68,24 @@ class GuildMgrTest : public testing::Test {
         .value.value_or(std::vector<std::string>{});
   }
 
+  // A weekly task of using equipment, running with nothing done, which a donation counts toward.
+  static int UseEquipmentTask() {
+    core::guide::GuideTask.Set(1);
+    int task = 1;
+    while (core::TaskMgr::GetWeeklyTask(task) &&
+           core::TaskMgr::GetWeeklyTask(task)->TaskType != core::TaskType::ConsumeEquip) {
+      ++task;
+    }
+    EXPECT_NE(core::TaskMgr::GetWeeklyTask(task), nullptr);
+    core::TaskMgr::weeklyTaskBeans() = {{.id = task, .type = core::TaskType::ConsumeEquip}};
+    return task;
+  }
+  static int Used(int task) {
+    const auto& tasks = core::TaskMgr::weeklyTaskBeans();
+    const auto found = std::ranges::find(tasks, task, &core::BeanTask::id);
+    return found == tasks.end() ? -1 : found->progress;
+  }
+
   ClubGame game;
 };
 
@@ -374,16 +392,8 @@ TEST_F(GuildMgrTest, ADonationTakesTheItemsChosenAtTheTapAndOnlyOnceTheServiceHa
   const core::EquipItem kept = equip.AddNewEquip(legendary);
   const int worth = ClubExpOf(*given);
   ASSERT_GT(worth, 0);
-  // A weekly task of using equipment, which a donation counts toward.
-  core::guide::GuideTask.Set(1);
-  int useTask = 1;
-  while (core::TaskMgr::GetWeeklyTask(useTask) &&
-         core::TaskMgr::GetWeeklyTask(useTask)->TaskType != core::TaskType::ConsumeEquip) {
-    ++useTask;
-  }
-  ASSERT_NE(core::TaskMgr::GetWeeklyTask(useTask), nullptr);
-  core::TaskMgr::weeklyTaskBeans() = {{.id = useTask, .type = core::TaskType::ConsumeEquip}};
-  const auto used = [] { return core::TaskMgr::weeklyTaskBeans().front().progress; };
+  const int useTask = UseEquipmentTask();
+  const auto used = [&] { return Used(useTask); };
 
   std::optional<bool> taken;
   DonateItems({given}, [&](bool ok) { taken = ok; });
@@ -414,6 +424,8 @@ TEST_F(GuildMgrTest, ADonationThatTheGameDidNotLiveToHearIsSettledAtTheNextStart
   const core::EquipAttr legendary{.id = 1, .lv = 1, .quality = core::EquipQuality::Legendary};
   const int worth = ClubExpOf(legendary);
   const auto held = [] { return core::DataMgr::beanEquip().GetAllEquipBeans().size(); };
+  const int useTask = UseEquipmentTask();
+  core::TaskMgr::SaveTaskBean();
   for (const bool isTaken : {true, false}) {
     SCOPED_TRACE(isTaken ? "taken" : "not taken");
     const core::EquipItem given = core::DataMgr::beanEquip().AddNewEquip(legendary);
@@ -426,6 +438,7 @@ TEST_F(GuildMgrTest, ADonationThatTheGameDidNotLiveToHearIsSettledAtTheNextStart
     game.game->Kill();
     game.Start();
     EXPECT_EQ(held(), isTaken ? before - 1 : before);
+    EXPECT_EQ(Used(useTask), 1) << "what was taken counts as used, once";
     EXPECT_FALSE(engine::Prefs().HasKey("ClubDonationSent"));
   }
 }

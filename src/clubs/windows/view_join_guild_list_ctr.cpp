@@ -1,5 +1,7 @@
 #include "clubs/windows/view_join_guild_list_ctr.h"
 
+#include <utility>
+
 #include "base/log.h"
 #include "clubs/guild_mgr.h"
 #include "clubs/windows/item_guild_join_in_ctr.h"
@@ -24,6 +26,7 @@ void ViewJoinGuildListCtr::ShowWindow() {
   count_ = 0;
   auto& list = Find<engine::ScrollView>("srJoinGuildList");
   list.SetNormalizedPosition({0, 1});
+  normalizedPosition_ = 1;
   list.Content().DestroyChildrenNow();
   SetShown("viewLoading", true);
   GetGuildList();
@@ -34,8 +37,10 @@ void ViewJoinGuildListCtr::CloseWindow() { GetNode().Get<shell::PanelAnimCtr>()-
 
 void ViewJoinGuildListCtr::Update() {
   if (isLoad_ || !GetNode().IsActive()) return;
-  if (Find<engine::ScrollView>("srJoinGuildList").NormalizedPosition().y > kLoadThreshold) return;
+  const float position = Find<engine::ScrollView>("srJoinGuildList").NormalizedPosition().y;
+  if (position == std::exchange(normalizedPosition_, position) || position > kLoadThreshold) return;
   isLoad_ = true;
+  base::LogInfo("加载!!!");
   ++index_;
   GetGuildList();
 }

@@ -19,6 +19,8 @@ class ViewJoinGuildListCtr : public shell::View {
   void Click_JoinFormID();
 
   static constexpr float kLoadThreshold = 0.1F;
+  // The list's last scroll position seen: a page is asked for when it moves to the end, not while it stays.
+  float normalizedPosition_ = 1;
   bool isLoad_ = false;
   int index_ = 1;
   int count_ = 0;
