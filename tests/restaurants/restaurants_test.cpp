@@ -1,4 +1,5 @@
 // The game's own maps and tables, played on the real floor.
+#include <optional>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "core/tables/data_scenes.h"
+#include "engine/paths/path_finder.h"
 #include "floor/guests/guest_base.h"
 #include "floor/kitchen/machine_ctr.h"
 #include "floor/staff/player_ctr.h"
@@ -96,6 +98,24 @@ TEST(Restaurants, TheFirstOnesAreUncrowded) {
       }
     }
   }
+}
+
+// In 4-6 the open floor nearest to a spot just above the waiting staff is the strip behind the machines.
+// Whoever is crowded in on every other side still steps only where it can walk.
+TEST(Restaurants, StaffStepAsideOnlyWhereTheyCanWalk) {
+  FilledRestaurant game(3, 5);
+  std::vector<floor::PlayerCtr*> staff = TestFloor::All<floor::PlayerCtr>();
+  std::erase_if(staff, [](const floor::PlayerCtr* one) { return !one->GetNode().IsActiveInHierarchy(); });
+  ASSERT_GE(staff.size(), 5u);
+  const engine::Vec2 crowded{3.45f, 5.3f};
+  const engine::Vec2 around[] = {crowded, crowded, crowded + engine::Vec2{0.9f, 0},
+                                 crowded - engine::Vec2{0.9f, 0}, crowded - engine::Vec2{0, 0.9f}};
+  for (std::size_t index = 0; index < std::size(around); ++index) staff[index]->SetPosition(around[index]);
+
+  const std::optional<engine::Vec2> aside = TestFloor::Map().MakeRoom(*staff[0]);
+  ASSERT_TRUE(aside.has_value());
+  engine::PathFinder paths(floor::WalkGrid::Instance()->Grid());
+  EXPECT_TRUE(paths.Find(crowded, *aside, engine::LinkUse::Never).has_value()) << aside->x << " " << aside->y;
 }
 
 TEST(Restaurants, EachServesEveryDesk) { Soak(400, 30, false); }
