@@ -111,8 +111,8 @@ answer OnSyncCallback 0|{"a0":"0","a1":"1","a6":"{}","c0":"{}"})"},
       {.window = "ShopOpenWindow", .script = "until visible btAgree"},
       {.window = "ShopWindow", .script = "goto 1-2"},
       {.window = "SignInWindow", .script = "goto 1-5"},
-      {.window = "SpeedUpWindow",
-       .unreached = "the speed-up robot never came to a filled restaurant in ten minutes of play"},
+      // The robot comes only where more than five work, some time after the investor has left.
+      {.window = "SpeedUpWindow", .script = "goto 2-6\nfill\nuntil visible btRobotOffer 200"},
       {.window = "StarterPackageWindow", .script = "goto 1-4"},
       {.window = "SummerDiveWindow", .script = "goto -7-1", .now = kSummer},
       // What the pass held unclaimed when a summer ended waits for the next summer.
