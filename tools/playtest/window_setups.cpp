@@ -84,9 +84,9 @@ answer OnSyncCallback 0|{"a0":"0","a1":"1","a6":"{}","c0":"{}"})"},
            "its button on the HUD stays hidden, and it pops up only on the first arrival of a new day once "
            "the four packs are bought"},
       {.window = "DownloadWindow", .script = "fault IsLoadAsset fail\ngoto 2-1", .now = kSaturday},
+      // Every restaurant finished: the tip greets the player once, and the short cut has already shown it.
       {.window = "EndlessTipsWindow",
-       .unreached =
-           "it follows the finishing of every restaurant, which no short cut of the set-up brings about"},
+       .script = "goto 11-7\nfill\nset int GuideEndlessRenovate 0\nrestart"},
       {.window = "EventTaskRewardWindow",
        .unreached =
            "its rewards follow the weekly event's tasks, which take more purchases than a short way holds"},
