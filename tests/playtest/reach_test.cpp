@@ -12,6 +12,7 @@
 #include "engine/scene/stage.h"
 #include "playtest/window_setups.h"
 #include "shell/windows/window_registry.h"
+#include "support/raw_socket.h"
 #include "support/window_texts.h"
 
 namespace ladle {
@@ -30,7 +31,7 @@ std::vector<std::string> RegisteredWindows() {
 // The club stand-in, holding for the player what the window needs.
 void StartStandIn(std::optional<test::ClubStandIn>& clubs, playtest::ClubService service) {
   using enum playtest::ClubService;
-  if (service == None || service == Silent) return;
+  if (service == None || service == Silent || service == Stalled) return;
   clubs.emplace(/*sample=*/true);
   if (service == Member) {
     test::LiveClubs::Must(
@@ -38,12 +39,19 @@ void StartStandIn(std::optional<test::ClubStandIn>& clubs, playtest::ClubService
   }
 }
 
-app::Options OptionsFor(playtest::ClubService service, const std::optional<test::ClubStandIn>& clubs) {
+app::Options OptionsFor(playtest::ClubService service, const std::optional<test::ClubStandIn>& clubs,
+                        const test::RawSocket& stalled) {
   // Nothing listens on that port of the loopback.
   constexpr char kSilentService[] = "http://127.0.0.1:1";
   if (clubs) return clubs->GameOptions();
-  return service == playtest::ClubService::Silent ? app::Options{.clubsUrl = kSilentService, .chatPort = 1}
-                                                  : app::Options{};
+  switch (service) {
+    case playtest::ClubService::Silent:
+      return {.clubsUrl = kSilentService, .chatPort = 1};
+    case playtest::ClubService::Stalled:
+      return {.clubsUrl = stalled.Url(), .chatPort = stalled.Port()};
+    default:
+      return {};
+  }
 }
 
 class ReachTest : public testing::TestWithParam<std::string> {};
@@ -54,7 +62,9 @@ TEST_P(ReachTest, ByTapsInEveryLanguage) {
   if (!setup.unreached.empty()) GTEST_SKIP() << "no way is looked for: " << setup.unreached;
   std::optional<test::ClubStandIn> clubs;
   StartStandIn(clubs, setup.clubs);
-  test::PlayedGame game(OptionsFor(setup.clubs, clubs));
+  // The kernel takes its connections, and nobody reads them.
+  const test::RawSocket stalled = test::RawSocket::Listening();
+  test::PlayedGame game(OptionsFor(setup.clubs, clubs, stalled));
   if (setup.clubs != playtest::ClubService::None) test::ClubStandIn::SignIn(game);
   const playtest::Reach reach(game.session, window);
   for (const core::GameLanguage language : test::kLanguages) {

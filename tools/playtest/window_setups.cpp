@@ -67,9 +67,13 @@ goto 1-4)"},
       {.window = "GuildNetErrorWindow", .script = "goto 4-1", .clubs = ClubService::Open, .offline = true},
       {.window = "GuildRewardsWindow", .script = "goto 4-1", .clubs = ClubService::Member},
       {.window = "GuildWindow", .script = "goto 4-1", .clubs = ClubService::Open},
+      // It stands while a club request is out, which at a service that never answers is until the game gives
+      // up: here the founding of a club, named and paid for.
       {.window = "WaittingWindow",
-       .unreached =
-           "it stands only while a club request is out, at the stand-in often for less than a frame"},
+       .script = "allow-errors\ngoto 4-1\ngems 5000\nwait 1\ntap btGuild\nwait 1\ntap btCreateClub\nwait 1\n"
+                 "tap ifClubName\ntype Ladle",
+       .clubs = ClubService::Stalled,
+       .about = "create"},
       {.window = "HatchEggWindow", .script = kEquipment, .about = "equip pet"},
       {.window = "HelperWindow", .script = "set int BtHelper 1\ngoto 1-5"},
       {.window = "InitChooseSexWindow", .script = "until visible btAgree"},
@@ -85,8 +89,7 @@ answer OnSyncCallback 0|{"a0":"0","a1":"1","a6":"{}","c0":"{}"})"},
            "the four packs are bought"},
       {.window = "DownloadWindow", .script = "fault IsLoadAsset fail\ngoto 2-1", .now = kSaturday},
       // Every restaurant finished: the tip greets the player once, and the short cut has already shown it.
-      {.window = "EndlessTipsWindow",
-       .script = "goto 11-7\nfill\nset int GuideEndlessRenovate 0\nrestart"},
+      {.window = "EndlessTipsWindow", .script = "goto 11-7\nfill\nset int GuideEndlessRenovate 0\nrestart"},
       {.window = "EventTaskRewardWindow",
        .unreached =
            "its rewards follow the weekly event's tasks, which take more purchases than a short way holds"},

@@ -8,10 +8,11 @@ namespace ladle::playtest {
 
 // What the club service, given by --clubs, holds for the player.
 enum class ClubService {
-  None,    // it is not needed
-  Open,    // the stand-in's sample clubs, none of which the player has joined
-  Member,  // the same, with the player in the first of them, 100001
-  Silent,  // nothing answers there
+  None,     // it is not needed
+  Open,     // the stand-in's sample clubs, none of which the player has joined
+  Member,   // the same, with the player in the first of them, 100001
+  Silent,   // nothing listens there
+  Stalled,  // it takes every request and answers none
 };
 
 struct WindowSetup {
