@@ -32,6 +32,13 @@ const GameDatas::EventTask* FindEventTask(int eventId, int taskId) {
   return FindFirst(TasksOfEvent(eventId), &GameDatas::EventTask::Group, taskId);
 }
 
+// A task of some event's table: one stored in an earlier week, of another event.
+bool IsTaskOfAnyEvent(int taskId) {
+  return std::ranges::any_of(GameEventState::Get().taskTables, [taskId](const auto& table) {
+    return FindFirst(table.second, &GameDatas::EventTask::Group, taskId) != nullptr;
+  });
+}
+
 BeanEventReward* FirstUnpaidReward() {
   return FindFirst(GameEventState::Get().rewards, &BeanEventReward::paid, false);
 }
@@ -66,8 +73,8 @@ void GameEventMgr::LoadEventTaskBean() {
   InitEventTaskBean();
   for (const BeanEventTask& stored : LoadList<BeanEventTask>(kEventTasksKey)) {
     BeanEventTask* record = FindFirst(state.tasks, &BeanEventTask::id, stored.id);
-    // Outside an event there is no list to match, and what is stored is left for the event's end to clear.
-    if (!record && !state.tasks.empty()) ReportUnknown(kEventTasksKey, "event task", stored.id);
+    // Last week's tasks give way to this week's; only what no event holds is worth a word.
+    if (!record && !IsTaskOfAnyEvent(stored.id)) ReportUnknown(kEventTasksKey, "event task", stored.id);
     if (record && record->state == EventTaskState::Running) *record = stored;
   }
 }

@@ -106,6 +106,17 @@ TEST(Schedule, AStoredTaskThatTheTablesNoLongerHoldIsSkippedWithAnError) {
   }
 }
 
+// Tasks stored in one week's event are of another event's table the next week: they give way without a word.
+TEST(Schedule, LastWeeksEventTasksGiveWayWithoutAnError) {
+  EventPlay game(January(5));
+  game.Enter();
+  DataMgr::SaveGame();
+  ASSERT_FALSE(game.prefs.GetString("BeanEventTask").empty());
+  const test::LogCapture log;
+  for (const int day : {12, 19}) game.RestartAt(January(day));
+  EXPECT_THAT(log.Errors(), testing::IsEmpty());
+}
+
 TEST(Schedule, QuittingOnTheWayOutOfAnEventLeavesNothingForItsNextRun) {
   EventPlay game(January(7));
   game.Enter();
