@@ -97,7 +97,7 @@ class Monkey:
                 for window in line.split()[2:]}
         if result.returncode == 0:
             print(f"{self.name()}: held, {self.seconds / 60:g} game minutes in {took:.0f} s, "
-                  f"{len(seen)} windows", flush=True)
+                  f"{len(seen)} windows: {' '.join(sorted(seen))}", flush=True)
             return None, seen
         lines = [line for line in result.stderr.splitlines() if "ERROR" in line or "playtest:" in line
                  or "runtime error" in line or "Sanitizer" in line]

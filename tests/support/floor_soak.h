@@ -10,6 +10,8 @@
 #include <malloc.h>
 
 #include "core/records/bean_equip.h"
+#include "core/requests/event_requests.h"
+#include "core/requests/requests.h"
 #include "core/staff/helper_mgr.h"
 #include "core/staff/special_workers.h"
 #include "core/tables/data_equip.h"
@@ -143,6 +145,12 @@ class FloorSoak {
   base::Random dice_{3};
   std::vector<Visit> visits_;
   std::vector<const floor::SeatBase*> servedAt_;
+  // Where the HUD would answer over an event's restaurant: the reward window, which stays open, and the way
+  // out, which is taken once and never ends. Unanswered, the game asks again at every tick, and the log that
+  // the test keeps would grow by a line a second.
+  const base::Subscription rewardWindow_ =
+      core::HandleRequest<core::EventTaskRewardRequest>([](const auto&) {});
+  const base::Subscription wayOut_ = core::HandleRequest<core::EventTransitionRequest>([](const auto&) {});
 };
 
 }  // namespace ladle::test

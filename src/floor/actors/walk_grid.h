@@ -20,6 +20,8 @@ class WalkGrid : public engine::Component, public engine::Singleton<WalkGrid> {
 
   // Where walls part the two points it warns and leads straight, as a jam would be worse.
   engine::Path FindPath(Vec2 from, Vec2 to, engine::LinkUse links);
+  // Whether one on foot gets from the one point to the other.
+  bool Reaches(Vec2 from, Vec2 to) { return finder_->Find(from, to, engine::LinkUse::Never).has_value(); }
 
   // The point `offset` from `anchor`, drawn in as far as it takes to have open floor between them.
   Vec2 Beside(Vec2 anchor, Vec2 offset) const;

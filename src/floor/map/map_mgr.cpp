@@ -81,17 +81,16 @@ Vec2 MapMgr::GetRandomPos() const {
 }
 
 // Where a worker goes who stands where another stands. It draws no random number, so that the game's other
-// draws stay as they were. The step is a straight one: the open floor nearest to a spot may lie beyond a
-// wall, such as the strip behind a row of machines, where nobody can walk.
+// draws stay as they were. The open floor nearest to a step may lie beyond a wall, such as the strip behind
+// a row of machines, where nobody can walk.
 std::optional<Vec2> MapMgr::MakeRoom(const PlayerCtr& worker) const {
   const Vec2 at = worker.Position();
   if (IsFree(at, &worker)) return std::nullopt;
-  const engine::NavGrid& grid = WalkGrid::Instance()->Grid();
-  const Vec2 from = grid.NearestOpen(at);
+  WalkGrid& walks = *WalkGrid::Instance();
   for (const Vec2 step : {Vec2{kElbowRoom, 0}, Vec2{-kElbowRoom, 0}, Vec2{0, -kElbowRoom},
                           Vec2{0, kElbowRoom}, Vec2{2 * kElbowRoom, 0}, Vec2{-2 * kElbowRoom, 0}}) {
     const Vec2 spot = Placed(at + step);
-    if (Distance(spot, at) > kElbowRoom / 2 && grid.IsClear(from, spot) && IsFree(spot, &worker)) return spot;
+    if (Distance(spot, at) > kElbowRoom / 2 && IsFree(spot, &worker) && walks.Reaches(at, spot)) return spot;
   }
   return std::nullopt;
 }
