@@ -84,9 +84,10 @@ goto 1-4)"},
       {.window = "ChooseSaveWindow", .script = R"(goto 1-2
 answer OnSyncCallback 0|{"a0":"0","a1":"1","a6":"{}","c0":"{}"})"},
       {.window = "DailyOfferWindow",
-       .unreached =
-           "its button on the HUD stays hidden, and it pops up only on the first arrival of a new day once "
-           "the four packs are bought"},
+       .unreached = "its button on the HUD stays hidden, and it pops up only as the upgrade task of 1-4 that "
+                    "unlocks the "
+                    "daily deal is bought with the four packs bought; a save loaded with the deal due finds "
+                    "it handled"},
       {.window = "DownloadWindow", .script = "fault IsLoadAsset fail\ngoto 2-1", .now = kSaturday},
       // Every restaurant finished: the tip greets the player once, and the short cut has already shown it.
       {.window = "EndlessTipsWindow", .script = "goto 11-7\nfill\nset int GuideEndlessRenovate 0\nrestart"},
