@@ -33,9 +33,17 @@ void StartStandIn(std::optional<test::ClubStandIn>& clubs, playtest::ClubService
   using enum playtest::ClubService;
   if (service == None || service == Silent || service == Stalled) return;
   clubs.emplace(/*sample=*/true);
-  if (service == Member) {
+  if (service == Member || service == Removed) {
     test::LiveClubs::Must(
         clubs->Player(test::ClubStandIn::kPlayer, 6).Await(CLUB_CALL(Apply2JoinGuild, "100001", "")));
+  }
+  if (service == Removed) {
+    test::ClubPlayer& president = clubs->Player("sample-1", 1);
+    club_client::wire::Player gone;
+    gone.set_user_id(test::ClubStandIn::kPlayer);
+    test::LiveClubs::Must(president.Await(CLUB_CALL(KickoutFromGuild, gone)));
+    test::LiveClubs::Must(president.Await(CLUB_CALL(SendOfflineSystemMsg, test::ClubStandIn::kPlayer, 500,
+                                                    "removed", R"({"clubId":"100001","clubLv":3})")));
   }
 }
 

@@ -60,8 +60,11 @@ goto 1-4)"},
       {.window = "FreeGreenGemWindow", .script = "goto 1-5"},
       {.window = "GameEventWindow", .script = "goto 2-1", .now = kSaturday},
       {.window = "GetEquipWindow", .script = "goto 1-5\nmerchant-gems 500"},
+      // It greets the next start, once, with the club that the player was in when the game last ended; a
+      // short cut's entering would confirm it at once.
       {.window = "GuildBeKickWindow",
-       .unreached = "it greets a player whom another member removed while away, once, from the club service"},
+       .script = "goto 4-1\nset text SaveClubId 100001\nrestart",
+       .clubs = ClubService::Removed},
       {.window = "GuildErrorWindow", .script = "allow-errors\ngoto 4-1", .clubs = ClubService::Silent},
       {.window = "GuildLockWindow", .script = "goto 2-1", .clubs = ClubService::Open},
       {.window = "GuildNetErrorWindow", .script = "goto 4-1", .clubs = ClubService::Open, .offline = true},

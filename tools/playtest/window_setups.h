@@ -11,6 +11,7 @@ enum class ClubService {
   None,     // it is not needed
   Open,     // the stand-in's sample clubs, none of which the player has joined
   Member,   // the same, with the player in the first of them, 100001
+  Removed,  // the player joined 100001 and was removed by its president, sample-1, with the notice of it
   Silent,   // nothing listens there
   Stalled,  // it takes every request and answers none
 };
