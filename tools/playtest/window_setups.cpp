@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <fmt/format.h>
+
 namespace ladle::playtest {
 namespace {
 
@@ -12,6 +14,35 @@ set int GuideEquip 2
 set int GuidePet1Unlock 1
 set text BeanEquip [{"id":0,"lv":0,"quality":0,"qualityLv":0,"type":0,"exp":0,"totalExp":0,"isEquip":1,"isShowRedDot":0},{"id":1,"lv":0,"quality":0,"qualityLv":0,"type":0,"exp":0,"totalExp":0,"isEquip":0,"isShowRedDot":0},{"id":312,"lv":-1,"quality":3,"qualityLv":0,"type":1,"exp":0,"totalExp":0,"isEquip":0,"isShowRedDot":0},{"id":21,"lv":0,"quality":0,"qualityLv":0,"type":2,"exp":0,"totalExp":0,"isEquip":1,"isShowRedDot":0},{"id":1001,"lv":0,"quality":1,"qualityLv":0,"type":3,"exp":999,"totalExp":0,"isEquip":0,"isShowRedDot":0},{"id":2005,"lv":4,"quality":1,"qualityLv":0,"type":4,"exp":3,"totalExp":60,"isEquip":1,"isShowRedDot":0}]
 goto 3-1)";
+
+// The shape of a restaurant's stored record, and what a player there has done.
+struct Restaurant {
+  std::string_view id;  // the chapter, "0_3"
+  int machines;
+  int level;  // of every machine
+  int tasks;
+  int tasksBought;  // the first so many
+  int desks;        // of which the first two are set
+};
+
+// `set` of its stored record. What it lacks takes its default.
+std::string Stored(const Restaurant& restaurant) {
+  const auto rows = [](int count, auto row) {
+    std::vector<std::string> out;
+    for (int group = 0; group < count; ++group) out.push_back(row(group));
+    return fmt::format("{}", fmt::join(out, ","));
+  };
+  const auto row = [](int group, int value, std::string_view field) {
+    return fmt::format(R"({{"groupId":{},"{}":{}}})", group, field, value);
+  };
+  return fmt::format(
+      R"(set text BeanChapter{} {{"{}":{{"sceneOpen":true,"machineAttrs":[{}],"upgradeTaskAttrs":[{}],"deskAttrs":[{}]}}}})",
+      restaurant.id, restaurant.id,
+      rows(restaurant.machines, [&](int group) { return row(group, restaurant.level, "lv"); }),
+      rows(restaurant.tasks,
+           [&](int group) { return row(group, group < restaurant.tasksBought, "isUnlock"); }),
+      rows(restaurant.desks, [&](int group) { return row(group, group < 2, "isUnlock"); }));
+}
 
 // The weekly event opens on Saturday; the challenge runs midweek; the summer event in February.
 // The starter and no-ads packs bought; the list is left open for more.
@@ -86,17 +117,28 @@ goto 1-4)"},
       {.window = "MerchantWindow", .script = "goto 1-5"},
       {.window = "ChooseSaveWindow", .script = R"(goto 1-2
 answer OnSyncCallback 0|{"a0":"0","a1":"1","a6":"{}","c0":"{}"})"},
+      // Its button stays hidden: it pops up as the upgrade task of 1-4 that unlocks the daily deal is bought,
+      // with the four packs bought, and a save loaded with the deal due finds it handled.
       {.window = "DailyOfferWindow",
-       .unreached = "its button on the HUD stays hidden, and it pops up only as the upgrade task of 1-4 that "
-                    "unlocks the "
-                    "daily deal is bought with the four packs bought; a save loaded with the deal due finds "
-                    "it handled"},
+       .script = kBought + R"(,{"purchaseId":11,"isBuy":true},{"purchaseId":12,"isBuy":true}]
+set int BtUpgrade 1
+set int GuideUpgradeTask 1
+)" + Stored({.id = "0_3", .machines = 4, .level = 10, .tasks = 23, .tasksBought = 10, .desks = 8}) +
+                 "\ngoto 1-4\ngold 999aa",
+       .about = "upgrade"},
       {.window = "DownloadWindow", .script = "fault IsLoadAsset fail\ngoto 2-1", .now = kSaturday},
       // Every restaurant finished: the tip greets the player once, and the short cut has already shown it.
       {.window = "EndlessTipsWindow", .script = "goto 11-7\nfill\nset int GuideEndlessRenovate 0\nrestart"},
+      // The event's first task is its first machine at level 10, one level away, in this week's event
+      // already begun; the upgrade tasks' lesson is learnt.
       {.window = "EventTaskRewardWindow",
-       .unreached =
-           "its rewards follow the weekly event's tasks, which take more purchases than a short way holds"},
+       .script =
+           "set int EventState 1\nset int EventLastIndex 210\nset int EventCity -1\nset int EventScene 0\n"
+           "set int UpgradeTaskGuide 1\nset int GuideUpgradeTask 1\n" +
+           Stored({.id = "-1_0", .machines = 6, .level = 9, .tasks = 37, .desks = 11}) +
+           "\ngoto -1-1\ngold 999aa",
+       .now = kSaturday,
+       .about = "machine upgrade"},
       {.window = "SummerEventFinishWindow",
        .script = "set int GuideOpenBox 2\ngoto -7-3\nfill",
        .now = kSummer},
