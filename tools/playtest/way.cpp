@@ -97,7 +97,7 @@ std::string ShortName(const Sight& sight, const engine::Node& node) {
   };
   if (isOnly(node.Name())) return node.Name();
   for (const engine::Node* above = node.Parent(); above; above = above->Parent()) {
-    if (const std::string name = above->Name() + "/" + node.Name(); isOnly(name)) return name;
+    if (std::string name = above->Name() + "/" + node.Name(); isOnly(name)) return name;
   }
   return node.Path();
 }
@@ -181,6 +181,7 @@ class Search {
     }
     std::ranges::stable_sort(choices, std::ranges::greater(), &Choice::likelihood);
     std::vector<std::string> paths;
+    paths.reserve(choices.size() + 1);
     for (Choice& choice : choices) paths.push_back(std::move(choice.path));
     paths.emplace_back();
     return paths;
