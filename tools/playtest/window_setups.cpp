@@ -29,6 +29,7 @@ struct Restaurant {
 std::string Stored(const Restaurant& restaurant) {
   const auto rows = [](int count, auto row) {
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(count));
     for (int group = 0; group < count; ++group) out.push_back(row(group));
     return fmt::format("{}", fmt::join(out, ","));
   };
