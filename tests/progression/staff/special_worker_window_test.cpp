@@ -25,8 +25,7 @@ class SpecialWorkerWindowTest : public test::RoadTest {
 
   std::vector<bool> AbilitiesShown() const {
     std::vector<bool> shown;
-    for (int line = 0; line < 6; ++line)
-      shown.push_back(Shows("viewInfo1/ability_" + std::to_string(line)));
+    for (int line = 0; line < 6; ++line) shown.push_back(Shows("viewInfo1/ability_" + std::to_string(line)));
     return shown;
   }
 };
