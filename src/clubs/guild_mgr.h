@@ -153,6 +153,8 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   void CountSend(int change) { sendsOut_ += change; }
   void OnJoined(const std::string& clubId, Done<JoinAnswer> callback);
   void OpenErrorWindow() const;
+  // For a request that fails while the club window waits on it, which would otherwise stay silent.
+  void OpenErrorWindowIfClubShown() const;
 
   std::string appKey_;
   std::string activityId_;
@@ -164,6 +166,9 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   InitState initState_ = InitState::NotStarted;
   std::string loginUserId_;
   base::DateTime seaEndTime_;
+  // The end of the last season announced as over: one that the service still holds past its end by this
+  // clock, the clocks being apart, is asked for again without closing the club window again.
+  base::DateTime announcedSeaEnd_;
   bool isCheckOfflineByKick_ = false;
   // Set by a create or join: the next season fetch notes the level at which the player came in.
   bool recordJoinLevel_ = false;
