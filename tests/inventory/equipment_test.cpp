@@ -5,9 +5,9 @@
 
 #include "core/notify/change_notify.h"
 #include "core/records/bean_equip.h"
-#include "core/tables/data_equip.h"
 #include "core/requests/equip_requests.h"
 #include "core/requests/requests.h"
+#include "core/tables/data_equip.h"
 #include "engine/draw/rig.h"
 #include "engine/ui/button.h"
 #include "inventory/equipment/equip_item.h"

@@ -43,7 +43,7 @@ std::string HexOf(engine::Color color) {
 // The profit line of an item of that row: its profit, or no effect for a row without skills.
 std::string ProfitLine(int equipId, int profit) {
   return DataMgr::dataEquip().GetEquipSkills(equipId).empty() ? shell::Text("k_noEffect")
-                                                             : shell::Text("k_equipSkill_1", profit);
+                                                              : shell::Text("k_equipSkill_1", profit);
 }
 
 void RefreshPanel() {
@@ -171,9 +171,8 @@ void EquipInfoWindow::ShowEquipBlueprintInfo(const core::GameDatas::Equip& row) 
   // The item as a box brings it: the profit of its quality at the first level, as the box's help shows.
   const core::EquipAttr fresh{.id = row.Group, .quality = row.Quality, .type = row.Type};
   const core::DataEquip& table = DataMgr::dataEquip();
-  SetText("tInfo0",
-          ProfitLine(row.Group, row.Type == EquipType::EquipPet ? table.GetPetProfit(fresh)
-                                                                : table.GetEquipProfit(fresh)));
+  SetText("tInfo0", ProfitLine(row.Group, row.Type == EquipType::EquipPet ? table.GetPetProfit(fresh)
+                                                                          : table.GetEquipProfit(fresh)));
   ShowSkillLines(row, false);
 }
 
