@@ -174,13 +174,13 @@ def gold_value(text: str) -> decimal.Decimal:
 CRASH_AFTER_SECONDS = 4
 
 
-def crashed_restaurant(round: int, output: str) -> list[str]:
+def crashed_restaurant(round: int, output: str) -> list[str] | None:
     """The restaurant as the game held it some seconds before its crash, at the crash and once read back: the
     levels and upgrades bought are all there, and the gold is no less than it was those seconds before, and no
-    more than it was at the crash."""
+    more than it was at the crash. None when the round was killed before it was read back."""
     lines = [line.split()[1:] for line in output.splitlines() if line.startswith("restaurant ")]
     if len(lines) < 3:
-        return []
+        return None
     (before, _, _), (held, levels, upgrades), (after, levels_after, upgrades_after) = lines[:3]
     faults = []
     if (levels_after, upgrades_after) != (levels, upgrades):
@@ -220,13 +220,16 @@ def kill(options) -> list[str]:
         finished = output.split()
         errors = [line for line in game.stderr.read().splitlines() if "error" in line or "warning" in line]
         faults += [f"round {round}: {line}" for line in errors]
-        faults += crashed_restaurant(round, output)
+        crashed = crashed_restaurant(round, output)
+        faults += crashed or []
         before, place = place, read_place(folder)
         if before and (not place or place < before):
             faults.append(f"round {round}: went back from {before} to {place}")
         faults += [f"round {round}: set aside {file.name}" for file in folder.glob("*unreadable*")]
         print(f"round {round}: {'killed' if game.returncode < 0 else 'ended'} at {place}, "
-              f"{finished.count('finished')} finished", flush=True)
+              f"{finished.count('finished')} finished"
+              f"{'' if crashed is None else ', after a crash ' + ('that lost something' if crashed else 'that kept all')}",
+              flush=True)
         if game.returncode == 0:
             # The whole road has been played: the rest of the kills go to a new game.
             folder, place = scratch / str(round), None
