@@ -258,7 +258,8 @@ void GuildMgr::CheckOfflineByKick() {
   agent_->GetSystemOfflineMsgList(
       core::club::SaveClubId(), since,
       [this](const Result& result, const std::optional<std::vector<club_client::DVSystemMessage>>& list) {
-        if (!result || !list) return;
+        // An outstanding payout is settled all the same.
+        if (!result || !list) return ReadNextRemovalNotice();
         for (const club_client::DVSystemMessage& msg : *list) {
           if (msg.type == 0) {
             agent_->DelMsg(msg.messageid, {});

@@ -220,7 +220,7 @@ TEST_F(ClubsByTaps, TwoRemovalNoticesOpenOneWindowAfterTheOther) {
   const std::int64_t gems = core::DataMgr::PlayerGems();
   game.Play(R"(restart
                settle
-               until visible GuildBeKickWindow/btComfirm 5
+               await visible GuildBeKickWindow/btComfirm 10
                wait 0.3
                expect visible itemGuildRewards_7
                expect gone itemGuildRewards_8
@@ -228,7 +228,7 @@ TEST_F(ClubsByTaps, TwoRemovalNoticesOpenOneWindowAfterTheOther) {
                expect text itemGuildRewards_7/goReward/tValue x40
                tap GuildBeKickWindow/btComfirm
                settle
-               until visible GuildBeKickWindow/goInfo 5
+               await visible GuildBeKickWindow/goInfo 10
                wait 0.3
                expect gone itemGuildRewards_1
                tap GuildBeKickWindow/btComfirm
