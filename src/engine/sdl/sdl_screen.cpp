@@ -101,7 +101,8 @@ std::vector<DrawList::Vertex> WithStraightAlpha(std::vector<DrawList::Vertex> ve
 SdlScreen::SdlScreen(const ScreenOptions& options)
     : video_(StartVideo(options.offscreen)),
       window_(OpenWindow(options)),
-      renderer_(OpenRenderer(window_.get(), options.offscreen)) {
+      renderer_(OpenRenderer(window_.get(), options.offscreen)),
+      kept_(nullptr, SDL_DestroyTexture) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(renderer_.get(), &info);
   maxTextureSide_ = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height)
@@ -163,43 +164,103 @@ void SdlScreen::SetIcon(Bitmap icon) {
   SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
-void SdlScreen::Draw(const DrawList& frame) {
+SdlPointer<SDL_Texture> SdlScreen::BlankPicture(PixelSize size) {
   SDL_Renderer* renderer = renderer_.get();
-  const PixelRect canvas = Canvas();
-  const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
-  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           size.width, size.height);
+  if (!texture) ThrowSdlError("cannot keep what the window shows");
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetRenderTarget(renderer, texture);
   SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(renderer);
+  return {texture, SDL_DestroyTexture};
+}
 
+// A new size of window begins a new picture, bars and all.
+void SdlScreen::KeepOutputSize() {
+  PixelSize size;
+  SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+  if (kept_ && size == keptSize_) return;
+  kept_ = BlankPicture(size);
+  keptSize_ = size;
+  damage_.Forget();
+}
+
+void SdlScreen::Draw(const DrawList& frame) {
+  SDL_Renderer* renderer = renderer_.get();
+  KeepOutputSize();
+  const PixelRect canvas = Canvas();
+  redrawn_ = damage_.Compare(frame, {canvas.width, canvas.height});
   std::vector<DrawList::Vertex> straight;
   if (!blendsPremultiplied_) straight = WithStraightAlpha(frame.Vertices());
   const auto& vertices = blendsPremultiplied_ ? frame.Vertices() : straight;
-  constexpr int kStride = sizeof(DrawList::Vertex);
-  for (const DrawList::Batch& batch : frame.Batches()) {
-    const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
-    const DrawList::Vertex& first = vertices[batch.firstVertex];
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_RenderGeometryRaw(renderer, textures_.at(batch.texture).get(), &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x,
-                          kStride, batch.vertexCount, nullptr, 0, 0);
+  const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
+
+  SDL_SetRenderTarget(renderer, kept_.get());
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  for (const PixelRect& area : redrawn_) {
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(renderer, &rect);
+    SDL_RenderFillRect(renderer, &rect);
+    DrawBatches(frame, vertices, area);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetRenderTarget(renderer, nullptr);
+}
+
+// Only the triangles that touch `area` are handed over, clipped to it.
+void SdlScreen::DrawBatches(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
+                            const PixelRect& area) {
+  SDL_Renderer* renderer = renderer_.get();
+  const std::vector<PixelRect>& bounds = damage_.TriangleBounds();
+  const auto touches = [&area](const PixelRect& rect) {
+    return rect.x < area.x + area.width && area.x < rect.x + rect.width && rect.y < area.y + area.height &&
+           area.y < rect.y + rect.height;
+  };
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  for (const DrawList::Batch& batch : frame.Batches()) {
+    const std::size_t from = batch.firstVertex / 3;
+    const std::size_t to = (batch.firstVertex + batch.vertexCount) / 3;
+    const int left = std::max(batch.clip.x, area.x), top = std::max(batch.clip.y, area.y);
+    const int right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
+    const int bottom = std::min(batch.clip.y + batch.clip.height, area.y + area.height);
+    if (from >= to || left >= right || top >= bottom) continue;
+    touching_.clear();
+    for (std::size_t triangle = from; triangle < to; ++triangle) {
+      if (touches(bounds[triangle]))
+        touching_.insert(touching_.end(), &vertices[3 * triangle], &vertices[3 * triangle] + 3);
+    }
+    if (touching_.empty()) continue;
+    const SDL_Rect clip{left, top, right - left, bottom - top};
+    const DrawList::Vertex& start = touching_.front();
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderGeometryRaw(renderer, textures_.at(batch.texture).get(), &start.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(start.color.data()), kStride, &start.uv.x,
+                          kStride, static_cast<int>(touching_.size()), nullptr, 0, 0);
+  }
 }
 
 Bitmap SdlScreen::Capture() const {
   PixelSize size;
   SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
   Bitmap picture(size);
-  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
-                           picture.Pitch()) != 0) {
-    ThrowSdlError("cannot read the screen");
-  }
+  SDL_SetRenderTarget(renderer_.get(), kept_.get());
+  const int failed = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          picture.pixels.data(), picture.Pitch());
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (failed != 0) ThrowSdlError("cannot read the screen");
   for (std::uint32_t& pixel : picture.pixels) pixel |= 0xFF000000;
   return picture;
 }
 
-void SdlScreen::Present() { SDL_RenderPresent(renderer_.get()); }
+void SdlScreen::Present() {
+  if (kept_) SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_.get());
+}
 
 TextureId SdlScreen::CreateTexture(PixelSize size) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
@@ -215,7 +276,14 @@ void SdlScreen::WriteTexture(TextureId texture, int x, int y, const Bitmap& bitm
   const SDL_Rect area{x, y, bitmap.size.width, bitmap.size.height};
   const Bitmap straight = blendsPremultiplied_ ? Bitmap{} : WithStraightAlpha(bitmap);
   const Bitmap& source = blendsPremultiplied_ ? bitmap : straight;
-  SDL_UpdateTexture(textures_.at(texture).get(), &area, source.pixels.data(), source.Pitch());
+  SDL_Texture* card = textures_.at(texture).get();
+  SDL_UpdateTexture(card, &area, source.pixels.data(), source.Pitch());
+  // A texel beyond, which filtering may reach.
+  int width = 0, height = 0;
+  SDL_QueryTexture(card, nullptr, nullptr, &width, &height);
+  damage_.Rewritten(texture,
+                    {{(x - 1.f) / width, (y - 1.f) / height},
+                     {(x + bitmap.size.width + 1.f) / width, (y + bitmap.size.height + 1.f) / height}});
 }
 
 }  // namespace ladle::engine
