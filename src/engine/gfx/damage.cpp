@@ -85,6 +85,7 @@ const std::vector<PixelRect>& DamageTracker::Compare(const DrawList& frame, Pixe
   damage_.clear();
   if (std::exchange(isForgotten_, false) || size != size_) {
     size_ = size;
+    prefix_ = 0;
     rewritten_.clear();
     damage_.push_back({0, 0, size.width, size.height});
     return damage_;
@@ -104,8 +105,11 @@ const std::vector<PixelRect>& DamageTracker::Compare(const DrawList& frame, Pixe
   for (std::size_t i = 0; i < last_.triangles.size(); ++i) {
     if (last_.partner[i] < 0) changed(last_.bounds[i]);
   }
+  prefix_ = now_.triangles.size();
   for (std::size_t i = 0; i < now_.triangles.size(); ++i) {
-    if (now_.partner[i] < 0 || IsRewritten(now_.triangles[i])) changed(now_.bounds[i]);
+    const bool isChanged = now_.partner[i] < 0 || IsRewritten(now_.triangles[i]);
+    if (isChanged) changed(now_.bounds[i]);
+    if ((isChanged || now_.partner[i] != static_cast<int>(i)) && prefix_ > i) prefix_ = i;
   }
   Add(run);
   rewritten_.clear();

@@ -29,6 +29,9 @@ class DamageTracker {
   // `kMostRectangles` rectangles, apart from each other. The frame is kept to compare the next one with.
   const std::vector<PixelRect>& Compare(const DrawList& frame, PixelSize size);
 
+  // How many triangles this frame begins with that are the last frame's first, unchanged.
+  std::size_t UnchangedPrefix() const { return prefix_; }
+
   // The pixels that each triangle of the frame last compared may touch, within its clip and the canvas.
   const std::vector<PixelRect>& TriangleBounds() const { return now_.bounds; }
 
@@ -60,6 +63,7 @@ class DamageTracker {
   Frame last_;
   Frame now_;
   PixelSize size_;
+  std::size_t prefix_ = 0;
   bool isForgotten_ = true;
   std::vector<Rewrite> rewritten_;
   std::vector<PixelRect> damage_;

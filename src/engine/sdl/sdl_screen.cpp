@@ -102,7 +102,8 @@ SdlScreen::SdlScreen(const ScreenOptions& options)
     : video_(StartVideo(options.offscreen)),
       window_(OpenWindow(options)),
       renderer_(OpenRenderer(window_.get(), options.offscreen)),
-      kept_(nullptr, SDL_DestroyTexture) {
+      kept_(nullptr, SDL_DestroyTexture),
+      still_(nullptr, SDL_DestroyTexture) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(renderer_.get(), &info);
   maxTextureSide_ = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height)
@@ -183,7 +184,9 @@ void SdlScreen::KeepOutputSize() {
   SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
   if (kept_ && size == keptSize_) return;
   kept_ = BlankPicture(size);
+  still_ = BlankPicture(size);
   keptSize_ = size;
+  stillTriangles_ = 0;
   damage_.Forget();
 }
 
@@ -196,6 +199,7 @@ void SdlScreen::Draw(const DrawList& frame) {
   if (!blendsPremultiplied_) straight = WithStraightAlpha(frame.Vertices());
   const auto& vertices = blendsPremultiplied_ ? frame.Vertices() : straight;
   const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
+  KeepStill(frame, vertices, viewport);
 
   SDL_SetRenderTarget(renderer, kept_.get());
   SDL_RenderSetViewport(renderer, &viewport);
@@ -204,17 +208,45 @@ void SdlScreen::Draw(const DrawList& frame) {
   for (const PixelRect& area : redrawn_) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(renderer, &rect);
-    SDL_RenderFillRect(renderer, &rect);
-    DrawBatches(frame, vertices, area);
+    if (stillTriangles_ > 0) {
+      const SDL_Rect source{canvas.x + area.x, canvas.y + area.y, area.width, area.height};
+      SDL_RenderCopy(renderer, still_.get(), &source, &rect);
+    } else {
+      SDL_RenderFillRect(renderer, &rect);
+    }
+    DrawBatches(frame, vertices, area, stillTriangles_, frame.Vertices().size() / 3);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetRenderTarget(renderer, nullptr);
 }
 
-// Only the triangles that touch `area` are handed over, clipped to it.
+// What lies beneath everything that changes is drawn once into a picture of its own, which stands in for
+// it. It is drawn again once the frames have begun with more of the same triangles for a while.
+void SdlScreen::KeepStill(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
+                          const SDL_Rect& viewport) {
+  constexpr int kSettlingFrames = 30;
+  const std::size_t prefix = damage_.UnchangedPrefix();
+  if (prefix < stillTriangles_) stillTriangles_ = 0;
+  settledPrefix_ = std::min(settledPrefix_, prefix);
+  if (++settlingFrames_ < kSettlingFrames) return;
+  const std::size_t settled = std::exchange(settledPrefix_, SIZE_MAX);
+  settlingFrames_ = 0;
+  if (settled <= stillTriangles_) return;
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderTarget(renderer, still_.get());
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  SDL_RenderFillRect(renderer, nullptr);
+  DrawBatches(frame, vertices, {0, 0, viewport.w, viewport.h}, 0, settled);
+  stillTriangles_ = settled;
+}
+
+// Only the triangles from `first` to before `end` that touch `area` are handed over, clipped to it.
 void SdlScreen::DrawBatches(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
-                            const PixelRect& area) {
+                            const PixelRect& area, std::size_t first, std::size_t end) {
   SDL_Renderer* renderer = renderer_.get();
   const std::vector<PixelRect>& bounds = damage_.TriangleBounds();
   const auto touches = [&area](const PixelRect& rect) {
@@ -223,8 +255,8 @@ void SdlScreen::DrawBatches(const DrawList& frame, const std::vector<DrawList::V
   };
   constexpr int kStride = sizeof(DrawList::Vertex);
   for (const DrawList::Batch& batch : frame.Batches()) {
-    const std::size_t from = batch.firstVertex / 3;
-    const std::size_t to = (batch.firstVertex + batch.vertexCount) / 3;
+    const std::size_t from = std::max<std::size_t>(first, batch.firstVertex / 3);
+    const std::size_t to = std::min<std::size_t>(end, (batch.firstVertex + batch.vertexCount) / 3);
     const int left = std::max(batch.clip.x, area.x), top = std::max(batch.clip.y, area.y);
     const int right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
     const int bottom = std::min(batch.clip.y + batch.clip.height, area.y + area.height);

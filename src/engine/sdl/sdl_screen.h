@@ -1,6 +1,7 @@
 // The window, or its stand-in without a display, and the graphics card behind it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/gfx/texture_store.h"
 #include "engine/sdl/sdl_support.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -57,8 +59,10 @@ class SdlScreen final : public TextureStore {
   // A picture of the window's size, in the bars' colour.
   SdlPointer<SDL_Texture> BlankPicture(PixelSize size);
   void KeepOutputSize();
+  void KeepStill(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
+                 const SDL_Rect& viewport);
   void DrawBatches(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
-                   const PixelRect& area);
+                   const PixelRect& area, std::size_t first, std::size_t end);
 
   SdlSubsystem video_;
   SdlPointer<SDL_Window> window_;
@@ -67,6 +71,11 @@ class SdlScreen final : public TextureStore {
   // What the window shows, drawn frame after frame and copied to it whole.
   SdlPointer<SDL_Texture> kept_;
   PixelSize keptSize_;
+  // The first triangles of every frame since it was drawn, that all else is drawn over.
+  SdlPointer<SDL_Texture> still_;
+  std::size_t stillTriangles_ = 0;
+  std::size_t settledPrefix_ = SIZE_MAX;
+  int settlingFrames_ = 0;
   DamageTracker damage_;
   std::vector<PixelRect> redrawn_;
   std::vector<DrawList::Vertex> touching_;  // The triangles of a batch that are drawn again.

@@ -131,6 +131,19 @@ TEST(DamageTracker, RewrittenTexelsChangeWhatSamplesThem) {
   EXPECT_TRUE(damage.Compare(list, kSize).empty()) << "a rewrite counts once";
 }
 
+TEST(DamageTracker, CountsTheTrianglesThatBeginBothFramesUnchanged) {
+  DamageTracker damage;
+  damage.Compare(ListOf({kGround, kTable, kLamp}), kSize);
+  EXPECT_EQ(damage.UnchangedPrefix(), 0u) << "a first frame has nothing before it";
+  damage.Compare(ListOf({kGround, kTable, kLamp}), kSize);
+  EXPECT_EQ(damage.UnchangedPrefix(), 6u);
+  damage.Compare(ListOf({kGround, kLamp}), kSize);
+  EXPECT_EQ(damage.UnchangedPrefix(), 2u) << "the lamp is unchanged, but no longer where it was";
+  damage.Rewritten(kPage, {{0, 0}, {0.1f, 0.1f}});
+  damage.Compare(ListOf({kGround, kLamp}), kSize);
+  EXPECT_EQ(damage.UnchangedPrefix(), 0u);
+}
+
 TEST(DamageTracker, ManyChangesComeInAFewRectangles) {
   std::vector<Quad> before{kGround}, after{kGround};
   std::vector<PixelRect> changed;
