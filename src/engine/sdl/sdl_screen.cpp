@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_screen.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -64,6 +65,10 @@ SdlPointer<SDL_Window> OpenWindow(const ScreenOptions& options) {
 }
 
 SdlPointer<SDL_Renderer> OpenRenderer(SDL_Window* window, bool offscreen) {
+  // Mesa's software rasteriser hands each frame out to as many threads as there are cores. For the few
+  // pixels that a frame draws anew, handing them out costs more than drawing them where they are asked for.
+  // A number that the player has set stands.
+  setenv("LP_NUM_THREADS", "0", /*overwrite=*/0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) ThrowSdlError("cannot draw in the window");
   return {renderer, SDL_DestroyRenderer};
