@@ -55,12 +55,15 @@ BeanPlayer::BeanPlayer()
     : freeBox_(LoadOtherAttribute<FreeBoxAttr>(kFreeBoxKey)),
       attr_(LoadAttribute<PlayerAttr>(kPlayerKey, StampFirstEntry)) {
   DecipherCurrencies();
+  KeepFreeBoxInItsTable();
   LoadAdsRewards();
 
-  // A clock that was set back would leave the ad boost and the free box's wait longer than they can be.
+  // A clock that was set back would leave the ad boost and the waits of the free box and the ad track
+  // longer than they can be.
   SetAdsBoostTimeLeft(attr_.adsBoostTimeLeft);
   const DateTime now = NativeBridge::Now();
   freeBox_.dtFreeBoxCdTime = std::min(freeBox_.dtFreeBoxCdTime, now.AddMinutes(Settings().adsBoxCdTime));
+  attr_.dtAdsRewardCdTime = std::min(attr_.dtAdsRewardCdTime, now.AddMinutes(kTrackAdCooldownMinutes));
   attr_.isNewDay = isAutoShowFurTicketPack = now.Date() > attr_.loginTime.Date();
   if (attr_.isNewDay) {
     BeginDay(now);
@@ -171,6 +174,16 @@ AdsRewardAttr* BeanPlayer::GetAdsDailyRewardBean(int index) {
 
 bool BeanPlayer::IsAdsDailyRewardFinish() const {
   return !FindFirst(dailyRewards_, &AdsRewardAttr::state, 0);
+}
+
+void BeanPlayer::KeepFreeBoxInItsTable() {
+  const DataFreeBox& levels = DataMgr::dataFreeBox();
+  freeBox_.adsFreeBoxLv =
+      ClampStored(kFreeBoxKey, "the free box's level", freeBox_.adsFreeBoxLv, 0, levels.GetMaxLv() - 1);
+  // A level is gained as its exp is reached, so the exp held stays below it.
+  const int needed = levels.GetUpgradeExp(freeBox_.adsFreeBoxLv);
+  freeBox_.adsFreeBoxExp =
+      ClampStored(kFreeBoxKey, "the free box's exp", freeBox_.adsFreeBoxExp, 0, std::max(needed - 1, 0));
 }
 
 void BeanPlayer::AddFreeBoxExp(bool isAds) {
