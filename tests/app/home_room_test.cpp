@@ -10,7 +10,9 @@
 namespace ladle {
 namespace {
 
-engine::Rect ScreenRectOf(const engine::Node& node) { return engine::ToScreen(node).Bounds(node.LocalRect()); }
+engine::Rect ScreenRectOf(const engine::Node& node) {
+  return engine::ToScreen(node).Bounds(node.LocalRect());
+}
 
 TEST(HomeRoomTest, OpeningAGroupLeavesNoStripAtOneSide) {
   test::PlayedGame game;

@@ -87,8 +87,8 @@ void ItemBigMapSceneNewCtr::OnEnable() {
   SetShown("btLocked", sceneId_ > current);
   SetShown("veil", sceneId_ > current);
 
-  // Every card's bar is that of the current restaurant. It reads 100% only when that is finished. A restaurant
-  // left behind says "Done" in its place.
+  // Every card's bar is that of the current restaurant. It reads 100% only when that is finished. A
+  // restaurant left behind says "Done" in its place.
   SetShown("iProgressBack", sceneId_ >= current);
   const float progress = DataMgr::beanChapter().GetCurrMapProgress();
   Find<engine::Slider>("iProgress").SetValue(progress);

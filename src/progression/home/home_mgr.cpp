@@ -262,8 +262,8 @@ void HomeMgr::ShowSelectAdorn(bool isShow) {
   for (ItemSelectAdornCtr* slot : itemSelectAdornCtrs_) slot->SetData(*adornMgrs_[selectAdornIndex_]);
 }
 
-// The room slides towards the group's spot. Sideways it goes only as far as it is wider than the screen, so that
-// it never bares a strip at one side.
+// The room slides towards the group's spot. Sideways it goes only as far as it is wider than the screen, so
+// that it never bares a strip at one side.
 void HomeMgr::SetCameraFollow(engine::Vec2 target) {
   engine::Node& room = Find("room");
   engine::KillTweens(room);
