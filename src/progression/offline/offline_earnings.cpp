@@ -13,6 +13,7 @@
 #include "core/requests/native_requests.h"
 #include "core/requests/progression_requests.h"
 #include "core/staff/helper_mgr.h"
+#include "progression/staff/invite_rewards.h"
 #include "shell/windows/base_window.h"
 
 namespace ladle::progression {
@@ -52,9 +53,14 @@ void SaveOfflineTime() {
 }
 
 void OfferOfflineEarning(bool isOnFocus) {
-  if (shell::IsShowed<core::ChooseSaveRequest>() || !IsEarning()) return;
+  if (shell::IsShowed<core::ChooseSaveRequest>()) return;
   const TimeSpan away = core::NativeBridge::Now() - LeaveTime();
-  if (away >= kShortestAbsence) core::Open(core::OfflineEarningRequest{away, !isOnFocus});
+  if (IsEarning() && away >= kShortestAbsence) {
+    core::Open(core::OfflineEarningRequest{away, !isOnFocus});
+  } else if (InviteRewards::IsWaiting() && !shell::IsShowed<core::InviteRewardRequest>()) {
+    // A showing that a crash cut short comes back until it is closed.
+    core::Open(core::InviteRewardRequest{!isOnFocus});
+  }
 }
 
 OfflineReward::OfflineReward(TimeSpan away)
@@ -74,9 +80,12 @@ bool OfflineReward::Collect(int rewardMult) {
 }
 
 bool TakeInviteReward(TimeSpan away) {
+  if (InviteRewards::IsWaiting()) return true;
   const int left = core::HelperMgr::CurrDayGetInviteRewardCount();
   if (core::guide::GuideHelper.Get() != 1 || left <= 0 || away < kInviteRewardAbsence) return false;
+  // The rows are stored in the frame that spends the count.
   core::HelperMgr::SetCurrDayGetInviteRewardCount(left - 1);
+  InviteRewards().Draw();
   return true;
 }
 

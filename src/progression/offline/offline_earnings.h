@@ -32,7 +32,8 @@ class OfflineReward {
   bool isDue_ = false;
 };
 
-// After a long absence, uses up one of the day's invite rewards if one can be shown.
+// After a long absence, uses up one of the day's invite rewards if one can be shown, and draws and stores
+// its rows. True too while a showing that was not closed waits.
 bool TakeInviteReward(base::TimeSpan away);
 
 }  // namespace ladle::progression
