@@ -31,15 +31,17 @@ base::DateTime LeaveTime() {
                                            : DataMgr::NormalGameOfflineTime();
 }
 
-void StoreLeaveTime() {
+base::DateTime StoreLeaveTime() {
   const base::DateTime now = core::NativeBridge::Now();
   if (core::GameEventMgr::InEvent.Get()) {
     DataMgr::SetEventGameOfflineTime(now);
   } else {
     DataMgr::SetNormalGameOfflineTime(now);
   }
-  base::LogInfo("Begin Offline Time:{}", now.ToString());
+  return now;
 }
+
+void LogLeaveTime(base::DateTime time) { base::LogInfo("Begin Offline Time:{}", time.ToString()); }
 
 bool IsEarning() {
   return DataMgr::ActiveOfflineEarning() && DataMgr::HasChapter() && DataMgr::beanChapter().GetShopOpen() &&
@@ -49,6 +51,18 @@ bool IsEarning() {
 }  // namespace
 
 void SaveOfflineTime() {
+  if (!shell::IsShowed<core::OfflineEarningRequest>()) LogLeaveTime(StoreLeaveTime());
+}
+
+void SaveOfflineTimeOfEveryMode() {
+  if (shell::IsShowed<core::OfflineEarningRequest>()) return;
+  const base::DateTime now = core::NativeBridge::Now();
+  DataMgr::SetNormalGameOfflineTime(now);
+  DataMgr::SetEventGameOfflineTime(now);
+  LogLeaveTime(now);
+}
+
+void KeepOfflineTime() {
   if (!shell::IsShowed<core::OfflineEarningRequest>()) StoreLeaveTime();
 }
 
@@ -73,7 +87,7 @@ OfflineReward::OfflineReward(TimeSpan away)
 bool OfflineReward::Collect(int rewardMult) {
   if (!std::exchange(isDue_, false)) return false;
   DataMgr::SetPlayerGold(DataMgr::PlayerGold() + gold_ * rewardMult);
-  StoreLeaveTime();
+  LogLeaveTime(StoreLeaveTime());
   // The leave time is stored at once, so a crash must not lose the gold that it stands for.
   DataMgr::beanChapter().Save();
   return true;
