@@ -19,7 +19,7 @@ bool& Running() { return engine::Service<TransitionState>().isRunning; }
 template <class Request>
 void StartTransition(const Request& request, bool isSave) {
   if (Running()) return;
-  Open(SaveOfflineTimeRequest{.isEveryMode = true});
+  Open(SaveOfflineTimeRequest{});
   if (isSave) DataMgr::SaveGame();
   // A scene that answers at once may end it at once.
   Running() = true;

@@ -23,11 +23,8 @@ struct UiMaskRequest {
   bool isShow = false;
 };
 
-// The player is leaving this restaurant, so its time away starts now. Send it before the mode changes.
-struct SaveOfflineTimeRequest {
-  // For a change of mode: the time away of the mode entered starts now too, so that neither mode pays the
-  // time spent in the other.
-  bool isEveryMode = false;
-};
+// The player is leaving this restaurant, so the time away starts now, that of every mode: neither pays the
+// time spent in the other. Send it before the mode changes.
+struct SaveOfflineTimeRequest {};
 
 }  // namespace ladle::core

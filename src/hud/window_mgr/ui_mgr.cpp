@@ -39,7 +39,6 @@ constexpr int kFramesBeforeOfflineEarning = 5;
 constexpr int kFirstCityWithPets = 2;
 // The most that a crash loses of the restaurant: its gold, and the time played, which is then not paid as
 // time away.
-constexpr float kStorePlaySeconds = 3;
 
 bool IsMapOnItsWay() {
   const auto game = floor::GameMgr::Instance();
@@ -104,13 +103,8 @@ void UiMgr::OnCreate() {
     windowList_.emplace_back(engine::Instantiate(window.name, Find("Windows"), false).Get<shell::Window>());
   }
   Keep(core::HostEveryRequest());
-  Keep(core::HandleRequest<core::SaveOfflineTimeRequest>([this](const auto& request) {
-    if (!isFollowingPlayer_) return;
-    if (request.isEveryMode) {
-      progression::SaveOfflineTimeOfEveryMode();
-    } else {
-      progression::SaveOfflineTime();
-    }
+  Keep(core::HandleRequest<core::SaveOfflineTimeRequest>([this](const auto&) {
+    if (isFollowingPlayer_) progression::SaveOfflineTime();
   }));
   Keep(core::HandleRequest<core::AutoShowPackRequest>([](const auto&) { AutoShowPack(); }));
   Keep(core::HandleRequest<core::ConfettiRequest>([this](const auto&) { ShowSahuaEff(); }));
@@ -152,7 +146,7 @@ void UiMgr::ActivateWindows() const {
 // Not before the last time away has been offered, which a new leave time would wipe out.
 void UiMgr::FollowThePlayer() {
   isFollowingPlayer_ = true;
-  InvokeRepeatingReal(0, kStorePlaySeconds, [this] {
+  InvokeRepeatingReal(0, progression::kKeepOfflineTimeSeconds, [this] {
     if (!isPlayerAway_) StorePlay();
   });
   Keep(engine::Events().focusChanged.Connect([this](bool hasFocus) {

@@ -16,6 +16,7 @@
 #include "core/tables/data_home.h"
 #include "engine/draw/image.h"
 #include "engine/draw/particles.h"
+#include "engine/runtime/app_events.h"
 #include "engine/runtime/service.h"
 #include "engine/tween/motions.h"
 #include "engine/view/groups.h"
@@ -195,6 +196,12 @@ void HomeMgr::OnStart() {
   ShowCurrencies();
   AutoShowFurTicketPack(true);
   SetShown("guideArrowSelect", GuideHome.Get() == 1);
+  // A visit is play, not time away: its leave time is stored as the floor stores it, were the game to die
+  // here.
+  Keep(engine::Events().focusChanged.Connect([this](bool hasFocus) { isPlayerAway_ = !hasFocus; }));
+  InvokeRepeatingReal(kKeepOfflineTimeSeconds, kKeepOfflineTimeSeconds, [this] {
+    if (!isPlayerAway_) KeepOfflineTime();
+  });
 }
 
 void HomeMgr::OnDestroy() {

@@ -71,6 +71,7 @@ class HomeMgr : public shell::View {
   void ShowCurrencies();
 
   int selectAdornIndex_ = -1;
+  bool isPlayerAway_ = false;
   engine::Vec2 roomHome_;
   std::vector<AdornMgr*> adornMgrs_;
   std::vector<SelectAdornTypeCtr*> selectAdornTypeCtrs_;

@@ -33,11 +33,8 @@ base::DateTime LeaveTime() {
 
 base::DateTime StoreLeaveTime() {
   const base::DateTime now = core::NativeBridge::Now();
-  if (core::GameEventMgr::InEvent.Get()) {
-    DataMgr::SetEventGameOfflineTime(now);
-  } else {
-    DataMgr::SetNormalGameOfflineTime(now);
-  }
+  DataMgr::SetNormalGameOfflineTime(now);
+  DataMgr::SetEventGameOfflineTime(now);
   return now;
 }
 
@@ -52,14 +49,6 @@ bool IsEarning() {
 
 void SaveOfflineTime() {
   if (!shell::IsShowed<core::OfflineEarningRequest>()) LogLeaveTime(StoreLeaveTime());
-}
-
-void SaveOfflineTimeOfEveryMode() {
-  if (shell::IsShowed<core::OfflineEarningRequest>()) return;
-  const base::DateTime now = core::NativeBridge::Now();
-  DataMgr::SetNormalGameOfflineTime(now);
-  DataMgr::SetEventGameOfflineTime(now);
-  LogLeaveTime(now);
 }
 
 void KeepOfflineTime() {

@@ -7,10 +7,12 @@
 
 namespace ladle::progression {
 
-// Notes that the player leaves now, unless earnings are waiting to be collected.
+// How often the leave time is stored while the player plays.
+inline constexpr float kKeepOfflineTimeSeconds = 3;
+
+// Notes that the player leaves now, unless earnings are waiting to be collected. The leave time is that of
+// normal play and of the weekly event alike: time played in one is never time away from the other.
 void SaveOfflineTime();
-// The same for normal play and the weekly event at once, as the player changes from one to the other.
-void SaveOfflineTimeOfEveryMode();
 // The same while the player plays, every few seconds, without a line in the log.
 void KeepOfflineTime();
 
