@@ -99,6 +99,9 @@ class DataMgr {
   static void ReloadingData();
   // Does nothing before the first chapter has loaded, or while the account is being deleted.
   static void SaveGame();
+  // Runs every second: at a midnight passed in play, or away, each record that keeps a day's or a week's
+  // state begins the new one, as it does when it is read on a new day.
+  static void CheckNewDay();
 
   // Where normal play stands.
   static int CurrCity();

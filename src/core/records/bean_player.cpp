@@ -12,6 +12,7 @@
 #include "core/tables/data_free_box.h"
 #include "core/tables/data_shop.h"
 #include "core/utils/find_first.h"
+#include "core/utils/time_utils.h"
 #include "engine/runtime/runtime.h"
 
 namespace ladle::core {
@@ -61,7 +62,7 @@ BeanPlayer::BeanPlayer()
   SetAdsBoostTimeLeft(attr_.adsBoostTimeLeft);
   const DateTime now = NativeBridge::Now();
   freeBox_.dtFreeBoxCdTime = std::min(freeBox_.dtFreeBoxCdTime, now.AddMinutes(Settings().adsBoxCdTime));
-  attr_.isNewDay = isAutoShowFurTicketPack = now.Date() > attr_.loginTime.Date();
+  attr_.isNewDay = isAutoShowFurTicketPack = Utils::IsLaterDay(attr_.loginTime, now);
   if (attr_.isNewDay) {
     BeginDay(now);
     kWeeklyRewardState.Set(weeklyReward_.state);
