@@ -22,6 +22,7 @@
 #include "shell/register.h"
 #include "shell/startup/framework_init.h"
 #include "shell/startup/load_scene.h"
+#include "store/purchase/purchase_effects.h"
 #include "store/register.h"
 
 namespace ladle::app {
@@ -34,7 +35,9 @@ std::unique_ptr<desktop::DesktopLayer> ConnectNativeLayer(const Options& options
     return nullptr;
   }
   return std::make_unique<desktop::DesktopLayer>(
-      desktop::DesktopOptions{.debug = options.debug, .products = core::BillingManager::ProductIds()});
+      desktop::DesktopOptions{.debug = options.debug,
+                              .products = core::BillingManager::ProductIds(),
+                              .productName = store::ProductName});
 }
 
 }  // namespace

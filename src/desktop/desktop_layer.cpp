@@ -41,7 +41,7 @@ class LoggedAnalytics : public engine::NativeClass {
 DesktopLayer::DesktopLayer(DesktopOptions options)
     : files_(engine::Device().dataFolder),
       account_(*bridge_, files_),
-      store_(*bridge_, files_, options.products),
+      store_(*bridge_, files_, options.products, options.productName),
       ads_(*bridge_),
       pack_(*bridge_, options.isPackPresent),
       supportDesk_(*support_, files_) {

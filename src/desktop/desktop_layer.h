@@ -2,9 +2,11 @@
 // a later frame and whatever the time scale, and reaches nothing outside this machine.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/blank_ads.h"
@@ -22,6 +24,8 @@ struct DesktopOptions {
   bool debug = false;
   // The ids of what the store sells.
   std::vector<std::string> products;
+  // What the store calls a product on its sheet; without it, or where it says nothing, the product's id.
+  std::function<std::string(std::string_view sku)> productName;
   std::map<std::string, std::string> remoteConfig;
   bool isPackPresent = true;
 };

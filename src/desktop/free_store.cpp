@@ -33,8 +33,9 @@ std::string PriceOf(const std::string& sku) {
 
 }  // namespace
 
-FreeStore::FreeStore(BridgeClass& bridge, DataFiles& files, std::vector<std::string> products)
-    : bridge_(bridge), files_(files), products_(std::move(products)) {
+FreeStore::FreeStore(BridgeClass& bridge, DataFiles& files, std::vector<std::string> products,
+                     std::function<std::string(std::string_view sku)> productName)
+    : bridge_(bridge), files_(files), products_(std::move(products)), productName_(std::move(productName)) {
   bridge.Define(
       "QueryInventoryInApp", [this] { ReportPrices(); }, [] {});
   bridge.Define(
@@ -88,7 +89,9 @@ void FreeStore::Ask(const std::string& sku) {
   engine::Node& sheet =
       engine::Instantiate(PaySheet::kTemplate, engine::Service<engine::Stage>().Persistent());
   sheet_ = sheet;
-  sheet.Find<PaySheet>("").Ask(sku, "$" + PriceOf(sku), [this, sku, reply](bool isPaid) {
+  std::string name = productName_ ? productName_(sku) : std::string();
+  if (name.empty()) name = sku;
+  sheet.Find<PaySheet>("").Ask(name, "$" + PriceOf(sku), [this, sku, reply](bool isPaid) {
     isPaid ? Pay(sku, reply) : Decline(sku, reply, kQuit);
   });
 }

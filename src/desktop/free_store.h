@@ -3,7 +3,9 @@
 // grant is stored: what is left at a start is reported again.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "desktop/bridge_class.h"
@@ -19,8 +21,9 @@ class FreeStore {
   static constexpr char kPurchasesFile[] = "purchases.json";
   static constexpr char kUndeliveredFile[] = "undelivered.json";
 
-  // A product's id ends in its price in US cents.
-  FreeStore(BridgeClass& bridge, DataFiles& files, std::vector<std::string> products);
+  // A product's id ends in its price in US cents. `productName` says what the sheet calls a product.
+  FreeStore(BridgeClass& bridge, DataFiles& files, std::vector<std::string> products,
+            std::function<std::string(std::string_view sku)> productName);
 
   // Offers again each product that was paid for and never delivered. For the game's first call.
   void ReportUndelivered() const;
@@ -39,6 +42,7 @@ class FreeStore {
   BridgeClass& bridge_;
   DataFiles& files_;
   std::vector<std::string> products_;
+  std::function<std::string(std::string_view)> productName_;
   engine::Handle<engine::Node> sheet_;
   // Granted, and waiting for the game's save to be stored.
   std::vector<std::string> granted_;

@@ -14,8 +14,8 @@ void PaySheet::Bind() {
   Keep(Find<engine::Button>("ImgShieldBg").onClick.Connect([this] { Answer(false); }));
 }
 
-void PaySheet::Ask(std::string_view sku, std::string_view price, std::function<void(bool)> answer) {
-  Find<engine::Label>("tProduct").SetText(sku);
+void PaySheet::Ask(std::string_view product, std::string_view price, std::function<void(bool)> answer) {
+  Find<engine::Label>("tProduct").SetText(product);
   Find<engine::Label>("tPrice").SetText(price);
   answer_ = std::move(answer);
   HoldKeyboard();

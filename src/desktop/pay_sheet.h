@@ -14,7 +14,7 @@ class PaySheet : public HeldSheet {
   static constexpr char kTemplate[] = "PaySheet";
 
   // `answer` runs once, with whether the player paid; then the sheet goes.
-  void Ask(std::string_view sku, std::string_view price, std::function<void(bool isPaid)> answer);
+  void Ask(std::string_view product, std::string_view price, std::function<void(bool isPaid)> answer);
 
  protected:
   void Bind() override;

@@ -89,8 +89,7 @@ TEST(StoreTest, PassShowsItsProgressAndItsGoldRewardsOnceBought) {
   for (int star = 0; star < 3; ++star) pass.AddPassExp();
   game.Play("tap btPass\nuntil visible PassWindow/btBuy\nwait 1\nexpect text PassWindow/tExpProgress 2/4");
   game.Play("expect gone itemPass_1/goGoldClaim\ntap PassWindow/btBuy\nuntil visible PaySheet/btPay");
-  game.Play(
-      "expect text PaySheet/tProduct bq_orvi012306001.areapass1.699\nexpect text PaySheet/tPrice $6.99");
+  game.Play("expect text PaySheet/tProduct Gold Pass\nexpect text PaySheet/tPrice $6.99");
   game.Play(
       "tap PaySheet/btPay\nuntil visible PurchaseSuccWindow/btOkay\nwait 0.5\ntap PurchaseSuccWindow/btOkay");
   game.Play("wait 1\nexpect visible PassWindow/tActivateInfo");

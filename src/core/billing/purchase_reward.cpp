@@ -201,6 +201,10 @@ void IPurchaseReward::Grant(const Shop& shop, Road road) {
       } else {
         AddGems(PiggyBankHasNum.Get(), name);
         PiggyBankHasNum.Set(0);
+        // The next jar is stored with the gems of this one, so that a game that dies before the success
+        // window is confirmed never sells this jar again.
+        if (BeanShop::PiggyBankLv() < BeanShop::kMaxPiggyBankLv) base::LogDebug("小猪升级!!!");
+        BeanShop::SetPiggyBankLv(std::min(BeanShop::PiggyBankLv() + 1, BeanShop::kMaxPiggyBankLv));
       }
       break;
     case ProductType::Pass:
@@ -237,8 +241,6 @@ void IPurchaseReward::PurchaseSuccess(const Shop& shop) {
       ChangeNotify::OnDataChangeHandle(ChangeNotifys::GoldKeyChange);
       break;
     case ProductType::PiggyBank:
-      if (BeanShop::PiggyBankLv() < BeanShop::kMaxPiggyBankLv) base::LogDebug("小猪升级!!!");
-      BeanShop::SetPiggyBankLv(std::min(BeanShop::PiggyBankLv() + 1, BeanShop::kMaxPiggyBankLv));
       ChangeNotify::OnDataChangeHandle(ChangeNotifys::UpdatePiggyBankState);
       break;
     case ProductType::FurnitureTickets:

@@ -1,5 +1,6 @@
 // What a paid product brings, by its row of the shop table. A product is granted and stored before anything
-// shows it; what follows the player's confirmation (boxes opened, the piggy bank's next level) waits for it.
+// shows it, the piggy bank's next level too; what follows the player's confirmation (boxes opened, the jar
+// shown at its new level) waits for it.
 #pragma once
 
 #include <functional>

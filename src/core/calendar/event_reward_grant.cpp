@@ -9,6 +9,9 @@
 #include "core/records/bean_player.h"
 
 namespace ladle::core {
+
+Long3 EventRewardGold(int amount) { return DataMgr::beanChapter().GetAllFoodIncome() * amount; }
+
 std::optional<PaidEventReward> PayNextEventReward() {
   const std::optional<EventTaskReward> reward = GameEventMgr::TakeReward();
   if (!reward) return std::nullopt;
@@ -17,7 +20,7 @@ std::optional<PaidEventReward> PayNextEventReward() {
   BeanPlayer& player = DataMgr::beanPlayer();
   switch (reward->task->RewardType) {
     case RewardType::Gold:
-      paid.gold = DataMgr::beanChapter().GetAllFoodIncome() * amount;
+      paid.gold = EventRewardGold(amount);
       DataMgr::GrantPlayerGold(paid.gold);
       break;
     case RewardType::Gems:

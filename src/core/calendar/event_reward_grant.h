@@ -16,6 +16,10 @@ struct PaidEventReward {
   EquipItem item;  // for a reward of equipment, whose card has been asked for
 };
 
+// The gold of a task's reward of `amount`, as its slot shows it and as it is paid: the restaurant's income
+// from all its dishes so many times over.
+Long3 EventRewardGold(int amount);
+
 // Takes the next reward out of the line, with its medal, and stores what it brings; none when none waits.
 std::optional<PaidEventReward> PayNextEventReward();
 

@@ -1,10 +1,16 @@
 #include "store/purchase/purchase_effects.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 
+#include "base/format.h"
+#include "core/billing/billing_manager.h"
 #include "core/billing/purchase_reward.h"
+#include "core/data/data_mgr.h"
+#include "core/tables/data_shop.h"
 #include "shell/feedback/ui_fly_mgr.h"
+#include "shell/texts/text.h"
 
 namespace ladle::store {
 namespace {
@@ -29,6 +35,9 @@ constexpr Picture kPictures[] = {
 };
 
 constexpr int kWorkerProducts[] = {39, 40, 41, 42, 43};
+
+// The shop's types whose name is said with their amount: gems, furniture tickets and gold keys.
+constexpr int kCountedTypes[] = {0, 8, 10};
 
 }  // namespace
 
@@ -69,6 +78,16 @@ void PlayPurchaseFlies(const core::GameDatas::Shop& shop) {
         break;
     }
   }
+}
+
+std::string ProductName(std::string_view sku) {
+  const core::PurchaseData* product = core::BillingManager::Find(sku);
+  const core::GameDatas::Shop* shop =
+      product ? core::DataMgr::dataShop().GetShop(product->purchaseId) : nullptr;
+  if (!shop) return {};
+  const std::string name = shell::Text(shop->NameKey);
+  if (std::ranges::find(kCountedTypes, shop->Type) == std::end(kCountedTypes)) return name;
+  return base::Format("{0:N0} {1}", static_cast<std::int64_t>(shop->GemsNum), name);
 }
 
 }  // namespace ladle::store

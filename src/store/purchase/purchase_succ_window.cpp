@@ -16,6 +16,14 @@ void PurchaseSuccWindow::Initialized() {
   OnClick("btOkay", &PurchaseSuccWindow::CloseWindow);
 }
 
+void PurchaseSuccWindow::ShowWindow(const Request& request) {
+  if (IsWindowShowed()) {
+    waiting_.push_back(request);
+  } else {
+    BaseWindow::ShowWindow(request);
+  }
+}
+
 void PurchaseSuccWindow::OnShowSetData(const Request& request) {
   purchaseId_ = request.purchaseId;
   actionPurchaseSucc_ = request.followUp;
@@ -36,6 +44,10 @@ void PurchaseSuccWindow::CloseWindow() {
     PlayPurchaseFlies(*shop);
   if (followUp) followUp();
   core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::OkPurchaseSuccess);
+  if (waiting_.empty() || IsWindowShowed()) return;
+  const Request next = std::move(waiting_.front());
+  waiting_.pop_front();
+  ShowWindow(next);
 }
 
 }  // namespace ladle::store

@@ -139,13 +139,13 @@ TEST_F(PurchaseRewardTest, SpecialWorkerOnlyRises) {
   EXPECT_EQ(DataMgr::beanPlayer().SpecialWorkerLv(), 2);
 }
 
-TEST_F(PurchaseRewardTest, PiggyBankPaysItsGemsAndRisesAfterTheWindowButARepairPaysItsMost) {
+TEST_F(PurchaseRewardTest, PiggyBankPaysItsGemsAndRisesWithThemButARepairPaysItsMost) {
   const auto row = Row(14);
   PiggyBankHasNum.Set(550);
   BillingManager::SuccessCallBack(SkuOf(14));
   EXPECT_EQ(DataMgr::PlayerGems(), 550);
   EXPECT_EQ(PiggyBankHasNum.Get(), 0);
-  EXPECT_EQ(BeanShop::PiggyBankLv(), 0);
+  EXPECT_EQ(BeanShop::PiggyBankLv(), 1) << "stored with the gems, before the window is confirmed";
   Confirm();
   EXPECT_EQ(BeanShop::PiggyBankLv(), 1);
 
