@@ -107,6 +107,7 @@ void GuildMgr::JoinGuild(const std::string& clubId, Done<JoinAnswer> callback) {
       }
       // A club that approves its members has only had an application.
       if (!IsJoinGuild()) {
+        Tip("k_joiningApplied");
         Call(callback, JoinAnswer::Applied);
         return;
       }

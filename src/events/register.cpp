@@ -19,6 +19,7 @@
 #include "events/summer/fish_mgr.h"
 #include "events/summer/item_summer_dive_line_ctr.h"
 #include "events/summer/item_summer_event_package_purchase_ctr.h"
+#include "events/summer/item_summer_paopao_ctr.h"
 #include "events/summer/item_summer_pass_ctr.h"
 #include "events/summer/item_summer_rewards.h"
 #include "events/summer/item_summer_task_ctr.h"
@@ -82,6 +83,7 @@ void RegisterEvents() {
   shell::RegisterWindow<EventTaskRewardWindow>("EventTaskRewardWindow", SampleTaskReward);
   templates.Register<ItemSummerRewards>("ItemSummerRewards");
   templates.Register<ItemSummerDiveLineCtr>("ItemSummerDiveLineCtr");
+  templates.Register<ItemSummerPaopaoCtr>("ItemSummerPaopaoCtr");
   shell::RegisterWindow<SummerEventWindow>("SummerEventWindow");
   shell::RegisterWindow<SummerEventFinishWindow>("SummerEventFinishWindow");
   shell::RegisterWindow<SummerDiveWindow>("SummerDiveWindow");

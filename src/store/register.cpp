@@ -14,6 +14,7 @@
 #include "store/purchase/repair_purchase_window.h"
 #include "store/rows/gem_rows.h"
 #include "store/rows/package_rows.h"
+#include "store/rows/set_event_icon_ctr.h"
 #include "store/shop/gift_carousel.h"
 #include "store/shop/shop_window.h"
 #include "store/support/support_desk.h"
@@ -41,6 +42,7 @@ void RegisterStore() {
   templates.Register<ItemShopFreeBoxCtr>("ItemShopFreeBoxCtr");
   templates.Register<ItemPiggyBankCtr>("ItemPiggyBankCtr");
   templates.Register<ItemPointCtr>("ItemPointCtr");
+  templates.Register<SetEventIconCtr>("SetEventIconCtr");
 
   shell::RegisterWindow<PurchaseSuccWindow>(
       "PurchaseSuccWindow", [] { return core::PurchaseSuccRequest{.purchaseId = kSamplePack}; });

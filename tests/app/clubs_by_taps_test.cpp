@@ -3,6 +3,9 @@
 #include <map>
 #include <string>
 
+#include <SQLiteCpp/Database.h>
+#include <fmt/format.h>
+
 #include "club_stand_in.h"
 #include "clubs/windows/toggle_club_group.h"
 #include "core/data/data_mgr.h"
@@ -198,6 +201,65 @@ TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpTo
   EXPECT_EQ(rows.Children().size(), 49);
 }
 
+// A club that approves its members, or lets some in, only receives an application: the player is told so
+// and stays without a club.
+TEST_F(ClubsByTaps, AJoinThatOnlyAppliesSaysSo) {
+  for (const auto mode : {club_client::GuildJoinModle::NeedApply, club_client::GuildJoinModle::SemiPublic}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    auto& founder = clubs.Player(fmt::format("founder{}", static_cast<int>(mode)), 5);
+    test::LiveClubs::Must(
+        founder.Await(CLUB_CALL(CreateGuild, {.guildName = "Ladles", .minLevel = 1, .joinModle = mode})));
+    game.Play(fmt::format(R"(restart
+                             goto 4-1
+                             settle
+                             tap btGuild
+                             settle
+                             tap btJoinClub
+                             settle
+                             tap ifClubID
+                             type {}
+                             tap btJoinFormID
+                             settle
+                             expect text TipWindow/tInfo Request sent! The club will decide.
+                             back
+                             until gone TipWindow 2
+                             expect visible viewJoinClub
+                             expect pref SaveClubId)",
+                          founder.club.GetMyGuildId()));
+  }
+}
+
+// The club window opens on its own panels, not on the list that was open when a failed join closed it, and
+// the donation tab leads to the shop.
+TEST_F(ClubsByTaps, TheWindowOpensOnItsPanelsAndTheDonationLeadsToTheShop) {
+  game.Play(R"(goto 4-1
+               settle
+               allow-errors
+               tap btGuild
+               settle
+               tap btJoinClub
+               settle
+               tap ifClubID
+               type 999999
+               tap btJoinFormID
+               settle
+               expect visible GuildErrorWindow
+               back
+               until gone GuildWindow 2
+               tap btGuild
+               settle
+               expect visible viewJoin
+               expect gone viewJoinClub
+               tap GuildWindow/Panel/btClose
+               until gone GuildWindow 2)");
+  FoundLadles(0);
+  game.Play(std::string(kJoinFirstListed) + R"(
+               tap togEquip
+               wait 0.5
+               tap btShowShop
+               until visible ShopWindow 2)");
+}
+
 // The same beside the sample clubs, whose members wear more as their level grows.
 class SampleClubsByTaps : public testing::Test {
  protected:
@@ -250,6 +312,25 @@ TEST_F(SampleClubsByTaps, AMembersCardShowsWhatTheyWearAndTheClubOpensAtItsMembe
     }
   }
   EXPECT_THAT(behaviors, testing::ElementsAre("close", "open"));
+}
+
+// Members whose season totals cannot be had are not listed: the loading note stays under the club's error
+// window, whose closing closes the club window.
+TEST_F(SampleClubsByTaps, WithoutTheSeasonsTotalsTheMembersWaitUnderTheErrorWindow) {
+  game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed) + R"(
+               expect visible itemMember_1
+               tap GuildWindow/Panel/btClose
+               until gone GuildWindow 2)");
+  SQLite::Database(clubs.folder.Path() / "server" / "clubs.db", SQLite::OPEN_READWRITE)
+      .exec("ALTER TABLE contributions RENAME TO gone");
+  game.Play(R"(allow-errors
+               tap btGuild
+               settle
+               expect visible GuildErrorWindow
+               expect visible viewClub/viewLoading
+               expect gone itemMember_1
+               back
+               until gone GuildWindow 2)");
 }
 
 TEST(ClubDemoScene, SignsInAndListsTheClubsThatTheLevelMeets) {

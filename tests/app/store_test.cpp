@@ -21,6 +21,7 @@
 #include "core/texts/language_mgr.h"
 #include "desktop/data_files.h"
 #include "desktop/support_desk.h"
+#include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/scene/stage.h"
 #include "floor/map/map_mgr.h"
@@ -156,6 +157,22 @@ TEST(StoreTest, EventBoxIsThisWeeksAndGoneInTheSummer) {
   test::PlayedGame summer(false, base::DateTime(2024, 1, 12, 12));
   summer.Play(
       "goto 1-4\ntap btShop\nwait 1\ntap viewButton1/btRegion1\nwait 1\nexpect gone itemEventBox/goParent");
+}
+
+// A pack of event boxes shows the box of the week's event beside their number.
+TEST(StoreTest, EventPackShowsThisWeeksBox) {
+  for (const auto& [day, box] : {std::pair{base::DateTime(2024, 1, 5, 12), "boxes/fleurine"},
+                                 std::pair{base::DateTime(2023, 12, 22, 12), "boxes/farm"}}) {
+    SCOPED_TRACE(box);
+    test::PlayedGame game(false, day);
+    game.Play("goto 1-4\nopen EventBundlesWindow\nwait 1");
+    for (const char* pack : {"itemEventOffer", "itemBigEventOffer"}) {
+      EXPECT_EQ(engine::StageRoot()
+                    .Find<engine::Image>(fmt::format("EventBundlesWindow/{}/iIcon", pack))
+                    .SpriteName(),
+                box);
+    }
+  }
 }
 
 TEST(StoreTest, PackPaidWhileTwoOfItsRowsLiveIsDeliveredOnce) {

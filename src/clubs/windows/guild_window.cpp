@@ -10,6 +10,7 @@
 #include "clubs/windows/view_member_info_ctr.h"
 #include "core/native/native_bridge.h"
 #include "core/requests/progression_requests.h"
+#include "core/requests/store_requests.h"
 
 namespace ladle::clubs {
 namespace {
@@ -23,6 +24,7 @@ void GuildWindow::Initialized() {
   OnClick("btJoinClub", [this] { Find<ViewJoinGuildListCtr>("viewJoinClub").ShowWindow(); });
   OnClick("btCreateClub", [this] { Find<ViewCreateGuildCtr>("viewCreateClub").ShowWindow(); });
   OnClick("btClubSettings", [this] { Find<ViewClubSettingsCtr>("viewClubSettingsCtr").ShowWindow(); });
+  OnClick("btShowShop", [] { Click_Show_Shop(core::ShopEntrance::Equip); });
 }
 
 void GuildWindow::ShowClubInfo() { Find<ViewClubInfoCtr>("viewClubInfoCtr").ShowWindow(); }
@@ -39,6 +41,8 @@ void GuildWindow::ShowKick(const std::string& userId, const std::string& name) {
 
 void GuildWindow::OnShowSetData(const Request& /*request*/) {
   if (const auto mgr = GuildMgr::Instance()) mgr->InitGuild();
+  SetShown("viewJoinClub", false);
+  SetShown("viewCreateClub", false);
 }
 
 void GuildWindow::RefreshHud() {
@@ -97,6 +101,8 @@ void GuildWindow::OnDataModifyNotify(core::ChangeNotifys kind) {
       break;
   }
 }
+
+void GuildWindow::Click_Show_Shop(core::ShopEntrance entrance) { core::Open(core::ShopRequest{entrance}); }
 
 void GuildWindow::Click_Login() {
   CloseWindow();

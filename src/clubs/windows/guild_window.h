@@ -6,6 +6,7 @@
 
 #include "clubs/my_club_info.h"
 #include "core/requests/club_requests.h"
+#include "core/requests/store_requests.h"
 #include "shell/windows/base_window.h"
 
 namespace ladle::clubs {
@@ -29,6 +30,8 @@ class GuildWindow : public shell::BaseWindow<GuildWindow, core::GuildRequest> {
   void UpdateViewState();
   void ShowJoinOrLogin();
   void Click_Login();
+  // The shop, where the items that the club takes come from.
+  static void Click_Show_Shop(core::ShopEntrance entrance);
 };
 
 // Says that a club request failed. Closing it closes the club window too, whose next opening tries again.

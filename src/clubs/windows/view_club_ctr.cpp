@@ -145,10 +145,10 @@ void ViewClubCtr::RefreshMembers() {
         if (!self) return;
         const auto mgr = GuildMgr::Instance();
         if (!mgr) return;
-        if (known && !std::exchange(self->isInit_, true)) {
-          core::OrkMgr::Event_team_open(core::Behavior::open);
-          self->SetShown("viewLoading", false);
-        }
+        // Without the season's totals the loading note stays, under the club's error window.
+        if (!known) return;
+        if (!std::exchange(self->isInit_, true)) core::OrkMgr::Event_team_open(core::Behavior::open);
+        self->SetShown("viewLoading", false);
         std::vector<MyPlayerInfo> members = mgr->myClubPlayerInfos;
         std::ranges::stable_sort(members, std::ranges::greater(), &MyPlayerInfo::contribute);
         engine::Node& content = self->Find<engine::ScrollView>("svMember").Content();

@@ -1,5 +1,8 @@
 #include "progression/staff/special_worker_window.h"
 
+#include <array>
+#include <string_view>
+
 #include "base/format.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
@@ -32,6 +35,12 @@ std::string MinutesText(bool isFree) {
 
 std::string AbilityLine(int index) { return "tAbillity_" + std::to_string(index); }
 
+// The window's two layouts: without the vault's longer calls, and with them. The second's texts and buttons
+// are named with a 2.
+constexpr std::array<std::string_view, 2> kLayouts{"viewInfo1", "viewInfo2"};
+
+std::string Named(std::string_view name, bool vault) { return std::string(name) + (vault ? "2" : ""); }
+
 }  // namespace
 
 void ShowWorkerAbilities(engine::Node& panel, std::optional<int> level) {
@@ -48,11 +57,13 @@ void ShowWorkerAbilities(engine::Node& panel, std::optional<int> level) {
 }
 
 void SpecialWorkerWindow::Initialized() {
-  engine::Instantiate("WorkerLevelProducts", Find("btUpgrade"));
+  for (const bool vault : {false, true}) {
+    engine::Instantiate("WorkerLevelProducts", Find(Named("btUpgrade", vault)));
+    OnClick(Named("btFree", vault), [this] { Click_FreeInvite(true); });
+    OnClick(Named("btAds", vault), &SpecialWorkerWindow::Click_Invite);
+    OnClick(Named("btAbout", vault), [this] { Find<shell::PanelAnimCtr>("viewAbout").ShowWindow(true); });
+  }
   engine::Instantiate("WorkerTopProduct", Find("viewTopProduct"));
-  OnClick("btFree", [this] { Click_FreeInvite(true); });
-  OnClick("btAds", &SpecialWorkerWindow::Click_Invite);
-  OnClick("btAbout", [this] { Find<shell::PanelAnimCtr>("viewAbout").ShowWindow(true); });
   OnClick("btCloseAbout", [this] { Find<shell::PanelAnimCtr>("viewAbout").CloseWindow(); });
   OnClick("btCloseUpgradeToMax",
           [this] { Find<shell::PanelAnimCtr>("viewPurchaseUpgradeToMax").CloseWindow(); });
@@ -63,14 +74,18 @@ void SpecialWorkerWindow::Initialized() {
 void SpecialWorkerWindow::OnShowSetData(const Request& /*request*/) {
   SetShown("viewAbout", false);
   SetShown("viewPurchaseUpgradeToMax", false);
-  Find<shell::MyText>("tFreeInfo").SetT([](shell::MyText& text) {
-    text.SetText(shell::Text("k_shInfo_4", MinutesText(true)));
-  });
-  Find<shell::MyText>("tAdsInfo").SetT([](shell::MyText& text) {
-    text.SetText(base::Format("{0} {1}", MinutesText(false), shell::Text("key_minutes")));
-  });
+  for (const bool vault : {false, true}) {
+    Find<shell::MyText>(Named("tFreeInfo", vault)).SetT([](shell::MyText& text) {
+      text.SetText(shell::Text("k_shInfo_4", MinutesText(true)));
+    });
+    Find<shell::MyText>(Named("tAdsInfo", vault)).SetT([](shell::MyText& text) {
+      text.SetText(base::Format("{0} {1}", MinutesText(false), shell::Text("key_minutes")));
+    });
+  }
   const float bonus = DataMgr::beanVault().GetVaultVal(core::VaultGroup::AdBoostTime);
   isActivateTimeVault_ = bonus > 0;
+  SetShown(kLayouts[0], !isActivateTimeVault_);
+  SetShown(kLayouts[1], isActivateTimeVault_);
   SetText("tTimePlus", core::InDeviceFormat(base::Format("x{0}", bonus)));
   core::NativeBridge::EventShowAdsButton(core::AdsPage::special_worker);
 }
@@ -78,22 +93,23 @@ void SpecialWorkerWindow::OnShowSetData(const Request& /*request*/) {
 void SpecialWorkerWindow::RefreshHud() {
   const int level = DataMgr::beanPlayer().SpecialWorkerLv();
   const bool isFirst = SpecialWorkers::SpecialWorkerState() == core::WorkerState::NeverInvited;
-  SetShown("btFree", isFirst);
-  SetShown("tFreeInfo", isFirst);
-  SetShown("btAds", !isFirst);
-  SetShown("viewAdsInfo", !isFirst);
-  SetShown("viewTimePlus", isActivateTimeVault_);
-  SetText("tWorkerLv", shell::Text("k_level", level + 1));
   // The product that raises the workers to the next level; the highest is sold in the panel of all levels.
   const bool canUpgrade = level < DataMgr::dataWorker().GetWorkerLvMax();
-  SetShown("btUpgrade", canUpgrade);
-  for (int product = 0; product < kLevelProducts && canUpgrade; ++product) {
-    SetShown("upgrade_" + std::to_string(product), product == level);
+  const int max = core::Settings().inviteNpcCountMax;
+  for (const bool vault : {false, true}) {
+    SetShown(Named("btFree", vault), isFirst);
+    SetShown(Named("btAds", vault), !isFirst);
+    SetText(Named("tWorkerLv", vault), shell::Text("k_level", level + 1));
+    const std::string upgrade = Named("btUpgrade", vault);
+    SetShown(upgrade, canUpgrade);
+    for (int product = 0; product < kLevelProducts && canUpgrade; ++product) {
+      SetShown(upgrade + "/upgrade_" + std::to_string(product), product == level);
+    }
+    SetText(Named("tCount", vault),
+            base::Format("({0}/{1})", max - SpecialWorkers::CurrDayInviteNpcCount.Get(), max));
+    ShowWorkerAbilities(Find(kLayouts[vault ? 1 : 0]), level);
   }
   SetShown("viewPurchaseUpMax", canUpgrade);
-  const int max = core::Settings().inviteNpcCountMax;
-  SetText("tCount", base::Format("({0}/{1})", max - SpecialWorkers::CurrDayInviteNpcCount.Get(), max));
-  ShowWorkerAbilities(Find("rectViewInvite"), level);
 }
 
 void SpecialWorkerWindow::OnDataModifyNotify(core::ChangeNotifys kind) {
