@@ -7,6 +7,7 @@
 #include "core/records/bean_equip.h"
 #include "core/requests/equip_requests.h"
 #include "core/requests/requests.h"
+#include "core/tables/data_equip.h"
 #include "engine/draw/rig.h"
 #include "engine/ui/button.h"
 #include "inventory/equipment/equip_item.h"
@@ -112,6 +113,24 @@ TEST_F(EquipmentTest, APreviewedBlueprintMarksEachPieceThatARealItemAnswers) {
   EXPECT_FALSE(Shows(window, "need2/owned") || Shows(window, "need3"));
   EXPECT_EQ(TextOf(window, "tStartLv"), "Level 1");
   EXPECT_EQ(TextOf(window, "tMaxLv"), "Level 50");
+}
+
+// A table row previewed, as the sign-in, the reward slots, the store and a blueprint's pieces show one: the
+// profit that the item brings at its first level, which its quality sets.
+TEST_F(EquipmentTest, ARowsPreviewShowsTheProfitOfItsQualityAtTheFirstLevel) {
+  engine::Node& window = MakeWindow("EquipInfoWindow");
+  const struct {
+    int id;
+    const char* profit;
+  } rows[] = {{1, "Profit +5%"}, {101, "Profit +15%"}, {201, "Profit +35%"}, {302, "Profit +75%"}};
+  for (const auto& row : rows) {
+    core::Open(core::EquipInfoRequest{.previewRow = DataMgr::dataEquip().GetEquip(row.id)});
+    Settle();
+    EXPECT_EQ(TextOf(window, "tInfo0"), row.profit) << row.id;
+    EXPECT_EQ(TextOf(window, "tEquipLv"), "1") << row.id;
+    window.Get<shell::Window>()->CloseWindow();
+    Settle();
+  }
 }
 
 TEST_F(EquipmentTest, AHatchedPetIsRevealedFromAnEggOfItsQualityWithTheBackKeyHeld) {

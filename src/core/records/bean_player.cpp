@@ -58,10 +58,12 @@ BeanPlayer::BeanPlayer()
   DecipherCurrencies();
   LoadAdsRewards();
 
-  // A clock that was set back would leave the ad boost and the free box's wait longer than they can be.
+  // A clock that was set back would leave the ad boost and the waits of the free box and the ad track
+  // longer than they can be.
   SetAdsBoostTimeLeft(attr_.adsBoostTimeLeft);
   const DateTime now = NativeBridge::Now();
   freeBox_.dtFreeBoxCdTime = std::min(freeBox_.dtFreeBoxCdTime, now.AddMinutes(Settings().adsBoxCdTime));
+  attr_.dtAdsRewardCdTime = std::min(attr_.dtAdsRewardCdTime, now.AddMinutes(kTrackAdCooldownMinutes));
   attr_.isNewDay = isAutoShowFurTicketPack = Utils::IsLaterDay(attr_.loginTime, now);
   if (attr_.isNewDay) {
     BeginDay(now);

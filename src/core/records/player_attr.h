@@ -13,6 +13,8 @@ namespace ladle::core {
 
 inline constexpr int kDailySpeedUpAds = 3;
 inline constexpr int kFreeBoxUntouched = -1;
+// The ad track's wait after each of its ads.
+inline constexpr int kTrackAdCooldownMinutes = 3;
 
 enum class DailyDealState {
   Locked = 0,

@@ -14,7 +14,6 @@
 namespace ladle::core {
 
 inline constexpr int kTrackAdsPerDay = 5;
-inline constexpr int kTrackAdCooldownMinutes = 3;
 
 // The milestones' rewards are those of the reward slot's first eleven codes, up to a given item.
 inline constexpr int kAdsRewardCodeCount = 11;

@@ -76,7 +76,8 @@ std::optional<TaskClaim> ClaimTask(TaskList list, int taskId) {
   TaskClaim claim{.type = reward->first, .value = reward->second};
   GrantTaskReward(claim, isWeekly ? OrkGemType::weekly_task : OrkGemType::daily_task);
   TaskMgr::UpdateTask(TaskType::Header, 1, list, /*isEqual=*/false, /*isSave=*/false);
-  TaskMgr::UpdateTaskProgress();
+  // Every row shows it, the finish-all row too, with no progress report to wait for.
+  DataMgr::UpdateTaskProgress();
   TaskMgr::SaveTaskBean();
   DataMgr::beanPlayer().Save();
   return claim;

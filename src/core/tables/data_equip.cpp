@@ -62,12 +62,6 @@ std::span<const EquipSkillSumm> DataEquip::GetEquipSkills(int equipId) const {
   return skills_[row - AllEquip().data()];
 }
 
-std::optional<EquipSkillSumm> DataEquip::GetEquipFirstSkill(int equipId) const {
-  const auto skills = GetEquipSkills(equipId);
-  if (skills.empty()) return std::nullopt;
-  return skills.front();
-}
-
 int DataEquip::GetSkillValue(const EquipAttr& item, EquipSkill skill) const {
   const auto skills = GetEquipSkills(item.id);
   if (skills.empty()) return 0;

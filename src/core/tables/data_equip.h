@@ -1,7 +1,6 @@
 // Wearable items, eggs and pets: the catalogue, what levels cost and earn, and the odds of the boxes.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,7 +26,6 @@ class DataEquip {
 
   // The main skill comes first. When it is `Profit`, the item's level gives its value and not the pair.
   std::span<const EquipSkillSumm> GetEquipSkills(int equipId) const;
-  std::optional<EquipSkillSumm> GetEquipFirstSkill(int equipId) const;
   // What one item adds to a skill: `Profit` only as its main skill, any other only as a later one.
   int GetSkillValue(const EquipAttr& item, EquipSkill skill) const;
 

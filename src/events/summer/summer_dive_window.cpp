@@ -80,6 +80,12 @@ void SummerDiveWindow::WindowHided() {
   SetBusy(false);
 }
 
+// Oxygen bought or won while the window is open shows at once. A dive pays its oxygen at the tap, and the
+// diver shows the rest when the move ends.
+void SummerDiveWindow::OnDataModifyNotify(core::ChangeNotifys kind) {
+  if (kind == core::ChangeNotifys::ChangeSummerOxygen && IsWindowShowed() && !isDiving_) RefreshHud();
+}
+
 void SummerDiveWindow::OnDestroy() {
   if (isDiving_) SetBusy(false);
 }
@@ -123,9 +129,12 @@ void SummerDiveWindow::Click_Diving() {
 
 // The dive is booked and paid at the tap; the diver only shows it.
 engine::Routine SummerDiveWindow::Diving() {
-  const std::optional<core::SummerDiveResult> dive = core::Dive(inventory::RewardBase::InvestorProfit());
-  if (!dive) co_return;
   isDiving_ = true;
+  const std::optional<core::SummerDiveResult> dive = core::Dive(inventory::RewardBase::InvestorProfit());
+  if (!dive) {
+    isDiving_ = false;
+    co_return;
+  }
   Find<shell::MyButton>("btDiving").SetInteractable(false);
   SetBusy(true);
   auto& diver = Find<engine::Rig>("playerAnimation");

@@ -21,6 +21,7 @@ class SummerDiveWindow : public shell::BaseWindow<SummerDiveWindow, core::Summer
   void Initialized() override;
   void OnShowSetData(const Request& request) override;
   void WindowHided() override;
+  void OnDataModifyNotify(core::ChangeNotifys kind) override;
   void OnDestroy() override;
   void Update() override;
 

@@ -4,6 +4,7 @@
 
 #include "base/random.h"
 #include "core/data/feature_state.h"
+#include "core/notify/change_notify.h"
 #include "core/summer/summer_event_mgr.h"
 #include "engine/draw/rig.h"
 #include "engine/runtime/runtime.h"
@@ -58,6 +59,8 @@ void SummerFishingMgr::OnStart() {
                              "goSubNormalNum", "goSubPremiumNum"})
     SetShown(hidden, false);
   UpdateState();
+  // Baits also arrive from the scene's own offer, and the store announces what it delivers.
+  Keep(core::ChangeNotify::Subscribe([this](core::ChangeNotifys /*kind*/) { UpdateState(); }));
   auto& angler = Find<engine::Rig>("playerAnimation");
   angler.Play(kAnimIdle, true);
   anglerDone_ = angler.completed.Connect([this](const std::string& clip) { AnglerCompleted(clip); });

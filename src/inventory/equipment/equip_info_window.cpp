@@ -40,6 +40,12 @@ std::string HexOf(engine::Color color) {
   return fmt::format("{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
+// The profit line of an item of that row: its profit, or no effect for a row without skills.
+std::string ProfitLine(int equipId, int profit) {
+  return DataMgr::dataEquip().GetEquipSkills(equipId).empty() ? shell::Text("k_noEffect")
+                                                              : shell::Text("k_equipSkill_1", profit);
+}
+
 void RefreshPanel() {
   if (const auto window = EquipWindow::Instance()) window->RefreshEquipList();
 }
@@ -162,17 +168,18 @@ void EquipInfoWindow::ShowEquipBlueprintInfo(const core::GameDatas::Equip& row) 
   ShowHeader(row, row.Quality, 1);
   SetShown("QualityLv", true);
   SetShown("guideArrow", false);
-  const auto first = DataMgr::dataEquip().GetEquipFirstSkill(row.Group);
-  SetText("tInfo0", first ? shell::Text("k_equipSkill_1", first->SkillValue) : shell::Text("k_noEffect"));
+  // The item as a box brings it: the profit of its quality at the first level, as the box's help shows.
+  const core::EquipAttr fresh{.id = row.Group, .quality = row.Quality, .type = row.Type};
+  const core::DataEquip& table = DataMgr::dataEquip();
+  SetText("tInfo0", ProfitLine(row.Group, row.Type == EquipType::EquipPet ? table.GetPetProfit(fresh)
+                                                                          : table.GetEquipProfit(fresh)));
   ShowSkillLines(row, false);
 }
 
 void EquipInfoWindow::GetWearEquip(const core::EquipAttr& item) const {
   const core::GameDatas::Equip* row = DataMgr::dataEquip().GetEquip(item.id);
   if (!row) return;
-  const bool hasSkills = !DataMgr::dataEquip().GetEquipSkills(item.id).empty();
-  SetText("tInfo0", hasSkills ? shell::Text("k_equipSkill_1", core::BeanEquip::GetEquipProfit(item))
-                              : shell::Text("k_noEffect"));
+  SetText("tInfo0", ProfitLine(item.id, core::BeanEquip::GetEquipProfit(item)));
   ShowSkillLines(*row, false);
 }
 

@@ -45,6 +45,7 @@ bool AdsFreeRewardWindow::CanShowRedDot() const {
 
 void AdsFreeRewardWindow::RefreshHud() {
   const core::BeanPlayer& player = core::DataMgr::beanPlayer();
+  drawnNextDay_ = player.dtNextDay();
   const core::DataAdvert& advert = core::DataMgr::dataAdvert();
   for (const auto& row : itemAdsRewardCtrs_) {
     if (row) row->UpdateHud();
@@ -64,9 +65,13 @@ void AdsFreeRewardWindow::RefreshHud() {
   RefreshTime();
 }
 
-void AdsFreeRewardWindow::RefreshTime() const {
+void AdsFreeRewardWindow::RefreshTime() {
   const base::DateTime now = core::NativeBridge::Now();
   const core::BeanPlayer& player = core::DataMgr::beanPlayer();
+  if (player.dtNextDay() != drawnNextDay_) {
+    RefreshHud();
+    return;
+  }
   SetText("tDailyTime/tTime", core::Utils::GetFormatTime(player.dtNextDay() - now));
   SetText("tWeeklyTime/tTime", core::Utils::GetFormatTime(player.dtNextWeek() - now));
   const base::TimeSpan wait = core::TrackAdCooldownLeft();

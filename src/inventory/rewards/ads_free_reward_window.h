@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "base/date_time.h"
 #include "base/signal.h"
 #include "core/requests/feature_requests.h"
 #include "inventory/rewards/ads_reward.h"
@@ -26,12 +27,14 @@ class AdsFreeRewardWindow : public shell::BaseWindow<AdsFreeRewardWindow, core::
   }
 
  private:
-  void RefreshTime() const;
+  // Every half second; a new day begun meanwhile redraws the whole track.
+  void RefreshTime();
   void Click_WatchAds();
   void Click_GetWeeklyReward();
 
   std::vector<engine::Handle<ItemAdsRewardCtr>> itemAdsRewardCtrs_;
   base::Subscription tick_;
+  base::DateTime drawnNextDay_;
 };
 
 }  // namespace ladle::inventory

@@ -3,6 +3,7 @@
 #include "core/calendar/game_event_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/tables/data_city.h"
+#include "core/utils/find_first.h"
 #include "shell/texts/my_text.h"
 #include "shell/texts/text.h"
 
@@ -30,7 +31,7 @@ const char* RankKey(core::Medal rank) {
 }  // namespace
 
 void ItemBadgesCtr::SetData(const core::BeanEventBadges& record) {
-  record_ = record;
+  week_ = record.eventIndex;
   const core::GameDatas::GameEvent* event = core::GameEventMgr::GetGameEventData(record.eventId);
   const int cityId = event ? event->cityId : 0;
   Find<shell::MyText>("tEventName").SetT([cityId](shell::MyText& text) {
@@ -44,12 +45,18 @@ void ItemBadgesCtr::SetData(const core::BeanEventBadges& record) {
 }
 
 void ItemBadgesCtr::UpdateHud() {
-  const int rank = static_cast<int>(record_.rank);
+  const core::BeanEventBadges* record =
+      core::FindFirst(core::GameEventMgr::EventBadgesList(), &core::BeanEventBadges::eventIndex, week_);
+  if (!record) {
+    GetNode().SetActive(false);
+    return;
+  }
+  const int rank = static_cast<int>(record->rank);
   for (int index = 0; index < kRanks; ++index) SetShown("rank_" + std::to_string(index), index == rank);
   const bool isThisWeeks =
-      core::GameEventMgr::IsEventOpen() && record_.eventId == core::GameEventMgr::EventIndex();
+      core::GameEventMgr::IsEventOpen() && record->eventId == core::GameEventMgr::EventIndex();
   if (rank > 0) {
-    Find<shell::MyText>("tBadgesRank").SetT([rank = record_.rank](shell::MyText& text) {
+    Find<shell::MyText>("tBadgesRank").SetT([rank = record->rank](shell::MyText& text) {
       text.SetText(shell::Text(RankKey(rank)));
     });
     SetShown("tBadgesRank", true);
@@ -58,7 +65,7 @@ void ItemBadgesCtr::UpdateHud() {
     SetShown("tBadgesRank", false);
   }
   for (int index = 0; index < kDifficulties; ++index) {
-    SetShown("difficulty_" + std::to_string(index), rank > 0 && index == record_.difficulty);
+    SetShown("difficulty_" + std::to_string(index), rank > 0 && index == record->difficulty);
   }
 }
 

@@ -7,13 +7,14 @@
 
 namespace ladle::progression {
 
+// It follows the week's record as it is stored, so a medal won while it shows is shown.
 class ItemBadgesCtr : public shell::View {
  public:
   void SetData(const core::BeanEventBadges& record);
   void UpdateHud();
 
  private:
-  core::BeanEventBadges record_;
+  int week_ = 0;
 };
 
 }  // namespace ladle::progression

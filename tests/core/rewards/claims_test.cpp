@@ -169,6 +169,14 @@ TEST(AdsTrack, FiveAdsADayThreeMinutesApartEachStoredAtOnce) {
   EXPECT_FALSE(CanWatchTrackAd());
 }
 
+TEST(AdsTrack, AClockSetBackLeavesTheWaitNoLongerThanItsMinutes) {
+  test::TestGame game(TrackGame());
+  NativeBridge::SetUseSdk(false);
+  WatchTrackAd({});
+  game.RestartAt(game.setup.now.AddHours(-2));
+  EXPECT_NEAR(TrackAdCooldownLeft().TotalSeconds(), 180, 1);
+}
+
 TEST(AdsTrack, AMilestoneClaimsOnceWhenReached) {
   test::TestGame game(TrackGame());
   const BoxWindow window;

@@ -6,6 +6,7 @@
 #include "core/records/bean_player.h"
 #include "core/requests/feature_requests.h"
 #include "engine/draw/label.h"
+#include "engine/runtime/device.h"
 #include "engine/ui/button.h"
 #include "floor/map/game_mgr.h"
 #include "inventory/rewards/ads_free_reward_window.h"
@@ -80,6 +81,18 @@ TEST_F(AdsTrackWindowTest, AReachedMilestoneLightsTheDotUntilClaimed) {
   EXPECT_TRUE(Shows("itemAdsRewardCtr0/goDone") &&
               !Shows("itemAdsRewardCtr0/btClaim/adsReward/goReward/tValue"));
   EXPECT_FALSE(HasNews());
+}
+
+TEST_F(AdsTrackWindowTest, ANewDayWhileItIsOpenStartsTheDaysTrackAfresh) {
+  Press("btWatchAds");
+  EXPECT_EQ(TextOf("tAdsCount"), "(1/5)");
+  EXPECT_TRUE(!Shows("itemAdsRewardCtr0/viewLock") && HasNews());
+  const base::DateTime now = core::NativeBridge::Now();
+  engine::Clock().Skip((now.AddDays(1).Date() - now).TotalSeconds() - 1);
+  Wait(3);
+  EXPECT_EQ(TextOf("tAdsCount"), "(0/5)");
+  EXPECT_TRUE(Shows("itemAdsRewardCtr0/viewLock") && !HasNews());
+  EXPECT_TRUE(CanPress("btWatchAds"));
 }
 
 TEST_F(AdsTrackWindowTest, TheWeekFillsWithAdsWatchedAnywhereAndPaysABigBox) {
