@@ -31,6 +31,25 @@ TEST(ClubNotes, OthersNotesShowOnlyWhenTheirKeyIsTheirKinds) {
   EXPECT_EQ(NoteOf(DVSystemMessage("u", 500, "removed", "{}")), std::nullopt);
 }
 
+// Another member's note is input: a field that is not what it must be loses that note's row, and no more.
+TEST(ClubNotes, ANoteWithABadFieldIsLeftOutAlone) {
+  test::TestGame game;
+  const test::NativeSpy spy;
+  const auto note = [](const std::string& content) { return NoteOf(DVMessage(content)); };
+  for (const char* bad :
+       {R"({"n":"Ada","t":"0","k":"k_msgSalvaged","c":5.5})",
+        R"({"n":"Ada","t":"0","k":"k_msgSalvaged","c":1e40})",
+        R"({"n":"Ada","t":"0","k":"k_msgSalvaged","c":"many"})", R"({"n":"Ada","t":"0","k":"k_msgSalvaged"})",
+        R"({"n":"Ada","t":1.5,"k":"k_msgJoined"})"}) {
+    EXPECT_EQ(note(bad), std::nullopt) << bad;
+  }
+  // The kind is a number to the service's other clients, and a text as this game writes it.
+  EXPECT_EQ(note(R"({"n":"Ada","t":0,"k":"k_msgSalvaged","c":400})"),
+            (ClubNote{"k_msgSalvaged", ClubChatMessageKind::Salvaged}));
+  EXPECT_EQ(note(R"({"n":"Ada","t":2,"k":"k_msgLeaved"})"),
+            (ClubNote{"k_msgLeaved", ClubChatMessageKind::Leaved}));
+}
+
 // The chat delivers a note's extents in their escaped form, which the store unescapes.
 TEST(ClubNotes, ANoteHeardLiveNamesItsMemberAsOneReadFromTheStore) {
   test::GameSetup setup;

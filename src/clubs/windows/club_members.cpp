@@ -3,6 +3,7 @@
 #include "base/errors.h"
 #include "base/json_mapping.h"
 #include "club_client/protocol/wire.h"
+#include "clubs/windows/peer_fields.h"
 #include "shell/texts/text.h"
 
 namespace ladle::clubs {
@@ -49,8 +50,7 @@ std::optional<core::EquipAttr> ItemOf(const base::Json& profile, const char* key
 core::BeanHelper AvatarOf(const std::string& name, const std::optional<base::Json>& profile) {
   core::BeanHelper avatar{.name = name};
   if (!profile) return avatar;
-  if (const base::Json* sex = profile->Find("sex"); sex && sex->IsNumber())
-    avatar.sex = sex->AsInt() == 1 ? 1 : 0;
+  if (const auto sex = WholeNumberOf(profile->Find("sex"))) avatar.sex = *sex == 1 ? 1 : 0;
   avatar.hat = ItemOf(*profile, "hat");
   avatar.clothing = ItemOf(*profile, "clothing");
   avatar.hand = ItemOf(*profile, "handL");

@@ -2,6 +2,7 @@
 
 #include "base/json.h"
 #include "clubs/guild_mgr.h"
+#include "clubs/windows/peer_fields.h"
 #include "shell/texts/text.h"
 
 namespace ladle::clubs {
@@ -26,11 +27,12 @@ const char* KeyOf(ClubChatMessageKind kind) {
   return nullptr;
 }
 
-std::optional<ClubChatMessageKind> KindOf(const std::string& kind) {
-  if (kind == "0") return Salvaged;
-  if (kind == "1") return Joined;
-  if (kind == "2") return Leaved;
-  if (kind == "3") return KickOut;
+// This game writes the kind as a text, "0"; other clients of the service write the number.
+std::optional<ClubChatMessageKind> KindOf(std::optional<std::int64_t> kind) {
+  if (kind == 0) return Salvaged;
+  if (kind == 1) return Joined;
+  if (kind == 2) return Leaved;
+  if (kind == 3) return KickOut;
   return std::nullopt;
 }
 
@@ -69,11 +71,12 @@ std::optional<ClubNote> NoteOf(const club_client::DVMessage& msg) {
   if (msg.msgType != MessageType::TEXT) return std::nullopt;
   const auto note = base::Json::TryParse(msg.content);
   if (!note || !note->IsObject()) return std::nullopt;
-  const auto kind = KindOf(TextOf(note->Find("t")));
+  const auto kind = KindOf(WholeNumberOf(note->Find("t")));
   if (!kind || TextOf(note->Find("k")) != KeyOf(*kind)) return std::nullopt;
-  const base::Json* amount = note->Find("c");
-  return ClubNote{.text = shell::Text(KeyOf(*kind), TextOf(note->Find("n")),
-                                      amount && amount->IsNumber() ? amount->AsInt64() : 0),
+  // A donation says how much was given.
+  const auto amount = WholeNumberOf(note->Find("c"));
+  if (*kind == Salvaged && !amount) return std::nullopt;
+  return ClubNote{.text = shell::Text(KeyOf(*kind), TextOf(note->Find("n")), amount.value_or(0)),
                   .kind = kind};
 }
 

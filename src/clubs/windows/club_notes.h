@@ -1,5 +1,5 @@
 // What a line of the club's chat says: the game's own notes in the reader's language. Others' notes are
-// input, so one whose key is not its kind's says nothing.
+// input, so one whose key is not its kind's, or with a field that does not hold what it must, says nothing.
 #pragma once
 
 #include <optional>

@@ -20,8 +20,11 @@ enum class EquipCard {
 // row's own first level, which makes a blueprint of a row that starts at -1.
 EquipItem GrantRandomEquip(EquipQuality quality, bool atInitialLevel, EquipCard card = EquipCard::Window);
 
-// `count` copies of one row, eggs included.
+// `count` copies of one row. The card names the count when there are several.
 EquipItems GrantEquip(int equipId, int count, bool atInitialLevel, EquipCard card = EquipCard::Window);
+
+// `count` eggs of one egg row, at level 0. Their card names the count, "x1" too.
+EquipItems GrantEggs(int eggId, int count, EquipCard card = EquipCard::Window);
 
 // An item made elsewhere, kept as it is.
 EquipItem GrantEquipItem(const EquipAttr& item, EquipCard card = EquipCard::Window);

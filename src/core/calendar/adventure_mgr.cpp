@@ -9,6 +9,7 @@
 #include "core/calendar/event_transition.h"
 #include "core/data/data_mgr.h"
 #include "core/records/bean_vault.h"
+#include "core/records/beans.h"
 #include "core/requests/event_requests.h"
 #include "core/requests/requests.h"
 #include "core/settings/game_setting.h"
@@ -58,6 +59,13 @@ AdventureSceneData SelectedLevel() {
 }
 
 }  // namespace
+
+void AdventureMgr::ClampStoredLevels() {
+  for (const Ladder& ladder : kLadders) {
+    ClampStored(ladder.highest, 0, ladder.LastLevel());
+    ClampStored(ladder.selected, 0, ladder.highest.Get());
+  }
+}
 
 int AdventureMgr::GetAdventureFreeKeyNum(AdventureTrack track) { return LadderOf(track).freeKeys.Get(); }
 

@@ -35,6 +35,8 @@ class AdventureMgr {
   static inline const engine::IntPref SelectRingLevel{"SelectRingLevel"};
   static inline const engine::IntPref SelectNecklaceLevel{"SelectNecklaceLevel"};
 
+  // At load: a stored level that the track does not have is read as the nearest, with an error.
+  static void ClampStoredLevels();
   static int GetAdventureFreeKeyNum(AdventureTrack track);
   // A free key of the track or a gold key. A count below 0, as a damaged save may hold, is none.
   static bool HasKey(AdventureTrack track);

@@ -28,6 +28,7 @@ constexpr bool IsPetKind(EquipType type) {
 }
 
 inline constexpr int kQualityCount = 6;
+inline constexpr int kEquipTypeCount = 7;
 
 // Where an item is worn.
 enum class EquipSlot {

@@ -158,6 +158,8 @@ class DataMgr {
   static int BoxNum(BoxType box);
   static void SetBoxNum(BoxType box, int count);
   static int AllBoxNum();
+  // At load: a count below none, as a damaged save may hold, would take from the others' sum.
+  static void ClampBoxNums();
   // Opens the best box held. With none, the main button offers the free box.
   static void OpenBox(bool isMainButton);
   // Claims the free box, free (the day's first) or after an ad, and opens it; false when it is not due.

@@ -1,5 +1,6 @@
 // The boxes that the player holds, and which of them opens next.
 #include <algorithm>
+#include <limits>
 
 #include "base/log.h"
 #include "core/boxes/box_opening.h"
@@ -10,6 +11,7 @@
 #include "core/guide/guide_flags.h"
 #include "core/native/native_bridge.h"
 #include "core/records/bean_player.h"
+#include "core/records/beans.h"
 #include "core/requests/box_requests.h"
 #include "core/requests/requests.h"
 #include "core/settings/game_setting.h"
@@ -66,6 +68,17 @@ void DataMgr::SetBoxNum(BoxType box, int count) {
   if (box == BoxType::BigBox) beanPlayer().SetHaveBigBoxNum(count);
   if (box == BoxType::PetBox) beanPlayer().SetHavePetBoxnNum(count);
   if (const engine::IntPref* stored = BoxPref(box)) stored->Set(count);
+}
+
+void DataMgr::ClampBoxNums() {
+  for (const BoxType box : kBoxOpeningOrder) {
+    const engine::IntPref* stored = BoxPref(box);
+    const int count = BoxNum(box);
+    const int kept = ClampStored(stored ? stored->Key() : "BeanPlayer",
+                                 fmt::format("a count of boxes {}", static_cast<int>(box)), count, 0,
+                                 std::numeric_limits<int>::max());
+    if (kept != count) SetBoxNum(box, kept);
+  }
 }
 
 int DataMgr::AllBoxNum() {

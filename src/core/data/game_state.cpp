@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/calendar/adventure_mgr.h"
 #include "core/calendar/game_event_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/summer/summer_event_mgr.h"
@@ -39,6 +40,7 @@ bool DataMgr::Exists() { return RunningState() != nullptr; }
 // Each may use those before it.
 void GameState::LoadRecords() {
   beanPlayer = std::make_unique<BeanPlayer>();
+  DataMgr::ClampBoxNums();
   beanShop = std::make_unique<BeanShop>();
   beanPass = std::make_unique<BeanPass>();
   beanVault = std::make_unique<BeanVault>();
@@ -46,6 +48,7 @@ void GameState::LoadRecords() {
   beanHome = std::make_unique<BeanHome>();
   TaskMgr::Load();
   GameEventMgr::Load();
+  AdventureMgr::ClampStoredLevels();
   SummerEventMgr::Load();
   helperMgr = std::make_unique<HelperMgr>();
 }

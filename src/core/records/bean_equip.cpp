@@ -31,6 +31,13 @@ bool IsOfType(const EquipAttr& item, std::initializer_list<EquipType> types) {
   return std::ranges::find(types, item.type) != types.end();
 }
 
+// The tables are indexed by quality and type, so an item of neither can be used.
+bool HasKnownKind(const EquipAttr& item) {
+  const int quality = static_cast<int>(item.quality);
+  const int type = static_cast<int>(item.type);
+  return quality >= 0 && quality < kQualityCount && type >= 0 && type < kEquipTypeCount;
+}
+
 }  // namespace
 
 BeanEquip::BeanEquip() : redDots_(LoadOtherAttribute<std::vector<EquipRedDot>>(kEquipRedDotKey)) {
@@ -38,11 +45,17 @@ BeanEquip::BeanEquip() : redDots_(LoadOtherAttribute<std::vector<EquipRedDot>>(k
       kEquipRedDotKey, "item", redDots_,
       [](const EquipRedDot& mark) { return DataMgr::dataEquip().GetEquip(mark.id) != nullptr; },
       &EquipRedDot::id);
-  if (auto stored = TryLoadAttribute<std::vector<EquipAttr>>(kEquipKey)) {
+  if (auto stored = TryLoadEntries<EquipAttr>(kEquipKey)) {
     DropUnknown(
         kEquipKey, "item", *stored,
         [](const EquipAttr& attr) { return DataMgr::dataEquip().GetEquip(attr.id) != nullptr; },
         &EquipAttr::id);
+    std::erase_if(*stored, [](const EquipAttr& attr) {
+      if (HasKnownKind(attr)) return false;
+      ReportUnusable(kEquipKey, fmt::format("item {} of quality {} and type {}", attr.id,
+                                            static_cast<int>(attr.quality), static_cast<int>(attr.type)));
+      return true;
+    });
     for (const EquipAttr& attr : *stored) items_.push_back(std::make_shared<EquipAttr>(attr));
     return;
   }

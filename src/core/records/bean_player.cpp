@@ -56,6 +56,7 @@ BeanPlayer::BeanPlayer()
     : freeBox_(LoadOtherAttribute<FreeBoxAttr>(kFreeBoxKey)),
       attr_(LoadAttribute<PlayerAttr>(kPlayerKey, StampFirstEntry)) {
   DecipherCurrencies();
+  KeepFreeBoxInItsTable();
   LoadAdsRewards();
 
   // A clock that was set back would leave the ad boost and the waits of the free box and the ad track
@@ -174,6 +175,16 @@ AdsRewardAttr* BeanPlayer::GetAdsDailyRewardBean(int index) {
 
 bool BeanPlayer::IsAdsDailyRewardFinish() const {
   return !FindFirst(dailyRewards_, &AdsRewardAttr::state, 0);
+}
+
+void BeanPlayer::KeepFreeBoxInItsTable() {
+  const DataFreeBox& levels = DataMgr::dataFreeBox();
+  freeBox_.adsFreeBoxLv =
+      ClampStored(kFreeBoxKey, "the free box's level", freeBox_.adsFreeBoxLv, 0, levels.GetMaxLv() - 1);
+  // A level is gained as its exp is reached, so the exp held stays below it.
+  const int needed = levels.GetUpgradeExp(freeBox_.adsFreeBoxLv);
+  freeBox_.adsFreeBoxExp =
+      ClampStored(kFreeBoxKey, "the free box's exp", freeBox_.adsFreeBoxExp, 0, std::max(needed - 1, 0));
 }
 
 void BeanPlayer::AddFreeBoxExp(bool isAds) {

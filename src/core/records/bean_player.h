@@ -137,6 +137,7 @@ class BeanPlayer {
 
  private:
   void DecipherCurrencies();
+  void KeepFreeBoxInItsTable();
   void ResetDailyRewards();
   void LoadAdsRewards();
   void SaveDailyRewards() const;

@@ -40,6 +40,10 @@ void BeanVault::CheckNewBean() {
       kVaultKey, "vault skill", attrs_,
       [](const VaultAttr& attr) { return DataMgr::dataVault().GetVaultData(attr.id) != nullptr; },
       &VaultAttr::id);
+  for (VaultAttr& attr : attrs_) {
+    attr.lv = ClampStored(kVaultKey, fmt::format("a level of vault skill {}", static_cast<int>(attr.id)),
+                          attr.lv, 0, DataMgr::dataVault().GetMaxLv(attr.id));
+  }
   const std::size_t storedCount = attrs_.size();
   for (const auto& row : DataMgr::dataVault().vaults()) {
     if (GetBeanVault(row.Group)) continue;

@@ -13,12 +13,20 @@
 
 #include "base/json_mapping.h"
 #include "base/log.h"
+#include "engine/prefs/pref.h"
 #include "engine/prefs/pref_store.h"
 
 namespace ladle::core {
 
 void ReportUnreadable(std::string_view name, base::LogLevel level, std::string_view reason);
 void ReportUnknown(std::string_view name, std::string_view what, long long id);
+void ReportUnusable(std::string_view name, std::string_view reason);
+
+// A stored figure outside [lowest, highest], as a damaged save may hold, is read as the nearer end, with an
+// error. A table with no rows bounds nothing.
+int ClampStored(std::string_view name, std::string_view what, int value, int lowest, int highest);
+// The same for a preference, which then holds what was read.
+void ClampStored(const engine::IntPref& pref, int lowest, int highest);
 
 // Leaves out the stored entries that name what the tables no longer hold, each with an error. What is left
 // out goes from the store at the record's next save.
@@ -48,6 +56,33 @@ std::optional<T> TryLoadAttribute(std::string_view name, base::LogLevel level = 
     ReportUnreadable(name, level, error.what());
     return std::nullopt;
   }
+}
+
+// A stored list, less each entry that cannot be read, which is left out with an error, so that one damaged
+// entry loses only itself. Nothing where the text is absent, or is not a list.
+template <class Entry>
+std::optional<std::vector<Entry>> TryLoadEntries(std::string_view name) {
+  const std::string text = engine::Prefs().GetString(name);
+  if (text.empty()) return std::nullopt;
+  base::Json list;
+  try {
+    list = base::Json::Parse(text);
+    list.Expect(base::Json::Kind::Array);
+  } catch (const base::FormatError& error) {
+    ReportUnreadable(name, base::LogLevel::Error, error.what());
+    return std::nullopt;
+  }
+  std::vector<Entry> entries;
+  for (const base::Json& item : list.Items()) {
+    try {
+      Entry entry{};
+      base::ReadJson(item, entry);
+      entries.push_back(std::move(entry));
+    } catch (const base::FormatError& error) {
+      ReportUnusable(name, error.what());
+    }
+  }
+  return entries;
 }
 
 // `initAttribute(T&)` completes a fresh default before it is saved.

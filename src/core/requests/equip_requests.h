@@ -14,12 +14,12 @@ struct Equip;
 }
 
 // Plays the card of items that a rule has already credited and stored; it grants nothing. Cards
-// follow one another. `count` above 1 shows "x{count}". With `item`, the card shows that item's own
-// quality and level and fades where it stands; without, it shows the row's look, a blueprint's
+// follow one another. A `count` shows as "x{count}", "x1" too. With `item`, the card shows that item's
+// own quality and level and fades where it stands; without, it shows the row's look, a blueprint's
 // included, and flies to the equipment button.
 struct GetEquipRequest {
   int equipId = 0;
-  int count = 1;
+  std::optional<int> count;
   std::optional<EquipAttr> item;
 };
 

@@ -124,8 +124,7 @@ RewardGrant GrantReward(const RewardSlot& slot, const Long3& investorProfit) {
     case LegendaryEgg:
     case UltimateEgg:
       grant.granted =
-          !GrantEquip(kFirstEggRow + static_cast<int>(slot.type) - static_cast<int>(CommonEgg), count, false)
-               .empty();
+          !GrantEggs(kFirstEggRow + static_cast<int>(slot.type) - static_cast<int>(CommonEgg), count).empty();
       break;
     case Oxygen:
       SummerEventMgr::AddSummerItemNum(SummerItem::Oxygen, count);

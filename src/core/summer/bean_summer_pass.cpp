@@ -31,6 +31,7 @@ bool OutlastsSummer(const GameDatas::SummerPass& row, SummerPassTrack track) {
 BeanSummerPass::BeanSummerPass() : passes_(LoadDatas<GameDatas::SummerPass>("SummerEvent/SummerPass")) {
   InitBean();
   buyState_ = LoadOtherAttribute<SummerPassBuyState>(kSummerProgressKey);
+  buyState_.passLv = ClampStored(kSummerProgressKey, "the pass level", buyState_.passLv, 0, GetPassLvMax());
   for (const SummerPassAttr& stored : LoadAttribute<std::vector<SummerPassAttr>>(kSummerClaimsKey)) {
     if (SummerPassAttr* level = FindFirst(attrs_, &SummerPassAttr::lv, stored.lv)) {
       *level = stored;

@@ -1,5 +1,7 @@
 #include "events/adventure/key_badges.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/calendar/adventure_mgr.h"
@@ -9,8 +11,9 @@
 namespace ladle::events {
 
 void ShowKeyBadges(engine::Node& badges, core::AdventureTrack track) {
-  const int free = core::AdventureMgr::GetAdventureFreeKeyNum(track);
-  const int gold = core::AdventureMgr::AdventureGoldKeyNum.Get();
+  // A count below none, as a damaged save may hold, is none.
+  const int free = std::max(core::AdventureMgr::GetAdventureFreeKeyNum(track), 0);
+  const int gold = std::max(core::AdventureMgr::AdventureGoldKeyNum.Get(), 0);
   badges.Find("goFreeKey").SetActive(free > 0 || gold == 0);
   badges.Find("goGoldKey").SetActive(free == 0 && gold > 0);
   badges.Find<engine::Label>("tFreeKeyNum")

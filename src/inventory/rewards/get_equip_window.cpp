@@ -41,8 +41,8 @@ void GetEquipWindow::ShowWindow(const Request& request) {
 
 void GetEquipWindow::OnShowSetData(const Request& request) {
   shell::BackKey::SetCantUseBackspaceClose(true);
-  SetShown("tNum", request.count > 1);
-  SetText("tNum", fmt::format("x{}", request.count));
+  SetShown("tNum", request.count.has_value());
+  SetText("tNum", fmt::format("x{}", request.count.value_or(1)));
   auto& panel = Find<engine::CanvasGroup>("pGetEquip");
   engine::KillTweens(panel);
   panel.SetAlpha(0);

@@ -141,7 +141,7 @@ void ItemShopCashCtr::UpdateHud() {
   const core::Long3 income = DataMgr::beanChapter().GetAllFoodIncome();
   num_ = income == core::Long3() ? core::Long3(kGoldWhileIdle)
                                  : income * kGoldIncomeFactor * static_cast<double>(DataMgr::GetProfitMult());
-  SetText("tNum", num_.ToString());
+  SetText("tNum", num_.ToDisplayString());
 }
 
 void ItemShopCashCtr::Bought() {

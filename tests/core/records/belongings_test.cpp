@@ -72,6 +72,25 @@ TEST(BeanEquip, PreviewsFeeding) {
   EXPECT_EQ(BeanEquip::GetPetExpAmountAndTxt({.lv = 3}), (Progress{1, "MAX"}));
 }
 
+// An entry that cannot be read, or whose quality or type no table has, is left out with an error; the
+// rest of the inventory stays as it was.
+TEST(BeanEquip, AStoredEntryThatCannotBeUsedIsLeftOutAlone) {
+  TestGame game;
+  game.Quit();
+  game.prefs.SetString("BeanEquip", R"([{"id":1,"lv":2,"quality":1,"type":0,"isEquip":1},)"
+                                    R"({"id":2000,"lv":"x","quality":0,"type":4},)"
+                                    R"({"id":1000,"lv":-1,"quality":-1,"type":3},)"
+                                    R"({"id":2000,"lv":1,"quality":6,"type":4},)"
+                                    R"({"id":2,"lv":1,"quality":0,"type":9},)"
+                                    R"({"id":2000,"lv":3,"quality":0,"type":4}])");
+  const test::LogCapture log;
+  game.Start();
+  std::vector<std::pair<int, int>> kept;
+  for (const EquipItem& item : DataMgr::beanEquip().GetAllEquipBeans()) kept.emplace_back(item->id, item->lv);
+  EXPECT_THAT(kept, testing::ElementsAre(std::pair(1, 2), std::pair(2000, 3)));
+  EXPECT_EQ(log.Errors().size(), 4);
+}
+
 TEST(BeanShop, ARepeatableProductNeverCountsAsBought) {
   TestGame game;
   test::LogCapture log;
