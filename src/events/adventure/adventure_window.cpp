@@ -12,6 +12,7 @@
 #include "events/adventure/adventure_looks.h"
 #include "events/adventure/item_adventure_ctr.h"
 #include "events/adventure/key_badges.h"
+#include "shell/texts/my_text.h"
 #include "shell/texts/text.h"
 #include "shell/widgets/my_button.h"
 #include "shell/windows/panel_anim_ctr.h"
@@ -117,7 +118,7 @@ void AdventureWindow::ShowSelectView() {
   ShowKeyBadges(view, eventIndex_);
   SetSprite("viewSelectLevel/iFreeKey", LookOf(eventIndex_).freeKey);
   SetSprite("iRewardIcon", LookOf(eventIndex_).icon);
-  SetText("tSelectTrackName", shell::Text(fmt::format("k_adventureName_{}", Track(eventIndex_) + 1)));
+  Find<shell::MyText>("tSelectTrackName").SetKey(fmt::format("k_adventureName_{}", Track(eventIndex_) + 1));
   Find<shell::MyButton>("btEnterEvent").SetInteractable(true);
   RefreshSelectView();
   ShowPanel("viewSelectLevel");
@@ -167,7 +168,7 @@ void AdventureWindow::Click_RewardHelp() {
     SetText(row + "tRewardLocks", shell::Text("k_Level", unlocks.at(static_cast<std::size_t>(quality))));
   }
   SetText("tOddRewardNum", shell::ItemCount(tempSceneData_.rewardNum));
-  SetText("tOddTrackName", shell::Text(fmt::format("k_adventureName_{}", Track(eventIndex_) + 1)));
+  Find<shell::MyText>("tOddTrackName").SetKey(fmt::format("k_adventureName_{}", Track(eventIndex_) + 1));
   ShowPanel("viewRewardOddHelp");
 }
 

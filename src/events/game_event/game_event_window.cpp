@@ -13,6 +13,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/slider.h"
 #include "floor/map/game_mgr.h"
+#include "shell/texts/my_text.h"
 #include "shell/texts/text.h"
 #include "shell/widgets/my_button.h"
 #include "shell/widgets/my_toggle.h"
@@ -224,7 +225,9 @@ void GameEventWindow::Click_DifficultyHelp(int difficulty) {
   const auto& levels = core::Settings().eventDifficultyDatas;
   if (difficulty < 0 || difficulty >= static_cast<int>(levels.size())) return;
   const core::EventDifficultyData& level = levels.at(static_cast<std::size_t>(difficulty));
-  SetText("tDiffRewardListTitle", shell::Text("k_rewardList", shell::Text(level.key)));
+  Find<shell::MyText>("tDiffRewardListTitle").SetT([key = level.key](shell::MyText& title) {
+    title.SetText(shell::Text("k_rewardList", shell::Text(key)));
+  });
   Find<shell::PanelAnimCtr>("viewReward").ShowWindow(true);
   Find<engine::ScrollView>("svEventDifficultyReward").Content().SetAnchoredPosition({});
   for (const auto& row : itemEventRewardCtrs_) {

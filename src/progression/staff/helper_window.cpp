@@ -81,11 +81,6 @@ void HelperWindow::Initialized() {
   OnClick("heqHat/iBack", [this] { ClickEquip(0); });
   OnClick("heqClothing/iBack", [this] { ClickEquip(1); });
   OnClick("heqHand/iBack", [this] { ClickEquip(2); });
-  // The shade around the details closes them as their close button does; the card itself keeps its taps.
-  engine::Node& info = Find("viewHelperInfo");
-  info.Add<engine::Button>();
-  info.Find("Card").Add<engine::Button>();
-  OnClick("viewHelperInfo", &HelperWindow::ClickCloseInviteInfo);
   BuildRows();
 }
 
@@ -178,7 +173,6 @@ void HelperWindow::RefreshViewInfo() {
   Find<engine::Button>("btInvite").SetInteractable(true);
   for (const char* view : {"btInvite", "tTimeLeft", "viewAdsInvite"}) SetShown(view, false);
   SetShown("btCloseInfo", true);
-  Find<engine::Button>("viewHelperInfo").SetInteractable(true);
   switch (HelperMgr::HelperState()) {
     case HireState::Choosing:
       SetShown("btInvite", true);
@@ -190,7 +184,6 @@ void HelperWindow::RefreshViewInfo() {
     case HireState::HireEnded:
       SetShown("viewAdsInvite", true);
       SetShown("btCloseInfo", false);
-      Find<engine::Button>("viewHelperInfo").SetInteractable(false);
       core::NativeBridge::EventShowAdsButton(core::AdsPage::helper_again);
       break;
     default:

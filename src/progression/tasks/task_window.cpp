@@ -96,7 +96,7 @@ void TaskWindow::OnShowSetData(const Request& /*request*/) {
 
 void TaskWindow::WindowShowed() {
   taskHud_ = DataMgr::updateTaskHud().Connect([this] { RefreshHud(); });
-  // A claim changes the lists without a progress report.
+  // And every change of the lists themselves.
   taskList_ = TaskMgr::upDataHud().Connect([this] { RefreshHud(); });
   for (const char* page : {"srDaily", "srWeekly"}) Find<engine::ScrollView>(page).SetAxes(false, true);
 }

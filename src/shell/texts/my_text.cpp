@@ -30,6 +30,7 @@ void MyText::SetKey(std::string key) {
 }
 
 void MyText::SetT(std::function<void(MyText&)> fill) {
+  key_.clear();
   languageChangeHandle_ = std::move(fill);
   ApplyLanguage();
 }

@@ -16,7 +16,7 @@ class MyText : public engine::Label {
   // A key that has no text leaves the label as it is.
   void SetKey(std::string key);
 
-  // For a text made in code: `fill` runs now and again at each change of language.
+  // For a text made in code: `fill` runs now and again at each change of language, in place of any key.
   void SetT(std::function<void(MyText&)> fill);
 
   // Keeps to one language's font from now on, as for the name of that language.

@@ -46,6 +46,11 @@ def shelf(site: Site) -> float:
     return site.view.bottom + site.camera + _SHELF * site.camera / DEFAULT_CAMERA
 
 
+def crossing_shows(site: Site, zebra: Rect) -> bool:
+    """A crossing shows two stripes or more above the bottom buttons: one alone reads as a bare pill."""
+    return zebra.top - max(zebra.bottom, shelf(site)) >= 2 * site.sprites.bounds("ground/zebra").height
+
+
 def check(site: Site) -> None:
     _check_counts(site)
     _check_overlaps(site)
@@ -54,6 +59,7 @@ def check(site: Site) -> None:
     _check_pills(site)
     _check_bubbles(site)
     _check_traffic(site)
+    _check_crossings(site)
 
 
 def points(element: ET.Element, attribute: str) -> list[Point]:
@@ -164,3 +170,12 @@ def _check_traffic(site: Site) -> None:
             for _, y in points(passers, lane):
                 require(y >= shelf(site), site.restaurant.source, f"PasserbyMgr {lane}",
                         f"drives under the bottom buttons at {y:.1f}")
+
+
+
+def _check_crossings(site: Site) -> None:
+    for ground in site.root.iter("Ground"):
+        if ground.get("sprite") == "ground/zebra":
+            zebra = Rect(*(float(word) for word in ground.get("area", "").split()))
+            require(crossing_shows(site, zebra), site.restaurant.source, "crossing",
+                    f"shows less than two stripes above the bottom buttons at {zebra.middle:.1f}, {zebra.top:.1f}")

@@ -40,11 +40,14 @@ def road(site: Site, top: float, crossing: float | None = None, height: float = 
 
 def _mark(site: Site, area: Rect, crossing: float | None) -> None:
     middle = (area.bottom + area.top - _KERB) / 2
-    gap = (0, 0) if crossing is None else (crossing - 1.4, crossing + 1.4)
+    zebra = None if crossing is None else Rect(crossing - 1.05, area.bottom + 0.1, crossing + 1.05, area.top - 0.45)
+    shown = zebra is not None and rules.crossing_shows(site, zebra)
+    gap = (crossing - 1.4, crossing + 1.4) if shown else (0, 0)
     for left, right in ((area.left, gap[0]), (gap[1], area.right)):
         site.cover(Rect(left, middle - 0.05, right, middle + 0.05), "ground/dashes")
+    if shown:
+        site.cover(zebra, "ground/zebra")
     if crossing is not None:
-        site.cover(Rect(crossing - 1.05, area.bottom + 0.1, crossing + 1.05, area.top - 0.45), "ground/zebra")
         site.put("props/manhole", (crossing - 3, area.top - 0.85), flat=True)
 
 
