@@ -11,6 +11,7 @@ anything did.
 
 import argparse
 import contextlib
+import decimal
 import json
 import os
 import random
@@ -158,6 +159,39 @@ def read_place(folder: Path) -> tuple[int, int, int] | None:
     return values.get("InEndless", 0), values.get("CurrCity", 0), values.get("CurrScene", 0)
 
 
+def gold_value(text: str) -> decimal.Decimal:
+    """A stored amount of gold, such as "1.25ab": the letters count powers of 1000, "a" 1 to "z" 26, then "aa"."""
+    found = re.fullmatch(r"(-?[0-9.]+)([a-z]{0,2})", text)
+    if not found:
+        raise ValueError(f"{text!r} is no amount of gold")
+    letters = [ord(letter) - ord("a") + 1 for letter in found.group(2)]
+    power = letters[0] * 26 + letters[1] if len(letters) == 2 else sum(letters)
+    return decimal.Decimal(found.group(1)).scaleb(3 * power)
+
+
+# Between the plain player's stretch and the crash, the restaurant runs on its own for this long: longer than
+# the few seconds that a crash may lose of it.
+CRASH_AFTER_SECONDS = 4
+
+
+def crashed_restaurant(round: int, output: str) -> list[str] | None:
+    """The restaurant as the game held it some seconds before its crash, at the crash and once read back: the
+    levels and upgrades bought are all there, and the gold is no less than it was those seconds before, and no
+    more than it was at the crash. None when the round was killed before it was read back."""
+    lines = [line.split()[1:] for line in output.splitlines() if line.startswith("restaurant ")]
+    if len(lines) < 3:
+        return None
+    (before, _, _), (held, levels, upgrades), (after, levels_after, upgrades_after) = lines[:3]
+    faults = []
+    if (levels_after, upgrades_after) != (levels, upgrades):
+        faults.append(f"round {round}: the crash took the machines from {levels} to {levels_after} and the "
+                      f"upgrades from {upgrades} to {upgrades_after}")
+    if not gold_value(before) <= gold_value(after) <= gold_value(held):
+        faults.append(f"round {round}: the crash left {after} gold, where the restaurant held {held}, and "
+                      f"{before} {CRASH_AFTER_SECONDS} s before")
+    return faults
+
+
 def kill(options) -> list[str]:
     faults = []
     dice = random.Random(options.seed)
@@ -170,7 +204,10 @@ def kill(options) -> list[str]:
         game = subprocess.Popen(
             [str(options.playtest), "--data", str(folder), "--seed", str(round), "--now", now],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        game.stdin.write("autoplay endless\n")
+        # A plain player's stretch, then a crash while the restaurant runs on its own; and after it, the road
+        # until it is killed.
+        game.stdin.write(f"play {dice.uniform(0, 120):.1f}\nrestaurant\nwait {CRASH_AFTER_SECONDS}\nrestaurant\n"
+                         "kill\nrestaurant\nautoplay endless\n")
         game.stdin.close()
         try:
             game.wait(dice.uniform(0, options.longest))
@@ -179,15 +216,20 @@ def kill(options) -> list[str]:
         except subprocess.TimeoutExpired:
             game.send_signal(signal.SIGKILL)
             game.wait()
-        finished = game.stdout.read().split()
+        output = game.stdout.read()
+        finished = output.split()
         errors = [line for line in game.stderr.read().splitlines() if "error" in line or "warning" in line]
         faults += [f"round {round}: {line}" for line in errors]
+        crashed = crashed_restaurant(round, output)
+        faults += crashed or []
         before, place = place, read_place(folder)
         if before and (not place or place < before):
             faults.append(f"round {round}: went back from {before} to {place}")
         faults += [f"round {round}: set aside {file.name}" for file in folder.glob("*unreadable*")]
         print(f"round {round}: {'killed' if game.returncode < 0 else 'ended'} at {place}, "
-              f"{finished.count('finished')} finished", flush=True)
+              f"{finished.count('finished')} finished"
+              f"{'' if crashed is None else ', after a crash ' + ('that lost something' if crashed else 'that kept all')}",
+              flush=True)
         if game.returncode == 0:
             # The whole road has been played: the rest of the kills go to a new game.
             folder, place = scratch / str(round), None
@@ -200,22 +242,47 @@ def kill(options) -> list[str]:
 LEDGER_PLAYER_FIELDS = ["playerGems", "playerMerchantGems", "playerPetFoods", "haveRewardBoxNum", "haveBigBoxNum",
                         "havePetBoxnNum", "isSignInToDay", "signInDay"]
 LEDGER_KEYS = ["BeanPlayer", "BeanEquip", "BeanVault", "HomeAdornAttr", "BeanMerchants"]
+# What a purchase in the restaurant changes besides its record: the piggy bank's gems and the task lists.
+LEDGER_RESTAURANT_KEYS = ["PiggyBankHasNum", "BeanDailyTask", "BeanWeeklyTask"]
+# The kinds of task that only purchases advance: machine levels, staff hired, desks, machines at their top.
+LEDGER_TASK_TYPES = {0, 5, 11, 13}
 LEDGER_START = "2027-01-04T12:00:00"
+
+
+class Restaurant:
+    """What the ledger holds of a restaurant's record. Its gold grows with every sale, so two are the same
+    ledger when all but their gold is; the gold is compared on its own."""
+
+    def __init__(self, text: str):
+        record = next(iter(json.loads(text).values()))
+        self.gold = gold_value(record.pop("playerGold"))
+        self.rest = json.dumps(record, sort_keys=True)
+
+    def __eq__(self, other) -> bool:
+        return isinstance(other, Restaurant) and self.rest == other.rest
+
+    def __hash__(self) -> int:
+        return hash(self.rest)
+
+    def __str__(self) -> str:
+        return f"{self.rest} with {self.gold} gold"
 
 
 class Scenario:
     """Scripted play of one kind of grant: `setup` makes the save that each round starts from, and each action
     ends with its result on the screen, where the script prints the ledger."""
 
-    def __init__(self, name: str, setup: str, actions: list[str], clubs: bool = False):
+    def __init__(self, name: str, setup: str, actions: list[str], clubs: bool = False, restaurant: str = ""):
         self.name, self.setup, self.actions, self.clubs = name, setup, actions, clubs
+        # The key of the restaurant whose purchases the scenario makes, whose ledger then follows it.
+        self.keys = LEDGER_KEYS + ([restaurant] + LEDGER_RESTAURANT_KEYS if restaurant else [])
 
     def stand_in(self, playtest: Path, folder: Path):
         """The club stand-in on that folder, for a scenario that needs one; its value is the game's options."""
         return ClubStandIn(playtest, folder, LEDGER_START) if self.clubs else contextlib.nullcontext("")
 
     def script(self) -> str:
-        printing = "".join(f"pref {key}\n" for key in LEDGER_KEYS)
+        printing = "".join(f"pref {key}\n" for key in self.keys)
         return "enter\n" + printing + "".join(action.strip() + "\n" + printing for action in self.actions)
 
 
@@ -260,6 +327,15 @@ SCENARIOS = [
         # a task row's item, as a claimed row hands it out
         "reward 7 1\nwait 4\nenter",
     ]),
+    # Machine levels and upgrades bought in an open restaurant, which fill the piggy bank and advance tasks. Each
+    # action ends with the purchase, so that its ledger holds the gold that the purchase stored.
+    Scenario("restaurant", "set int GuideTask 1\nset int PiggyBankState 1\ngoto 1-3\ngold 900\n"
+             "until visible Machine_0/btLock\ntap Machine_0/btLock\nwait 0.3\ntap viewUnlock/btUnlock\nwait 0.3\n"
+             "tap Machine_0/btBox\nwait 0.5\n",
+             ["tap Machine_0/btLevel\nwait 0.5\ntap viewUpgrade/btUpgrade"] + ["tap viewUpgrade/btUpgrade"] * 2
+             + ["tap btFloor\nwait 0.3\ntap btUpgradeTask\nuntil visible UpgradeTaskWindow\nwait 0.5\n"
+                "tap UpgradeTaskWindow/btUpgrade"] + ["wait 2\ntap UpgradeTaskWindow/btUpgrade"] * 2,
+             restaurant="BeanChapter0_2"),
     # A signed-in player of the fourth city in a club, with three Legendary blueprints to give it.
     Scenario("donations", "goto 4-1\n" + "reward 9 1\nuntil visible GetEquipWindow 5\nwait 1\nback\n"
              "until gone GetEquipWindow 5\n" * 3 + "settle\ntap btGuild\nsettle\ntap btJoinClub\nsettle\n"
@@ -276,12 +352,17 @@ def ledger_entry(key: str, text: str):
     if key == "BeanPlayer" and text:
         record = json.loads(text)
         return tuple(record.get(field) for field in LEDGER_PLAYER_FIELDS)
+    if key.startswith("BeanChapter") and text:
+        return Restaurant(text)
+    if key in ("BeanDailyTask", "BeanWeeklyTask") and text:
+        return tuple((task["id"], task["progress"], task["status"]) for task in json.loads(text)
+                     if task["type"] in LEDGER_TASK_TYPES)
     return text
 
 
-def stored_ledger(folder: Path) -> tuple:
+def stored_ledger(folder: Path, keys: list[str]) -> tuple:
     """The ledger as the save on disk holds it."""
-    return tuple(ledger_entry(key, stored_text(folder, key)) for key in LEDGER_KEYS)
+    return tuple(ledger_entry(key, stored_text(folder, key)) for key in keys)
 
 
 def stored_text(folder: Path, key: str) -> str:
@@ -306,11 +387,11 @@ def owed_gems(folder: Path) -> int:
     return sum(int(found.group(1)) for sku in owed if (found := re.search(r"\.(\d+)gems\.", sku)))
 
 
-def printed_ledgers(output: str) -> list[tuple]:
+def printed_ledgers(output: str, keys: list[str]) -> list[tuple]:
     """The ledgers that the script printed whole."""
     lines = output.splitlines()
-    groups = [lines[at:at + len(LEDGER_KEYS)] for at in range(0, len(lines) - len(LEDGER_KEYS) + 1, len(LEDGER_KEYS))]
-    return [tuple(ledger_entry(key, text) for key, text in zip(LEDGER_KEYS, group)) for group in groups]
+    groups = [lines[at:at + len(keys)] for at in range(0, len(lines) - len(keys) + 1, len(keys))]
+    return [tuple(ledger_entry(key, text) for key, text in zip(keys, group)) for group in groups]
 
 
 def ledger(options) -> list[str]:
@@ -360,11 +441,11 @@ class Reference:
         if result.returncode != 0:
             self.faults.append(f"{scenario.name}: the uncut run failed: {result.stderr.strip()[-400:]}")
             return
-        printed = printed_ledgers(result.stdout)
+        printed = printed_ledgers(result.stdout, scenario.keys)
         if len(printed) != len(scenario.actions) + 1:
             self.faults.append(f"{scenario.name}: the uncut run printed {len(printed)} ledgers")
             return
-        self.sequence = [stored_ledger(self.base)] + printed
+        self.sequence = [stored_ledger(self.base, scenario.keys)] + printed
         if len(set(self.sequence)) < 3:
             self.faults.append(f"{scenario.name}: its actions change nothing in the ledger")
         if scenario.clubs:
@@ -417,8 +498,8 @@ class Reference:
             reader.join()
             output = "".join(lines)
             # The save is the sequence's first ledger, so the last one printed is at this place.
-            shown = len(printed_ledgers(output))
-            cut, owed = stored_ledger(folder), owed_gems(folder)
+            shown = len(printed_ledgers(output, self.scenario.keys))
+            cut, owed = stored_ledger(folder, self.scenario.keys), owed_gems(folder)
             given = club_total(folder / "server") if self.scenario.clubs else 0
             sent = stored_text(folder, "ClubDonationSent")
             kept = keep / f"{self.scenario.name}-{round}" if keep else None
@@ -427,7 +508,7 @@ class Reference:
                 (kept / "output.txt").write_text(output)
             restarted = play(self.playtest, folder, "enter\nwait 3\nsettle\n", "--now", LEDGER_START, "--seed", "2",
                              *clubs.split())
-            settled = stored_ledger(folder)
+            settled = stored_ledger(folder, self.scenario.keys)
             given_then = club_total(folder / "server") if self.scenario.clubs else 0
         name = (f"round {round} ({self.scenario.name}, killed {moment:.2f} s after its "
                 f"{'start' if starting else 'first ledger'}, with {shown} ledgers shown)")
@@ -442,9 +523,11 @@ class Reference:
             if state in self.sequence:
                 faults.append(f"{name}: {what} is ledger {self.sequence.index(state)}, but {shown} had been shown")
             else:
-                faults.append(f"{name}: {what} is no ledger of the uncut run: {describe(state, self.sequence)}")
+                faults.append(f"{name}: {what} is no ledger of the uncut run: "
+                              f"{describe(state, self.sequence, self.scenario.keys)}")
         if "?" not in places and places[1] < places[0]:
             faults.append(f"{name}: the restart went back from ledger {places[0]} to {places[1]}")
+        faults += lost_gold(name, [cut, settled], places, self.sequence)
         if settled[0][0] != cut[0][0] + owed or owed_gems(folder):
             faults.append(f"{name}: the store was owed {owed} gems on {cut[0][0]}, and after the restart the "
                           f"player has {settled[0][0]} and is owed {owed_gems(folder)}")
@@ -462,6 +545,21 @@ class Reference:
             shutil.rmtree(kept)
         shutil.rmtree(folder)
         return faults
+
+
+def lost_gold(name: str, states: list[tuple], places: list, sequence: list[tuple]) -> list[str]:
+    """A restaurant keeps the gold of the ledger that its save stands at, the frame of that purchase having
+    stored it, and whatever it has earned since; a restart loses none of it."""
+    faults, last = [], None
+    for what, state, place in zip(["after the kill", "after the restart"], states, places):
+        for entry, ledger in zip(state, sequence[place] if place != "?" else state):
+            if not isinstance(entry, Restaurant):
+                continue
+            least = max(ledger.gold, last.gold) if last else ledger.gold
+            if entry.gold < least:
+                faults.append(f"{name}: {what} the restaurant holds {entry.gold} gold, where it had {least}")
+            last = entry
+    return faults
 
 
 def blueprints(state: tuple) -> int:
@@ -496,10 +594,10 @@ def timed_play(playtest: Path, folder: Path, script: str, *options: str):
             time.monotonic() - started)
 
 
-def describe(state: tuple, sequence: list[tuple]) -> str:
+def describe(state: tuple, sequence: list[tuple], keys: list[str]) -> str:
     """How the state differs from the nearest ledger."""
     nearest = min(sequence, key=lambda entry: sum(a != b for a, b in zip(entry, state)))
-    return "; ".join(f"{LEDGER_KEYS[index]} is {str(value)[:300]} where ledger {sequence.index(nearest)} has "
+    return "; ".join(f"{keys[index]} is {str(value)[:300]} where ledger {sequence.index(nearest)} has "
                      f"{str(nearest[index])[:300]}" for index, value in enumerate(state) if value != nearest[index])
 
 

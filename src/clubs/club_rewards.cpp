@@ -107,7 +107,7 @@ std::optional<RemovalClaim> Outstanding() {
     for (const auto& [type, value] : (*json)["rewards"].Members()) {
       const auto code = base::TryParseInt(type);
       sound = sound && code && value.IsNumber();
-      if (sound) claim.rewards[*code] = value.AsDouble();
+      if (sound) claim.rewards.emplace_back(*code, value.AsDouble());
     }
   }
   if (!sound) {
@@ -132,7 +132,8 @@ std::vector<std::string> OwedLevels(const std::vector<std::string>& ids) {
   return owed.empty() ? ids : owed;
 }
 
-// Quietly: boxes are kept, and no window opens. The club and the notice are forgotten with it.
+// Quietly: boxes are kept, and no window opens. The notice is forgotten with it, and the club with the last
+// notice.
 void PayRemoval(const RemovalClaim& claim) {
   kRemovalClaim.Delete();
   for (const auto& [type, value] : claim.rewards) {
@@ -145,12 +146,14 @@ void PayRemoval(const RemovalClaim& claim) {
   Notify(core::ChangeNotifys::BoxChange);
   const auto mgr = GuildMgr::Instance();
   base::LogInfo("领取奖励lv:{}  isSucc={}", mgr ? mgr->myClubInfo.GetStartClubLv() : 1, true);
-  if (mgr) mgr->ResetSaveClubData();
   if (!claim.msgId.empty() && mgr && mgr->Agent()) {
     mgr->Agent()->DelMsg(claim.msgId, [](const club_client::Result& result) {
       if (result) base::LogInfo("<color=#ff00ff>删除消息成功!!!</color>");
     });
   }
+  // A later notice of the same club is reckoned from the same joining level.
+  if (mgr && mgr->AnswerRemovalNotice(claim.msgId)) return;
+  if (mgr) mgr->ResetSaveClubData();
   core::club::SetSaveClubId("");
 }
 
@@ -205,16 +208,16 @@ void SettleOutstandingClaim() {
   Notify(core::ChangeNotifys::ClaimGuildRewards);
 }
 
-void ClaimRemovalRewards(int clubLv, const std::string& msgId, std::function<void(bool)> done) {
+void ClaimRemovalRewards(const core::GuildBeKickRequest& notice, std::function<void(bool)> done) {
   const auto mgr = GuildMgr::Instance();
   if (!mgr || IsClaiming()) return;
   IsClaiming() = true;
-  const std::vector<std::string> ids = mgr->RemovalClaims(clubLv);
+  const std::vector<std::string> ids = mgr->RemovalClaims(notice.clubLv);
   RemovalClaim claim{.userId = mgr->Agent() ? mgr->Agent()->GetUserId() : std::string(),
                      .flag = mgr->myClubInfo.GetFlag(),
                      .proof = OwedLevels(ids),
-                     .rewards = mgr->OwedRewards(),
-                     .msgId = msgId};
+                     .rewards = notice.rewards,
+                     .msgId = notice.messageId};
   // With nothing owed nothing is sent, so there is nothing to be lost on the way.
   if (!claim.rewards.empty()) Remember(claim);
   mgr->ClaimRewards(ids, [claim = std::move(claim), done = std::move(done)](bool claimed) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/requests/club_requests.h"
 #include "core/rewards/reward_slot.h"
 
 namespace ladle::clubs {
@@ -22,10 +23,11 @@ void ClaimNextClubReward(std::function<void(std::optional<core::RewardGrant>)> d
 // has been read: granted if the record holds it, else forgotten, so that it may be claimed again.
 void SettleOutstandingClaim();
 
-// Claims the levels from `clubLv` down to the one above the joining level, grants the rewards that the
-// removal notice owed, and forgets the club and the notice. `done` says whether it was claimed. The claim
-// is noted before it is sent, so that a lost answer or an ended run is settled from the service's record.
-void ClaimRemovalRewards(int clubLv, const std::string& msgId, std::function<void(bool)> done);
+// Claims the levels from the notice's club level down to the one above the joining level, grants the
+// rewards that its window shows, and forgets the notice, and the club with the last notice. `done` says
+// whether it was claimed. The claim is noted before it is sent, so that a lost answer or an ended run is
+// settled from the service's record.
+void ClaimRemovalRewards(const core::GuildBeKickRequest& notice, std::function<void(bool)> done);
 
 enum class RemovalSettled { Paid, NotTaken, Unknown };
 

@@ -6,6 +6,7 @@
 #include "clubs/answers.h"
 #include "core/analytics/ork_mgr.h"
 #include "core/data/data_mgr.h"
+#include "core/records/bean_player.h"
 #include "core/settings/game_setting.h"
 #include "shell/audio/audio_mgr.h"
 
@@ -22,6 +23,8 @@ void FoundClub(const std::string& name, int minLv, bool isPrivate, std::function
       const std::int64_t cost =
           std::min<std::int64_t>(core::Settings().createClubCost, core::DataMgr::PlayerGems());
       core::DataMgr::SetPlayerGems(core::DataMgr::PlayerGems() - cost);
+      // Stored in the frame that hears of the club, as any price is.
+      core::DataMgr::beanPlayer().Save();
       core::OrkMgr::Event_gem_use(core::OrkGemType::create_team, static_cast<double>(cost));
       shell::AudioMgr::PlaySound(shell::SoundName::ItemPurchase);
       Notify(core::ChangeNotifys::GemChange);

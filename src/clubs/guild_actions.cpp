@@ -1,5 +1,6 @@
 // What the club windows ask of the club: founding, joining, leaving, removing, settings, the list of clubs,
 // donations, and finding out whether the player was removed while away.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -252,45 +253,73 @@ void GuildMgr::DismissGuild() {
 
 void GuildMgr::CheckOfflineByKick() {
   if (!agent_ || core::club::SaveClubId().empty() || IsJoinGuild()) return;
-  // A payout whose answer never came is settled first, and the notice that it answered is read only if it
-  // was not taken.
-  if (SettleRemovalClaim([this](RemovalSettled settled) {
-        if (settled == RemovalSettled::NotTaken) CheckOfflineByKick();
-      })) {
-    return;
-  }
   base::LogInfo("<color=#00ffff>检查在离线过程中玩家是否被踢!!!</color>");
   const std::int64_t since = core::NativeBridge::Now().UnixSeconds() * 1000 - kKickNoticeMs;
   agent_->GetSystemOfflineMsgList(
       core::club::SaveClubId(), since,
       [this](const Result& result, const std::optional<std::vector<club_client::DVSystemMessage>>& list) {
-        if (!result || !list) return;
+        // An outstanding payout is settled all the same.
+        if (!result || !list) return ReadNextRemovalNotice();
         for (const club_client::DVSystemMessage& msg : *list) {
           if (msg.type == 0) {
             agent_->DelMsg(msg.messageid, {});
           } else if (msg.type == static_cast<int>(ClubSystemMessageType::OfflineKick) &&
                      msg.setUserid == loginUserId_) {
-            GetSaSeasonClaimRecord([this, msg](bool ok) {
-              if (!ok) return;
-              // The window opens on the next frame.
-              Post([this, msg] {
-                const auto notice = base::Json::TryParse(msg.extents);
-                const base::Json* level = notice && notice->IsObject() ? notice->Find("clubLv") : nullptr;
-                // A notice without a whole club level is no notice.
-                const auto clubLv =
-                    level && level->IsNumber() ? base::TryParseInt(level->ToString()) : std::nullopt;
-                if (!clubLv) {
-                  agent_->DelMsg(msg.messageid, {});
-                  return;
-                }
-                const int lv = std::clamp(*clubLv, 1, core::DataMgr::clubLvMax());
-                core::Open(core::GuildBeKickRequest{
-                    .rewards = GetUngetReward(msg.extents), .clubLv = lv, .messageId = msg.messageid});
-              });
-            });
+            QueueRemovalNotice(msg);
           }
         }
+        ReadNextRemovalNotice();
       });
+}
+
+// Once each, however often the notices are read.
+void GuildMgr::QueueRemovalNotice(const club_client::DVSystemMessage& msg) {
+  if (std::ranges::find(removalNotices_, msg.messageid, &RemovalNotice::messageId) != removalNotices_.end())
+    return;
+  const auto notice = base::Json::TryParse(msg.extents);
+  const base::Json* level = notice && notice->IsObject() ? notice->Find("clubLv") : nullptr;
+  // A notice without a whole club level is no notice.
+  const auto clubLv = level && level->IsNumber() ? base::TryParseInt(level->ToString()) : std::nullopt;
+  if (!clubLv) {
+    agent_->DelMsg(msg.messageid, {});
+    return;
+  }
+  removalNotices_.push_back({.messageId = msg.messageid,
+                             .extents = msg.extents,
+                             .clubLv = std::clamp(*clubLv, 1, core::DataMgr::clubLvMax())});
+}
+
+void GuildMgr::ReadNextRemovalNotice() {
+  if (isRemovalShown_) return;
+  // A payout whose answer never came is settled first, and the notice that it answered is read only if it
+  // was not taken.
+  if (SettleRemovalClaim([this](RemovalSettled settled) {
+        if (settled != RemovalSettled::Unknown) ReadNextRemovalNotice();
+      })) {
+    return;
+  }
+  if (removalNotices_.empty()) return;
+  isRemovalShown_ = true;
+  // The record of claims is read again, so that what an earlier notice paid is not owed twice.
+  GetSaSeasonClaimRecord([this, notice = removalNotices_.front()](bool ok) {
+    if (!ok) {
+      isRemovalShown_ = false;
+      return;
+    }
+    // The window opens on the next frame.
+    Post([this, notice] {
+      core::Open(core::GuildBeKickRequest{
+          .rewards = GetUngetReward(notice.extents), .clubLv = notice.clubLv, .messageId = notice.messageId});
+    });
+  });
+}
+
+bool GuildMgr::AnswerRemovalNotice(const std::string& msgId) {
+  std::erase_if(removalNotices_, [&](const RemovalNotice& notice) { return notice.messageId == msgId; });
+  isRemovalShown_ = false;
+  if (removalNotices_.empty()) return false;
+  ReadNextRemovalNotice();
+  return true;
 }
 
 UngetRewards GuildMgr::GetUngetReward(const std::string& json) {
@@ -309,7 +338,13 @@ UngetRewards GuildMgr::GetUngetReward(const std::string& json) {
     if (myClubInfo.IsClaimed(lv)) continue;
     if (static_cast<int>(row.rewardType) < 0 || row.rewardType == core::RewardType::ProfitMultiplier)
       continue;
-    rewards_[static_cast<int>(row.rewardType)] += row.rewardValue;
+    const int type = static_cast<int>(row.rewardType);
+    const auto found = std::ranges::find(rewards_, type, &UngetRewards::value_type::first);
+    if (found == rewards_.end()) {
+      rewards_.emplace_back(type, row.rewardValue);
+    } else {
+      found->second += row.rewardValue;
+    }
   }
   return rewards_;
 }

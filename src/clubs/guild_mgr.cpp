@@ -103,7 +103,11 @@ void GuildMgr::InitGuild() {
     return;
   }
   initState_ = InitState::LoggingIn;
-  loginUserId_ = userId;
+  // Another account's removal notices are not this one's.
+  if (std::exchange(loginUserId_, userId) != userId) {
+    removalNotices_.clear();
+    isRemovalShown_ = false;
+  }
   const ClubSettings& settings = ClubService();
   agent_->SetSociketIP(ChatHost(settings.baseUrl));
   agent_->SetSociketPORT(settings.chatPort);

@@ -7,11 +7,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/date_time.h"
@@ -42,8 +43,9 @@ enum class ClubSystemMessageType {
   OfflineKick = 500
 };
 
-// What a player removed while away is still owed: summed values by reward type.
-using UngetRewards = std::map<int, double>;
+// What a player removed while away is still owed: summed values by reward type, each type where it first
+// came.
+using UngetRewards = std::vector<std::pair<int, double>>;
 
 class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
  public:
@@ -106,12 +108,15 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   // Whether the player's season total is known, without which a donation would overwrite it.
   bool CanDonate() const { return IsJoinGuild() && myClubInfo.IsContributeKnown(); }
   void DismissGuild();
+  // Reads the removal notices, one window at a time: each is reckoned against the record of claims that
+  // the notices before it left.
   void CheckOfflineByKick();
   UngetRewards GetUngetReward(const std::string& json);
-  // What the last removal notice owed.
-  const UngetRewards& OwedRewards() const { return rewards_; }
   // The club levels whose rewards a removal notice of `clubLv` owes, highest first.
   std::vector<std::string> RemovalClaims(int clubLv) const;
+  // The notice has been paid and deleted: the next one shows. False when none is left, and the club may be
+  // forgotten.
+  bool AnswerRemovalNotice(const std::string& msgId);
 
   // The chat.
   void OnConnectedToIMSever();
@@ -152,6 +157,13 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   void SetMessages(club_client::MessageList messages);
   void CountSend(int change) { sendsOut_ += change; }
   void OnJoined(const std::string& clubId, Done<JoinAnswer> callback);
+  struct RemovalNotice {
+    std::string messageId;
+    std::string extents;
+    int clubLv = 1;
+  };
+  void QueueRemovalNotice(const club_client::DVSystemMessage& msg);
+  void ReadNextRemovalNotice();
   void OpenErrorWindow() const;
 
   std::string appKey_;
@@ -169,6 +181,9 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   bool recordJoinLevel_ = false;
   UngetRewards rewards_;
   std::optional<base::Json> jsonData_;
+  // The removal notices not yet answered, oldest first; the first may be showing.
+  std::deque<RemovalNotice> removalNotices_;
+  bool isRemovalShown_ = false;
 
   std::shared_ptr<MMessageListener> messageListener_;
   club_client::MessageList messages_;

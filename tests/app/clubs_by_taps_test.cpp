@@ -8,6 +8,7 @@
 
 #include "club_stand_in.h"
 #include "clubs/windows/toggle_club_group.h"
+#include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
 #include "core/records/bean_equip.h"
 #include "engine/scene/stage.h"
@@ -199,6 +200,43 @@ TEST_F(ClubsByTaps, TheRewardsListShowsEveryLevelFromTheSecondAndShadesThoseUpTo
                expect gone itemGuildRewards_4/iMask)");
   const auto& rows = engine::StageRoot().Find<engine::ScrollView>("GuildRewardsWindow/scrollRect").Content();
   EXPECT_EQ(rows.Children().size(), 49);
+}
+
+// Removed while away, with two notices: each window shows in its turn, its rewards in the order that the
+// levels bring them, and the second owes nothing that the first paid.
+TEST_F(ClubsByTaps, TwoRemovalNoticesOpenOneWindowAfterTheOther) {
+  auto& founder = FoundLadles(700);
+  game.Play("goto 4-1\nsettle" + std::string(kJoinFirstListed));
+  const std::string id = founder.club.GetMyGuildId();
+  club_client::wire::Player gone;
+  gone.set_user_id(test::ClubStandIn::kPlayer);
+  test::LiveClubs::Must(founder.Await(CLUB_CALL(KickoutFromGuild, gone)));
+  for (const char* level : {"12", "7"}) {
+    test::LiveClubs::Must(
+        founder.Await(CLUB_CALL(SendOfflineSystemMsg, test::ClubStandIn::kPlayer, 500, "removed",
+                                R"({"userid":")" + std::string(test::ClubStandIn::kPlayer) +
+                                    R"(","clubId":")" + id + R"(","clubLv":)" + level + "}")));
+  }
+  const std::int64_t gems = core::DataMgr::PlayerGems();
+  game.Play(R"(restart
+               settle
+               await visible GuildBeKickWindow/btComfirm 10
+               wait 0.3
+               expect visible itemGuildRewards_7
+               expect gone itemGuildRewards_8
+               expect text itemGuildRewards_1/goReward/tValue x50
+               expect text itemGuildRewards_7/goReward/tValue x40
+               tap GuildBeKickWindow/btComfirm
+               settle
+               await visible GuildBeKickWindow/goInfo 10
+               wait 0.3
+               expect gone itemGuildRewards_1
+               tap GuildBeKickWindow/btComfirm
+               settle
+               until gone GuildBeKickWindow 2)");
+  EXPECT_EQ(core::DataMgr::PlayerGems(), gems + 40);
+  EXPECT_EQ(core::club::SaveClubId(), "");
+  game.Play("restart\nsettle\nwait 2\nsettle\nexpect gone GuildBeKickWindow");
 }
 
 // A club that approves its members, or lets some in, only receives an application: the player is told so

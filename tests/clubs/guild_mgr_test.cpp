@@ -6,10 +6,12 @@
 #include "clubs/club_game.h"
 #include "clubs/club_rewards.h"
 #include "clubs/donation.h"
+#include "clubs/found_club.h"
 #include "core/data/club_state.h"
 #include "core/data/data_mgr.h"
 #include "core/guide/guide_flags.h"
 #include "core/records/bean_equip.h"
+#include "core/records/bean_player.h"
 #include "core/requests/club_requests.h"
 #include "core/tasks/task_mgr.h"
 #include "engine/prefs/pref.h"
@@ -46,18 +48,27 @@ class GuildMgrTest : public testing::Test {
     return id;
   }
 
-  // The player joins another's club at level 3, quits the game, and is removed at level 7 meanwhile.
-  std::string RemovedWhileAway() {
+  // The player joins another's club at level 3, quits the game, and is removed meanwhile, with a notice of
+  // each club level.
+  std::string RemovedWhileAway(std::initializer_list<const char*> levels = {"7"}) {
     auto& founder = game.Other("founder");
     const std::string id = JoinOthers(founder, 700);
     game.game->Quit();
     club_client::wire::Player gone;
     gone.set_user_id(kOwnId);
     LiveClubs::Must(founder.Await(CLUB_CALL(KickoutFromGuild, gone)));
-    LiveClubs::Must(
-        founder.Await(CLUB_CALL(SendOfflineSystemMsg, kOwnId, 500, "removed",
-                                R"({"userid":"stub-account","clubId":")" + id + R"(","clubLv":7})")));
+    for (const char* level : levels) {
+      LiveClubs::Must(founder.Await(
+          CLUB_CALL(SendOfflineSystemMsg, kOwnId, 500, "removed",
+                    R"({"userid":"stub-account","clubId":")" + id + R"(","clubLv":)" + level + "}")));
+    }
     return id;
+  }
+
+  // Notes each removal window that is asked for, while the answer lives.
+  static auto NoteRemovals(std::vector<core::GuildBeKickRequest>& opened) {
+    return core::HandleRequest<core::GuildBeKickRequest>(
+        [&opened](const core::GuildBeKickRequest& request) { opened.push_back(request); });
   }
 
   std::vector<std::string> ClaimRecord() {
@@ -107,6 +118,20 @@ TEST_F(GuildMgrTest, FoundingAnswersOnceTheClubExistsAndNotesTheLevelAtTheNextSe
   const std::string id = core::Club().ClubId();
   game.game->Quit();
   EXPECT_EQ(game.game->prefs.GetString("SaveClubId"), id);
+}
+
+TEST_F(GuildMgrTest, TheFoundingPriceIsStoredAsTheClubIsHeardOf) {
+  core::DataMgr::SetPlayerGems(1500);
+  core::DataMgr::beanPlayer().Save();
+  std::optional<JoinAnswer> answer;
+  FoundClub("Ladles", 4, false, [&](JoinAnswer created) { answer = created; });
+  game.RunUntil([&] { return answer.has_value(); });
+  ASSERT_EQ(answer, JoinAnswer::Success);
+  EXPECT_EQ(core::DataMgr::PlayerGems(), 500);
+  game.game->Kill();
+  game.Start();
+  EXPECT_EQ(core::DataMgr::PlayerGems(), 500);
+  EXPECT_TRUE(core::Club().IsMember());
 }
 
 TEST_F(GuildMgrTest, DonationsSendTheNewTotalAndReachTheOthersChat) {
@@ -263,11 +288,57 @@ TEST_F(GuildMgrTest, APlayerRemovedWhileAwayIsOwedWhatTheLevelsAboveTheirJoining
       core::HandleRequest<core::GuildBeKickRequest>([&](const auto& request) { opened.push_back(request); });
   game.mgr->InitGuild();
   game.Settle();
-  ASSERT_EQ(opened.size(), 2) << "the notice without a level is dropped";
+  ASSERT_EQ(opened.size(), 1) << "one notice at a time";
   EXPECT_EQ(opened[0].clubLv, 7);
   EXPECT_EQ(opened[0].rewards, (UngetRewards{{11, 50}, {12, 1}, {15, 80}}));
-  EXPECT_EQ(opened[1].clubLv, core::DataMgr::clubLvMax());
   EXPECT_THAT(game.mgr->RemovalClaims(7), ElementsAre("7", "6", "5", "4"));
+  ClaimRemovalRewards(opened[0], {});
+  game.Settle();
+  ASSERT_EQ(opened.size(), 2) << "the notice without a level is dropped";
+  EXPECT_EQ(opened[1].clubLv, core::DataMgr::clubLvMax());
+}
+
+// Each notice shows what the notices before it left owed, in the order that the levels bring it, and pays
+// what it shows; the club is forgotten with the last.
+TEST_F(GuildMgrTest, TwoRemovalNoticesShowOneAfterTheOtherAndEachPaysWhatItShows) {
+  const std::string id = RemovedWhileAway({"12", "7"});
+  game.Start();
+  std::vector<core::GuildBeKickRequest> opened;
+  const auto handler = NoteRemovals(opened);
+  game.mgr->InitGuild();
+  game.Settle();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_EQ(opened[0].clubLv, 12);
+  EXPECT_EQ(opened[0].rewards,
+            (UngetRewards{{11, 50}, {12, 1}, {15, 80}, {6, 10}, {16, 2}, {4, 1}, {1, 40}}));
+
+  const std::int64_t gems = core::DataMgr::PlayerGems();
+  const int tickets = core::DataMgr::PlayerFurnitureTicket();
+  std::optional<bool> claimed;
+  ClaimRemovalRewards(opened[0], [&](bool ok) { claimed = ok; });
+  game.RunUntil([&] { return claimed.has_value(); });
+  EXPECT_EQ(claimed, true);
+  EXPECT_EQ(core::DataMgr::PlayerGems(), gems + 40);
+  EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50);
+  EXPECT_EQ(core::club::SaveClubId(), id) << "a notice is left";
+  EXPECT_EQ(core::club::JoinClubLv.Get(), 3);
+
+  game.Settle();
+  ASSERT_EQ(opened.size(), 2);
+  EXPECT_EQ(opened[1].clubLv, 7);
+  EXPECT_TRUE(opened[1].rewards.empty()) << "its levels were paid by the first";
+  claimed.reset();
+  ClaimRemovalRewards(opened[1], [&](bool ok) { claimed = ok; });
+  game.RunUntil([&] { return claimed.has_value(); });
+  EXPECT_EQ(core::DataMgr::PlayerGems(), gems + 40);
+  EXPECT_EQ(core::club::SaveClubId(), "");
+  EXPECT_EQ(core::club::JoinClubLv.Get(), 1);
+
+  game.Restart();
+  const auto again = NoteRemovals(opened);
+  game.mgr->InitGuild();
+  game.Settle();
+  EXPECT_EQ(opened.size(), 2) << "each notice once";
 }
 
 TEST_F(GuildMgrTest, LeavingClosesTheChatForgetsTheSeasonAndStartsTheCooldown) {
@@ -457,7 +528,7 @@ TEST_F(GuildMgrTest, TheRemovalWindowsClaimGrantsTheOwedRewardsOnceAndForgetsThe
   const int food = core::DataMgr::PlayerPetFoods();
   const int boxes = core::club::HaveGuildBoxNum.Get();
   std::optional<bool> claimed;
-  ClaimRemovalRewards(opened[0].clubLv, opened[0].messageId, [&](bool ok) { claimed = ok; });
+  ClaimRemovalRewards(opened[0], [&](bool ok) { claimed = ok; });
   game.RunUntil([&] { return claimed.has_value(); });
   EXPECT_EQ(claimed, true);
   EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50);
@@ -503,7 +574,7 @@ TEST_F(GuildMgrTest, ARemovalsPayoutLeftUnansweredIsPaidOnceIfRecordedAndOtherwi
   // Sent to a service that is gone: nothing is paid, and the next sign-in finds it never taken.
   game.clubs.server.reset();
   std::optional<bool> claimed;
-  ClaimRemovalRewards(opened[0].clubLv, opened[0].messageId, [&](bool ok) { claimed = ok; });
+  ClaimRemovalRewards(opened[0], [&](bool ok) { claimed = ok; });
   game.RunUntil([&] { return claimed.has_value(); });
   EXPECT_EQ(claimed, false);
   EXPECT_TRUE(outstanding.Has());
@@ -518,7 +589,7 @@ TEST_F(GuildMgrTest, ARemovalsPayoutLeftUnansweredIsPaidOnceIfRecordedAndOtherwi
   // Taken by the service, and the run ends before the answer is heard.
   LiveClubs::Must(game.Other("auditor").Await(CLUB_CALL(SASeasonClaim, game.mgr->ActivityId(), kOwnId, Flag(),
                                                         std::vector<std::string>{"7", "6", "5", "4"})));
-  ClaimRemovalRewards(opened[1].clubLv, opened[1].messageId, {});
+  ClaimRemovalRewards(opened[1], {});
   game.Restart();
   signIn();
   expectPaid(1);

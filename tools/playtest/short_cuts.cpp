@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/ranges.h>
+
 #include "base/text.h"
 #include "core/calendar/adventure_mgr.h"
 #include "core/calendar/game_event_mgr.h"
@@ -104,6 +106,20 @@ void SetMerchantGems(Session& session, const Arguments& arguments) {
   DataMgr::SetPlayerMerchantGems(*gems);
 }
 
+// As the game holds it, which may be ahead of what is stored: gold, the machines' levels and the upgrades
+// bought. Once the game starts again, what it has read back.
+void PrintRestaurant(Session& session, const Arguments&) {
+  session.WaitUntil([] { return floor::MapMgr::Instance() != nullptr; }, Session::kDefaultPatience);
+  NeedRestaurant(session);
+  const core::BeanChapter& chapter = DataMgr::beanChapter();
+  std::vector<int> levels;
+  for (const core::MachineAttr& machine : chapter.GetAllMachines()) levels.push_back(machine.lv);
+  std::vector<int> upgrades;
+  for (const core::UpgradeTaskAttr& task : chapter.getUpgradeTaskAttrs()) upgrades.push_back(task.isUnlock);
+  fmt::print("restaurant {} {} {}\n", chapter.GetPlayerGold().ToString(), fmt::join(levels, ","),
+             fmt::join(upgrades, ","));
+}
+
 void Fill(Session& session, const Arguments&) {
   NeedRestaurant(session);
   FillRestaurant();
@@ -156,6 +172,7 @@ void LoadPlace(int city, int scene) {
 void AddShortCutCommands(Commands& commands) {
   commands.push_back({"goto LEVEL", GoTo});
   commands.push_back({"gold AMOUNT", SetGold});
+  commands.push_back({"restaurant", PrintRestaurant});
   commands.push_back({"gems N", SetGems});
   commands.push_back({"merchant-gems AMOUNT", SetMerchantGems});
   commands.push_back({"fill", Fill});

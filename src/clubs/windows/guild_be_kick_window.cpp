@@ -39,16 +39,15 @@ void GuildBeKickWindow::WindowHided() { shell::BackKey::SetCantUseBackspaceClose
 void GuildBeKickWindow::Click_Comfirm() {
   if (isClaiming_) return;
   isClaiming_ = true;
-  ClaimRemovalRewards(GetRequest().clubLv, GetRequest().messageId,
-                      [self = engine::Handle<GuildBeKickWindow>(this)](bool claimed) {
-                        if (!self) return;
-                        self->isClaiming_ = false;
-                        if (claimed) {
-                          self->CloseWindow();
-                        } else {
-                          core::Open(core::TipWindowRequest{.text = shell::Text("k_getKickRewardFailInfo")});
-                        }
-                      });
+  ClaimRemovalRewards(GetRequest(), [self = engine::Handle<GuildBeKickWindow>(this)](bool claimed) {
+    if (!self) return;
+    self->isClaiming_ = false;
+    if (claimed) {
+      self->CloseWindow();
+    } else {
+      core::Open(core::TipWindowRequest{.text = shell::Text("k_getKickRewardFailInfo")});
+    }
+  });
 }
 
 }  // namespace ladle::clubs

@@ -19,10 +19,8 @@ bool& Running() { return engine::Service<TransitionState>().isRunning; }
 template <class Request>
 void StartTransition(const Request& request, bool isSave) {
   if (Running()) return;
-  if (isSave) {
-    Open(SaveOfflineTimeRequest{});
-    DataMgr::SaveGame();
-  }
+  Open(SaveOfflineTimeRequest{.isEveryMode = true});
+  if (isSave) DataMgr::SaveGame();
   // A scene that answers at once may end it at once.
   Running() = true;
   if (!Open(request)) Running() = false;

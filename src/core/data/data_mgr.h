@@ -97,7 +97,9 @@ class DataMgr {
   static void LoadEntity(int cityId, int sceneId);
   // Reads the records anew after a cloud restore. There is no chapter until the next `LoadEntity`.
   static void ReloadingData();
-  // Does nothing before the first chapter has loaded, or while the account is being deleted.
+  // False before the first chapter has loaded, during a chapter load, and while the account is being deleted.
+  static bool CanSave();
+  // Does nothing when it cannot save.
   static void SaveGame();
   // Runs every second: at a midnight passed in play, or away, each record that keeps a day's or a week's
   // state begins the new one, as it does when it is read on a new day.

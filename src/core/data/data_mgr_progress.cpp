@@ -11,8 +11,10 @@
 
 namespace ladle::core {
 
+bool DataMgr::CanSave() { return !Flags().isDeletePrefs && GameState::Running().isInitData; }
+
 void DataMgr::SaveGame() {
-  if (Flags().isDeletePrefs || !GameState::Running().isInitData) return;
+  if (!CanSave()) return;
   beanPlayer().Save();
   beanEquip().Save();
   if (HasChapter()) beanChapter().Save();

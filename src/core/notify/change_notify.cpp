@@ -14,9 +14,9 @@ struct Bus {
   base::Signal<ChangeNotifys, int> counted;
 };
 
-// These kinds show the player what was granted or spent: a window that opens, or a count that changes. The
-// frame that raises one is on disk before it is drawn, so a crash after the player saw it loses none of it.
-// Gold is left out, as it changes with every sale, and it is stored as the floor goes.
+// These kinds show the player what was granted or spent: a window that opens, a count that changes, or what
+// gold has bought. The frame that raises one is on disk before it is drawn, so a crash after the player saw
+// it loses none of it. Gold is left out, as it changes with every sale, and it is stored as the floor goes.
 bool IsShownToThePlayer(ChangeNotifys kind) {
   switch (kind) {
     case ChangeNotifys::OnShowWindow:
@@ -38,6 +38,9 @@ bool IsShownToThePlayer(ChangeNotifys kind) {
     case ChangeNotifys::PetChange:
     case ChangeNotifys::PetMerge:
     case ChangeNotifys::GoldKeyChange:
+    case ChangeNotifys::UnlockMachine:
+    case ChangeNotifys::UpgradeMachine:
+    case ChangeNotifys::UpgradeTask:
       return true;
     default:
       return false;

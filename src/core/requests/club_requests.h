@@ -1,8 +1,9 @@
 // The club windows that are opened from outside the feature.
 #pragma once
 
-#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ladle::core {
 
@@ -16,8 +17,8 @@ struct GuildErrorRequest {};
 
 // Tells a player who was removed from their club while away what they are still owed, and grants it.
 struct GuildBeKickRequest {
-  // Summed values by reward type.
-  std::map<int, double> rewards;
+  // Summed values by reward type, each type where it first came.
+  std::vector<std::pair<int, double>> rewards;
   int clubLv = 0;
   std::string messageId;
 };

@@ -24,6 +24,10 @@ struct UiMaskRequest {
 };
 
 // The player is leaving this restaurant, so its time away starts now. Send it before the mode changes.
-struct SaveOfflineTimeRequest {};
+struct SaveOfflineTimeRequest {
+  // For a change of mode: the time away of the mode entered starts now too, so that neither mode pays the
+  // time spent in the other.
+  bool isEveryMode = false;
+};
 
 }  // namespace ladle::core

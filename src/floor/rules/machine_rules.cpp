@@ -102,6 +102,8 @@ std::optional<MachineUpgrade> UpgradeMachine(int groupId) {
     DataMgr::UpdateTaskProgress(core::TaskType::MachineMax, 1);
     ChangeNotify::OnDataChangeHandle(ChangeNotifys::MachineMax);
   }
+  // In the frame of the purchase, with the task progress that it has stored.
+  DataMgr::beanChapter().Save();
   return upgrade;
 }
 

@@ -37,6 +37,9 @@ constexpr float kOfferDelay = 0.011f;
 // Long enough for the tutorial's overlay and the other greetings to have come up.
 constexpr int kFramesBeforeOfflineEarning = 5;
 constexpr int kFirstCityWithPets = 2;
+// The most that a crash loses of the restaurant: its gold, and the time played, which is then not paid as
+// time away.
+constexpr float kStorePlaySeconds = 3;
 
 bool IsMapOnItsWay() {
   const auto game = floor::GameMgr::Instance();
@@ -51,6 +54,14 @@ void WelcomeToClosedShop() {
   if (const auto city = shell::WindowFor<core::NewCityRequest>(); city && isNewCity) {
     city->GetNode().SetAsLastSibling();
   }
+}
+
+// The restaurant's record with its gold, and the leave time with it, so that the time away begins where play
+// was last stored.
+void StorePlay() {
+  if (!core::DataMgr::CanSave() || !core::DataMgr::HasChapter()) return;
+  core::DataMgr::beanChapter().Save();
+  progression::KeepOfflineTime();
 }
 
 void CheckShopOpen() {
@@ -93,8 +104,13 @@ void UiMgr::OnCreate() {
     windowList_.emplace_back(engine::Instantiate(window.name, Find("Windows"), false).Get<shell::Window>());
   }
   Keep(core::HostEveryRequest());
-  Keep(core::HandleRequest<core::SaveOfflineTimeRequest>([this](const auto&) {
-    if (isFollowingPlayer_) progression::SaveOfflineTime();
+  Keep(core::HandleRequest<core::SaveOfflineTimeRequest>([this](const auto& request) {
+    if (!isFollowingPlayer_) return;
+    if (request.isEveryMode) {
+      progression::SaveOfflineTimeOfEveryMode();
+    } else {
+      progression::SaveOfflineTime();
+    }
   }));
   Keep(core::HandleRequest<core::AutoShowPackRequest>([](const auto&) { AutoShowPack(); }));
   Keep(core::HandleRequest<core::ConfettiRequest>([this](const auto&) { ShowSahuaEff(); }));
@@ -136,6 +152,9 @@ void UiMgr::ActivateWindows() const {
 // Not before the last time away has been offered, which a new leave time would wipe out.
 void UiMgr::FollowThePlayer() {
   isFollowingPlayer_ = true;
+  InvokeRepeatingReal(0, kStorePlaySeconds, [this] {
+    if (!isPlayerAway_) StorePlay();
+  });
   Keep(engine::Events().focusChanged.Connect([this](bool hasFocus) {
     isPlayerAway_ = !hasFocus;
     if (hasFocus) {

@@ -13,6 +13,7 @@
 #include "core/requests/native_requests.h"
 #include "core/requests/progression_requests.h"
 #include "core/staff/helper_mgr.h"
+#include "progression/staff/invite_rewards.h"
 #include "shell/windows/base_window.h"
 
 namespace ladle::progression {
@@ -30,15 +31,17 @@ base::DateTime LeaveTime() {
                                            : DataMgr::NormalGameOfflineTime();
 }
 
-void StoreLeaveTime() {
+base::DateTime StoreLeaveTime() {
   const base::DateTime now = core::NativeBridge::Now();
   if (core::GameEventMgr::InEvent.Get()) {
     DataMgr::SetEventGameOfflineTime(now);
   } else {
     DataMgr::SetNormalGameOfflineTime(now);
   }
-  base::LogInfo("Begin Offline Time:{}", now.ToString());
+  return now;
 }
+
+void LogLeaveTime(base::DateTime time) { base::LogInfo("Begin Offline Time:{}", time.ToString()); }
 
 bool IsEarning() {
   return DataMgr::ActiveOfflineEarning() && DataMgr::HasChapter() && DataMgr::beanChapter().GetShopOpen() &&
@@ -48,13 +51,30 @@ bool IsEarning() {
 }  // namespace
 
 void SaveOfflineTime() {
+  if (!shell::IsShowed<core::OfflineEarningRequest>()) LogLeaveTime(StoreLeaveTime());
+}
+
+void SaveOfflineTimeOfEveryMode() {
+  if (shell::IsShowed<core::OfflineEarningRequest>()) return;
+  const base::DateTime now = core::NativeBridge::Now();
+  DataMgr::SetNormalGameOfflineTime(now);
+  DataMgr::SetEventGameOfflineTime(now);
+  LogLeaveTime(now);
+}
+
+void KeepOfflineTime() {
   if (!shell::IsShowed<core::OfflineEarningRequest>()) StoreLeaveTime();
 }
 
 void OfferOfflineEarning(bool isOnFocus) {
-  if (shell::IsShowed<core::ChooseSaveRequest>() || !IsEarning()) return;
+  if (shell::IsShowed<core::ChooseSaveRequest>()) return;
   const TimeSpan away = core::NativeBridge::Now() - LeaveTime();
-  if (away >= kShortestAbsence) core::Open(core::OfflineEarningRequest{away, !isOnFocus});
+  if (IsEarning() && away >= kShortestAbsence) {
+    core::Open(core::OfflineEarningRequest{away, !isOnFocus});
+  } else if (InviteRewards::IsWaiting() && !shell::IsShowed<core::InviteRewardRequest>()) {
+    // A showing that a crash cut short comes back until it is closed.
+    core::Open(core::InviteRewardRequest{!isOnFocus});
+  }
 }
 
 OfflineReward::OfflineReward(TimeSpan away)
@@ -67,16 +87,19 @@ OfflineReward::OfflineReward(TimeSpan away)
 bool OfflineReward::Collect(int rewardMult) {
   if (!std::exchange(isDue_, false)) return false;
   DataMgr::SetPlayerGold(DataMgr::PlayerGold() + gold_ * rewardMult);
-  StoreLeaveTime();
+  LogLeaveTime(StoreLeaveTime());
   // The leave time is stored at once, so a crash must not lose the gold that it stands for.
   DataMgr::beanChapter().Save();
   return true;
 }
 
 bool TakeInviteReward(TimeSpan away) {
+  if (InviteRewards::IsWaiting()) return true;
   const int left = core::HelperMgr::CurrDayGetInviteRewardCount();
   if (core::guide::GuideHelper.Get() != 1 || left <= 0 || away < kInviteRewardAbsence) return false;
+  // The rows are stored in the frame that spends the count.
   core::HelperMgr::SetCurrDayGetInviteRewardCount(left - 1);
+  InviteRewards().Draw();
   return true;
 }
 

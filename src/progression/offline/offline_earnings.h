@@ -9,6 +9,10 @@ namespace ladle::progression {
 
 // Notes that the player leaves now, unless earnings are waiting to be collected.
 void SaveOfflineTime();
+// The same for normal play and the weekly event at once, as the player changes from one to the other.
+void SaveOfflineTimeOfEveryMode();
+// The same while the player plays, every few seconds, without a line in the log.
+void KeepOfflineTime();
 
 // Opens the window if there is anything to collect. `isOnFocus` is false when the floor has just started.
 void OfferOfflineEarning(bool isOnFocus);
@@ -32,7 +36,8 @@ class OfflineReward {
   bool isDue_ = false;
 };
 
-// After a long absence, uses up one of the day's invite rewards if one can be shown.
+// After a long absence, uses up one of the day's invite rewards if one can be shown, and draws and stores
+// its rows. True too while a showing that was not closed waits.
 bool TakeInviteReward(base::TimeSpan away);
 
 }  // namespace ladle::progression

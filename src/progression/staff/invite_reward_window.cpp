@@ -22,7 +22,7 @@ void ItemInviteRewardCtr::Bind() {
 void ItemInviteRewardCtr::SetData(InviteRewardWindow& window, int index) {
   window_ = &window;
   index_ = index;
-  const core::BeanHelper& player = window.rewards().players().at(index);
+  const core::BeanHelper& player = window.rewards().rows().at(index).player;
   GetNode().SetName("ItemInviteReward_" + std::to_string(index));
   SetText("tName", shell::Text("k_invitedUC", player.name));
   Find("helperEquipCtr").Get<floor::HelperEquipCtr>()->SetSkin(player);
@@ -34,7 +34,8 @@ void InviteRewardWindow::OnShowSetData(const Request& request) {
   Find<engine::ScrollView>("scrollRect").SetAxes(false, false);
   SetShown("viewReward", false);
   SetShown("viewNobodyHireYour", false);
-  if (rewards_.Draw()) {
+  // The rows were drawn and stored as the showing was taken.
+  if (rewards_.Load()) {
     InitPlayer();
   } else {
     SetShown("viewNobodyHireYour", true);
@@ -45,10 +46,11 @@ void InviteRewardWindow::InitPlayer() {
   SetShown("viewReward", true);
   engine::Node& content = Find("scrollRect/content");
   content.DestroyChildrenNow();
-  for (int index = 0; index < static_cast<int>(rewards_.players().size()); ++index) {
-    engine::Instantiate("ItemInviteRewardCtr", content, false)
-        .Get<ItemInviteRewardCtr>()
-        ->SetData(*this, index);
+  for (int index = 0; index < static_cast<int>(rewards_.rows().size()); ++index) {
+    engine::Node& row = engine::Instantiate("ItemInviteRewardCtr", content, false);
+    row.Get<ItemInviteRewardCtr>()->SetData(*this, index);
+    // A row claimed before a crash stays claimed.
+    if (rewards_.rows()[index].claimed) row.SetActive(false);
   }
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include "base/json_mapping.h"
 #include "base/random.h"
 #include "core/analytics/ork_mgr.h"
 #include "core/data/data_mgr.h"
 #include "core/notify/change_notify.h"
 #include "core/records/bean_player.h"
+#include "core/records/beans.h"
 #include "core/settings/game_setting.h"
+#include "engine/prefs/pref.h"
 #include "engine/runtime/runtime.h"
 
 namespace ladle::progression {
@@ -21,6 +24,9 @@ constexpr int kPlayers = 6;
 constexpr int kLowProfit = 26;
 constexpr float kNobodyChance = 0.5f;
 constexpr float kListedNameChance = 0.3f;
+
+// The rows of the showing that is open, until it closes.
+const engine::TextPref StoredRows{"InviteRewardRows"};
 
 void Grant(int gems) {
   DataMgr::SetPlayerGems(DataMgr::PlayerGems() + gems);
@@ -53,28 +59,40 @@ std::vector<std::string> DrawNames() {
 
 }  // namespace
 
+bool InviteRewards::IsWaiting() { return StoredRows.Has(); }
+
 bool InviteRewards::Draw() {
-  players_.clear();
-  claimed_.clear();
+  rows_.clear();
   if (DataMgr::SkillValue(core::EquipSkill::Profit) <= kLowProfit && engine::Rng().Value() < kNobodyChance) {
     return false;
   }
-  for (const std::string& name : DrawNames()) players_.emplace_back().InitEquip(name, false);
-  claimed_.assign(players_.size(), false);
+  for (const std::string& name : DrawNames()) rows_.emplace_back().player.InitEquip(name, false);
+  Store();
   return true;
 }
 
+bool InviteRewards::Load() {
+  rows_ = core::TryLoadAttribute<std::vector<InviteRewardRow>>(StoredRows.Key(), base::LogLevel::Error)
+              .value_or(std::vector<InviteRewardRow>());
+  if (rows_.empty()) StoredRows.Delete();
+  return !rows_.empty();
+}
+
+void InviteRewards::Store() const { StoredRows.Set(base::ToJson(rows_)); }
+
 int InviteRewards::Claim(int index) {
-  if (index < 0 || index >= static_cast<int>(claimed_.size()) || claimed_[index]) return 0;
-  claimed_[index] = true;
+  if (index < 0 || index >= static_cast<int>(rows_.size()) || rows_[index].claimed) return 0;
+  rows_[index].claimed = true;
   Grant(1);
+  Store();
   return 1;
 }
 
 int InviteRewards::ClaimRest() {
-  const auto rest = static_cast<int>(std::ranges::count(claimed_, false));
-  claimed_.assign(claimed_.size(), true);
+  const auto rest = static_cast<int>(std::ranges::count(rows_, false, &InviteRewardRow::claimed));
+  for (InviteRewardRow& row : rows_) row.claimed = true;
   if (rest > 0) Grant(rest);
+  StoredRows.Delete();
   return rest;
 }
 

@@ -69,6 +69,8 @@ bool BuyUpgradeTask(int group) {
   DataMgr::SetPlayerGold(DataMgr::PlayerGold() - price);
   UpgradeHandle(*DataMgr::dataUpgradeTask().GetUpgradeData(group));
   core::AddPiggyBankVal();
+  // In the frame of the purchase, with the piggy bank's gems and the task progress that it has stored.
+  DataMgr::beanChapter().Save();
   return true;
 }
 

@@ -46,28 +46,44 @@ TEST(HelperHiring, ARefreshByGemsIsPaidAndRefillsTheAdRefreshes) {
   EXPECT_FALSE(RefreshHelpersByGems());  // not while one is hired
 }
 
-TEST(InviteRewards, AShowingPaysItsOwnSixRowsOnce) {
+TEST(InviteRewards, AShowingPaysItsOwnSixRowsOnceAndOutlivesACrashUntilItCloses) {
   test::TestGame game;
   InviteRewards rewards;
   while (!rewards.Draw()) {
   }
-  ASSERT_EQ(rewards.players().size(), 6u);
+  ASSERT_EQ(rewards.rows().size(), 6u);
   EXPECT_EQ(rewards.Claim(1), 1);
   EXPECT_EQ(rewards.Claim(1), 0);
-  EXPECT_EQ(rewards.Claim(4), 1);
-  EXPECT_EQ(rewards.ClaimRest(), 4);
-  EXPECT_EQ(rewards.ClaimRest(), 0);
-  EXPECT_EQ(rewards.Claim(0), 0);
+  game.Kill();
+  game.Start();
+  EXPECT_EQ(DataMgr::PlayerGems(), 1);
+  ASSERT_TRUE(InviteRewards::IsWaiting());
+  InviteRewards again;
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.rows().size(), 6u);
+  EXPECT_EQ(again.rows()[0].player.name, rewards.rows()[0].player.name);
+  EXPECT_TRUE(again.rows()[1].claimed);
+  EXPECT_EQ(again.Claim(1), 0);
+  EXPECT_EQ(again.Claim(4), 1);
+  game.Kill();
+  game.Start();
+  ASSERT_TRUE(again.Load());
+  EXPECT_EQ(again.ClaimRest(), 4);
+  EXPECT_EQ(again.ClaimRest(), 0);
+  EXPECT_EQ(again.Claim(0), 0);
   game.Kill();
   game.Start();
   EXPECT_EQ(DataMgr::PlayerGems(), 6);
+  EXPECT_FALSE(InviteRewards::IsWaiting());
+  EXPECT_FALSE(again.Load());
 
-  // A showing that nobody hired pays nothing, whatever came before.
+  // A showing that nobody hired pays nothing, stores nothing, whatever came before.
   while (rewards.Draw()) {
+    rewards.ClaimRest();
   }
-  EXPECT_TRUE(rewards.players().empty());
+  EXPECT_TRUE(rewards.rows().empty());
+  EXPECT_FALSE(InviteRewards::IsWaiting());
   EXPECT_EQ(rewards.ClaimRest(), 0);
-  EXPECT_EQ(DataMgr::PlayerGems(), 6);
 }
 
 }  // namespace
