@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "support/test_game.h"
+
 namespace ladle::clubs {
 namespace {
 
@@ -20,6 +22,16 @@ TEST(ClubMembers, AProfilesBadFieldIsLeftOutAlone) {
     EXPECT_EQ(avatar.hat->lv, 2);
   }
   EXPECT_EQ(AvatarOf("Ada", base::Json::TryParse(R"({"sex":1})")).sex, 1);
+}
+
+// A number that the reader takes but that no double holds, such as 1e-400, leaves out the endless level
+// alone.
+TEST(ClubMembers, AProfilesUnreadableNumberLeavesOutItsPart) {
+  test::TestGame game;
+  const std::string city = CityText(base::Json::TryParse(R"({"cc":3,"es":1,"el":2})"));
+  EXPECT_EQ(CityText(base::Json::TryParse(R"({"cc":3,"es":1e-400,"el":2})")),
+            city.substr(0, city.find(" / ")));
+  EXPECT_NE(city.find(" / "), std::string::npos);
 }
 
 }  // namespace

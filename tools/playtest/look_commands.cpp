@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "engine/draw/rig.h"
+#include "engine/view/view_state.h"
 #include "playtest/commands.h"
 #include "playtest/session.h"
 #include "playtest/sight.h"
@@ -69,6 +70,35 @@ void ExpectLast(Session& session, const Arguments& arguments) {
   }
 }
 
+// The screen's rectangle of the first visible thing of that name.
+engine::Rect OnScreen(const Sight& sight, const std::string& name) {
+  const std::vector<engine::Node*> nodes = sight.Visible(name);
+  if (nodes.empty()) Fail("{} is not visible", name);
+  const engine::Rect local = nodes.front()->LocalRect();
+  const engine::Affine toScreen = engine::ToScreen(*nodes.front());
+  engine::Rect rect{toScreen.Apply(local.min), toScreen.Apply(local.min)};
+  for (const engine::Vec2 corner :
+       {local.max, engine::Vec2{local.min.x, local.max.y}, engine::Vec2{local.max.x, local.min.y}})
+    rect = rect.Including(toScreen.Apply(corner));
+  return rect;
+}
+
+// Two things of a layout that must not cover each other, such as a figure and a text beside it.
+void ExpectApart(Session& session, const Arguments& arguments) {
+  const Sight sight = Look(session);
+  if (OnScreen(sight, arguments.Text(0)).Overlaps(OnScreen(sight, arguments.Text(1))))
+    Fail("{} and {} overlap", arguments.Text(0), arguments.Text(1));
+}
+
+// A thing that must stay within another, such as a card within its panel.
+void ExpectInside(Session& session, const Arguments& arguments) {
+  const Sight sight = Look(session);
+  const engine::Rect inner = OnScreen(sight, arguments.Text(0));
+  const engine::Rect outer = OnScreen(sight, arguments.Text(1));
+  if (!outer.Contains(inner.min) || !outer.Contains(inner.max))
+    Fail("{} reaches out of {}", arguments.Text(0), arguments.Text(1));
+}
+
 void PrintTexts(Session& session, const Arguments&) {
   for (engine::Label* label : Look(session).Labels()) {
     if (label->Text().empty()) continue;
@@ -100,6 +130,8 @@ void AddLookCommands(Commands& commands) {
   commands.push_back({"expect no-overflow", ExpectNoOverflow});
   commands.push_back({"expect skin NAME SKIN", ExpectSkin});
   commands.push_back({"expect last NAME", ExpectLast});
+  commands.push_back({"expect apart NAME NAME", ExpectApart});
+  commands.push_back({"expect inside NAME NAME", ExpectInside});
   commands.push_back({"texts", PrintTexts});
   commands.push_back({"tappable", PrintTappable});
   commands.push_back(

@@ -25,7 +25,7 @@ std::string CityText(const std::optional<base::Json>& profile) {
   std::string text = city && city->IsNumber() ? shell::Text("k_city") + " " + city->ToString() : "";
   const base::Json* started = profile->Find("es");
   const base::Json* endless = profile->Find("el");
-  if (started && endless && started->IsNumber() && endless->IsNumber() && started->AsDouble() > 0) {
+  if (endless && endless->IsNumber() && NumberOf(started).value_or(0) > 0) {
     text += " / " + shell::Text("k_endlessMode") + " " + endless->ToString();
   }
   return text;

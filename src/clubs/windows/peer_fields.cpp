@@ -13,4 +13,13 @@ std::optional<std::int64_t> WholeNumberOf(const base::Json* field) {
   }
 }
 
+std::optional<double> NumberOf(const base::Json* field) {
+  if (!field || !field->IsNumber()) return std::nullopt;
+  try {
+    return field->AsDouble();
+  } catch (const base::FormatError&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace ladle::clubs

@@ -51,7 +51,16 @@ void PanelAnimCtr::OnEnable() {
 }
 
 void PanelAnimCtr::OnDisable() {
-  if (std::exchange(isWindowCloseHidden_, false) && windowClose_) windowClose_->SetActive(true);
+  if (!std::exchange(isWindowCloseHidden_, false) || !windowClose_) return;
+  // Another panel over the same window that still shows keeps the window's close button back until it goes.
+  for (const auto& sibling : GetNode().Parent()->Children()) {
+    auto* other = sibling->Get<PanelAnimCtr>();
+    if (other && other != this && other->close_ && sibling->IsActiveInHierarchy()) {
+      other->isWindowCloseHidden_ = true;
+      return;
+    }
+  }
+  windowClose_->SetActive(true);
 }
 
 }  // namespace ladle::shell
