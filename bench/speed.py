@@ -5,9 +5,9 @@
 
 It builds what it needs, and opens its windows at 405 x 720 on a virtual display of its own (Xvfb and xdotool,
 which `./test long` installs) unless --display is given, drawing with software OpenGL. An empty SDL window,
-drawn every frame, is measured in the same run as the yardstick. Each figure is measured several times, as
-other work on the machine disturbs it: the range is shown. Processor time is the process's own, all threads
-counted, so a busy machine lengthens it little.
+cleared and shown every frame, is measured in the same run as the yardstick. Each figure is measured several
+times, as other work on the machine disturbs it: the range is shown. Processor time is the process's own, all
+threads counted, so a busy machine lengthens it little.
 """
 
 import argparse
@@ -30,6 +30,7 @@ FRAME_MS = 1000 / 60
 
 FIRST_FRAME_RATIO = 1.3
 CORE_SHARE = 30
+TIMES_EMPTY_SHARE = 2
 PEAK_MIB = 120
 TIMES_REAL_TIME = 1000
 
@@ -162,9 +163,10 @@ def measure(options) -> None:
     beyond = [game - statistics.median(empty_peak) for game in peak]
     openings = frame_figures("window_opening_max_ms")
     undrawn = frame_figures("undrawn_times_real_time")
+    times_empty = [each / statistics.median(empty_share) for each in playing]
     checks = [
         statistics.median(new_ms) <= first_budget and statistics.median(filled_ms) <= first_budget,
-        statistics.median(playing) <= CORE_SHARE,
+        statistics.median(playing) <= CORE_SHARE and statistics.median(times_empty) <= TIMES_EMPTY_SHARE,
         statistics.median(beyond) <= PEAK_MIB,
         max(openings) <= FRAME_MS,
         min(undrawn) >= TIMES_REAL_TIME,
@@ -177,7 +179,8 @@ def measure(options) -> None:
         ("  as times the empty window's median", spread([each / empty_median for each in new_ms + filled_ms], "", 2), ""),
         ("share of a core, empty window", spread(empty_share, "%"), ""),
         ("share of a core, running floor", spread(playing, "%"),
-         f"median at most {CORE_SHARE} %: {verdict(checks[1])}"),
+         f"median at most {CORE_SHARE} % and {TIMES_EMPTY_SHARE} times the empty window's: {verdict(checks[1])}"),
+        ("  as times the empty window's median", spread(times_empty, "", 2), ""),
         ("  of it our own work on the game's thread", spread(
             [100 * float(each["filled_frame_mean_ms"]) / FRAME_MS for each in frames], "%"), ""),
         ("peak memory, empty window", spread(empty_peak, "MiB"), ""),

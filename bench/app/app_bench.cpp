@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include <SDL.h>
 #include <fmt/core.h>
 #include <time.h>
 
@@ -24,6 +25,7 @@
 #include "engine/gfx/painter.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_screen.h"
+#include "engine/sdl/sdl_support.h"
 #include "engine/sdl/sdl_system.h"
 #include "playtest/commands.h"
 #include "playtest/script.h"
@@ -70,13 +72,23 @@ long ResidentKilobytes() {
   return 0;
 }
 
-// Cleared and shown sixty times a second, as the game's window is, so that what the window alone costs can
-// be told from what the game costs.
+// Cleared and shown sixty times a second by SDL alone, with nothing kept between frames, so that what a
+// window costs can be told from what the game costs.
 void EmptyWindow() {
-  engine::SdlScreen screen({.title = "empty", .size = kWindow});
-  const engine::DrawList nothing;
-  screen.Draw(nothing);
-  screen.Present();
+  const engine::SdlSubsystem video(SDL_INIT_VIDEO, "cannot reach the display");
+  const engine::SdlPointer<SDL_Window> window(
+      SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindow.width, kWindow.height,
+                       0),
+      SDL_DestroyWindow);
+  if (!window) engine::ThrowSdlError("cannot open a window");
+  const engine::SdlPointer<SDL_Renderer> renderer(
+      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC), SDL_DestroyRenderer);
+  if (!renderer) engine::ThrowSdlError("cannot draw in the window");
+  const auto show = [&] {
+    SDL_RenderClear(renderer.get());
+    SDL_RenderPresent(renderer.get());
+  };
+  show();
   PrintMoment("first_frame_at_ns");
   std::atomic<bool> closed = false;
   std::thread waiter([&] {
@@ -86,8 +98,7 @@ void EmptyWindow() {
   });
   const auto period = std::chrono::duration<double>(engine::Runtime::kFrameSeconds);
   for (auto frameStart = Clock::now(); !closed; frameStart = Clock::now()) {
-    screen.Draw(nothing);
-    screen.Present();
+    show();
     std::this_thread::sleep_until(frameStart + std::chrono::duration_cast<Clock::duration>(period));
   }
   waiter.join();

@@ -1,6 +1,7 @@
 #include "engine/sdl/sdl_screen.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -64,6 +65,10 @@ SdlPointer<SDL_Window> OpenWindow(const ScreenOptions& options) {
 }
 
 SdlPointer<SDL_Renderer> OpenRenderer(SDL_Window* window, bool offscreen) {
+  // Mesa's software rasteriser hands each frame out to as many threads as there are cores. For the few
+  // pixels that a frame draws anew, handing them out costs more than drawing them where they are asked for.
+  // A number that the player has set stands.
+  setenv("LP_NUM_THREADS", "0", /*overwrite=*/0);
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) ThrowSdlError("cannot draw in the window");
   return {renderer, SDL_DestroyRenderer};
@@ -101,7 +106,9 @@ std::vector<DrawList::Vertex> WithStraightAlpha(std::vector<DrawList::Vertex> ve
 SdlScreen::SdlScreen(const ScreenOptions& options)
     : video_(StartVideo(options.offscreen)),
       window_(OpenWindow(options)),
-      renderer_(OpenRenderer(window_.get(), options.offscreen)) {
+      renderer_(OpenRenderer(window_.get(), options.offscreen)),
+      kept_(nullptr, SDL_DestroyTexture),
+      still_(nullptr, SDL_DestroyTexture) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(renderer_.get(), &info);
   maxTextureSide_ = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height)
@@ -163,43 +170,134 @@ void SdlScreen::SetIcon(Bitmap icon) {
   SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
-void SdlScreen::Draw(const DrawList& frame) {
+SdlPointer<SDL_Texture> SdlScreen::BlankPicture(PixelSize size) {
   SDL_Renderer* renderer = renderer_.get();
-  const PixelRect canvas = Canvas();
-  const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
-  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                           size.width, size.height);
+  if (!texture) ThrowSdlError("cannot keep what the window shows");
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_SetRenderTarget(renderer, texture);
   SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
   SDL_RenderClear(renderer);
+  return {texture, SDL_DestroyTexture};
+}
 
+// A new size of window begins a new picture, bars and all.
+void SdlScreen::KeepOutputSize() {
+  PixelSize size;
+  SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
+  if (kept_ && size == keptSize_) return;
+  kept_ = BlankPicture(size);
+  still_ = BlankPicture(size);
+  keptSize_ = size;
+  stillTriangles_ = 0;
+  damage_.Forget();
+}
+
+void SdlScreen::Draw(const DrawList& frame) {
+  SDL_Renderer* renderer = renderer_.get();
+  KeepOutputSize();
+  const PixelRect canvas = Canvas();
+  redrawn_ = damage_.Compare(frame, {canvas.width, canvas.height});
   std::vector<DrawList::Vertex> straight;
   if (!blendsPremultiplied_) straight = WithStraightAlpha(frame.Vertices());
   const auto& vertices = blendsPremultiplied_ ? frame.Vertices() : straight;
-  constexpr int kStride = sizeof(DrawList::Vertex);
-  for (const DrawList::Batch& batch : frame.Batches()) {
-    const SDL_Rect clip{batch.clip.x, batch.clip.y, batch.clip.width, batch.clip.height};
-    const DrawList::Vertex& first = vertices[batch.firstVertex];
-    SDL_RenderSetClipRect(renderer, &clip);
-    SDL_RenderGeometryRaw(renderer, textures_.at(batch.texture).get(), &first.position.x, kStride,
-                          reinterpret_cast<const SDL_Color*>(first.color.data()), kStride, &first.uv.x,
-                          kStride, batch.vertexCount, nullptr, 0, 0);
+  const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
+  KeepStill(frame, vertices, viewport);
+
+  SDL_SetRenderTarget(renderer, kept_.get());
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  for (const PixelRect& area : redrawn_) {
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(renderer, &rect);
+    if (stillTriangles_ > 0) {
+      const SDL_Rect source{canvas.x + area.x, canvas.y + area.y, area.width, area.height};
+      SDL_RenderCopy(renderer, still_.get(), &source, &rect);
+    } else {
+      SDL_RenderFillRect(renderer, &rect);
+    }
+    DrawBatches(frame, vertices, area, stillTriangles_, frame.Vertices().size() / 3);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
+  SDL_SetRenderTarget(renderer, nullptr);
+}
+
+// What lies beneath everything that changes is drawn once into a picture of its own, which stands in for
+// it. It is drawn again once the frames have begun with more of the same triangles for a while.
+void SdlScreen::KeepStill(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
+                          const SDL_Rect& viewport) {
+  constexpr int kSettlingFrames = 30;
+  const std::size_t prefix = damage_.UnchangedPrefix();
+  if (prefix < stillTriangles_) stillTriangles_ = 0;
+  settledPrefix_ = std::min(settledPrefix_, prefix);
+  if (++settlingFrames_ < kSettlingFrames) return;
+  const std::size_t settled = std::exchange(settledPrefix_, SIZE_MAX);
+  settlingFrames_ = 0;
+  if (settled <= stillTriangles_) return;
+  SDL_Renderer* renderer = renderer_.get();
+  SDL_SetRenderTarget(renderer, still_.get());
+  SDL_RenderSetViewport(renderer, &viewport);
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  SDL_RenderFillRect(renderer, nullptr);
+  DrawBatches(frame, vertices, {0, 0, viewport.w, viewport.h}, 0, settled);
+  stillTriangles_ = settled;
+}
+
+// Only the triangles from `first` to before `end` that touch `area` are handed over, clipped to it.
+void SdlScreen::DrawBatches(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
+                            const PixelRect& area, std::size_t first, std::size_t end) {
+  SDL_Renderer* renderer = renderer_.get();
+  const std::vector<PixelRect>& bounds = damage_.TriangleBounds();
+  const auto touches = [&area](const PixelRect& rect) {
+    return rect.x < area.x + area.width && area.x < rect.x + rect.width && rect.y < area.y + area.height &&
+           area.y < rect.y + rect.height;
+  };
+  constexpr int kStride = sizeof(DrawList::Vertex);
+  for (const DrawList::Batch& batch : frame.Batches()) {
+    const std::size_t from = std::max<std::size_t>(first, batch.firstVertex / 3);
+    const std::size_t to = std::min<std::size_t>(end, (batch.firstVertex + batch.vertexCount) / 3);
+    const int left = std::max(batch.clip.x, area.x), top = std::max(batch.clip.y, area.y);
+    const int right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
+    const int bottom = std::min(batch.clip.y + batch.clip.height, area.y + area.height);
+    if (from >= to || left >= right || top >= bottom) continue;
+    touching_.clear();
+    for (std::size_t triangle = from; triangle < to; ++triangle) {
+      if (touches(bounds[triangle]))
+        touching_.insert(touching_.end(), &vertices[3 * triangle], &vertices[3 * triangle] + 3);
+    }
+    if (touching_.empty()) continue;
+    const SDL_Rect clip{left, top, right - left, bottom - top};
+    const DrawList::Vertex& start = touching_.front();
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderGeometryRaw(renderer, textures_.at(batch.texture).get(), &start.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(start.color.data()), kStride, &start.uv.x,
+                          kStride, static_cast<int>(touching_.size()), nullptr, 0, 0);
+  }
 }
 
 Bitmap SdlScreen::Capture() const {
   PixelSize size;
   SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
   Bitmap picture(size);
-  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
-                           picture.Pitch()) != 0) {
-    ThrowSdlError("cannot read the screen");
-  }
+  SDL_SetRenderTarget(renderer_.get(), kept_.get());
+  const int failed = SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          picture.pixels.data(), picture.Pitch());
+  SDL_SetRenderTarget(renderer_.get(), nullptr);
+  if (failed != 0) ThrowSdlError("cannot read the screen");
   for (std::uint32_t& pixel : picture.pixels) pixel |= 0xFF000000;
   return picture;
 }
 
-void SdlScreen::Present() { SDL_RenderPresent(renderer_.get()); }
+void SdlScreen::Present() {
+  if (kept_) SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+  SDL_RenderPresent(renderer_.get());
+}
 
 TextureId SdlScreen::CreateTexture(PixelSize size) {
   SDL_Texture* texture = SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
@@ -215,7 +313,14 @@ void SdlScreen::WriteTexture(TextureId texture, int x, int y, const Bitmap& bitm
   const SDL_Rect area{x, y, bitmap.size.width, bitmap.size.height};
   const Bitmap straight = blendsPremultiplied_ ? Bitmap{} : WithStraightAlpha(bitmap);
   const Bitmap& source = blendsPremultiplied_ ? bitmap : straight;
-  SDL_UpdateTexture(textures_.at(texture).get(), &area, source.pixels.data(), source.Pitch());
+  SDL_Texture* card = textures_.at(texture).get();
+  SDL_UpdateTexture(card, &area, source.pixels.data(), source.Pitch());
+  // A texel beyond, which filtering may reach.
+  int width = 0, height = 0;
+  SDL_QueryTexture(card, nullptr, nullptr, &width, &height);
+  damage_.Rewritten(texture,
+                    {{(x - 1.f) / width, (y - 1.f) / height},
+                     {(x + bitmap.size.width + 1.f) / width, (y + bitmap.size.height + 1.f) / height}});
 }
 
 }  // namespace ladle::engine

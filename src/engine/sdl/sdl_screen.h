@@ -1,13 +1,17 @@
 // The window, or its stand-in without a display, and the graphics card behind it.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "engine/gfx/damage.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/sdl/sdl_support.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -35,8 +39,13 @@ class SdlScreen final : public TextureStore {
   float DotsPerInch() const;
 
   void SetIcon(Bitmap icon);
+  // Into a picture kept from the last frame, drawing again only where this one differs.
   void Draw(const DrawList& frame);
-  // What was just drawn. It is gone once presented.
+  // The rectangles of the canvas that the last `Draw` drew again: none where nothing changed.
+  const std::vector<PixelRect>& Redrawn() const { return redrawn_; }
+  // The next `Draw` draws the whole frame.
+  void Forget() { damage_.Forget(); }
+  // What was last drawn.
   Bitmap Capture() const;
   void Present();
 
@@ -47,11 +56,29 @@ class SdlScreen final : public TextureStore {
 
  private:
   float PixelDensity() const;
+  // A picture of the window's size, in the bars' colour.
+  SdlPointer<SDL_Texture> BlankPicture(PixelSize size);
+  void KeepOutputSize();
+  void KeepStill(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
+                 const SDL_Rect& viewport);
+  void DrawBatches(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
+                   const PixelRect& area, std::size_t first, std::size_t end);
 
   SdlSubsystem video_;
   SdlPointer<SDL_Window> window_;
   SdlPointer<SDL_Renderer> renderer_;
   std::map<TextureId, SdlPointer<SDL_Texture>> textures_;
+  // What the window shows, drawn frame after frame and copied to it whole.
+  SdlPointer<SDL_Texture> kept_;
+  PixelSize keptSize_;
+  // The first triangles of every frame since it was drawn, that all else is drawn over.
+  SdlPointer<SDL_Texture> still_;
+  std::size_t stillTriangles_ = 0;
+  std::size_t settledPrefix_ = SIZE_MAX;
+  int settlingFrames_ = 0;
+  DamageTracker damage_;
+  std::vector<PixelRect> redrawn_;
+  std::vector<DrawList::Vertex> touching_;  // The triangles of a batch that are drawn again.
   int lastTexture_ = 0;
   int maxTextureSide_ = 0;
   bool blendsPremultiplied_ = false;  // The software renderer cannot.

@@ -1,0 +1,83 @@
+// Which pixels a frame changes, told by comparing its draw list with the frame's before, triangle by
+// triangle, so that a screen that keeps what it showed draws again only those.
+//
+// A pixel's colour comes from the triangles that cover it, in their order, and from the texels they sample.
+// The triangles that both frames share, in the same order, are matched; every pixel that an unmatched one
+// touches, in either frame, has changed, and so has every pixel of a matched one whose texels were
+// rewritten. Any pixel besides is covered by the same triangles in the same order, and stays as it was.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/math/rect.h"
+
+namespace ladle::engine {
+
+class DamageTracker {
+ public:
+  // Further rectangles would cost more in draw calls than the pixels that they spare.
+  static constexpr std::size_t kMostRectangles = 32;
+
+  // The next frame changes every pixel, as when the screen has lost what it showed.
+  void Forget() { isForgotten_ = true; }
+  // `uvArea` of `texture` has new texels.
+  void Rewritten(TextureId texture, const Rect& uvArea) { rewritten_.push_back({texture, uvArea}); }
+
+  // Where `frame`, on a canvas of `size` pixels, differs from the frame compared before: at most
+  // `kMostRectangles` rectangles, apart from each other. The frame is kept to compare the next one with.
+  const std::vector<PixelRect>& Compare(const DrawList& frame, PixelSize size);
+
+  // How many triangles this frame begins with that are the last frame's first, unchanged.
+  std::size_t UnchangedPrefix() const { return prefix_; }
+
+  // The pixels that each triangle of the frame last compared may touch, within its clip and the canvas.
+  const std::vector<PixelRect>& TriangleBounds() const { return now_.bounds; }
+
+ private:
+  struct Triangle {
+    TextureId texture;
+    PixelRect clip;
+    DrawList::Vertex corners[3];
+  };
+
+  struct Frame {
+    std::vector<Triangle> triangles;
+    std::vector<std::uint64_t> hashes;
+    std::vector<PixelRect> bounds;
+    std::vector<int> partner;  // The matched triangle of the other frame, or -1.
+
+    void Read(const DrawList& list, PixelSize size);
+  };
+
+  struct Rewrite {
+    TextureId texture;
+    Rect uvArea;
+  };
+
+  void Match();
+  bool IsRewritten(const Triangle& triangle) const;
+  void Add(const PixelRect& area);
+
+  Frame last_;
+  Frame now_;
+  PixelSize size_;
+  std::size_t prefix_ = 0;
+  bool isForgotten_ = true;
+  std::vector<Rewrite> rewritten_;
+  std::vector<PixelRect> damage_;
+  // The working memory of `Match`, kept from one frame to the next.
+  struct Seen {
+    std::uint64_t hash = 0;
+    int lastCount = 0;
+    int nowCount = 0;
+    int lastAt = 0;
+  };
+  std::vector<Seen> seen_;  // by hash
+  std::vector<std::pair<int, int>> anchors_;
+  std::vector<int> chainEnds_;
+  std::vector<int> chainBefore_;
+};
+
+}  // namespace ladle::engine
