@@ -226,6 +226,9 @@ TEST_F(ClubsByTaps, TwoRemovalNoticesOpenOneWindowAfterTheOther) {
                expect gone itemGuildRewards_8
                expect text itemGuildRewards_1/goReward/tValue x50
                expect text itemGuildRewards_7/goReward/tValue x40
+               tap GuildBeKickWindow/ImgShieldBg
+               wait 0.5
+               expect visible GuildBeKickWindow/btComfirm
                tap GuildBeKickWindow/btComfirm
                settle
                await visible GuildBeKickWindow/goInfo 10

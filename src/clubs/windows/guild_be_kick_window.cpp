@@ -16,7 +16,11 @@ void GuildBeKickWindow::Load(const engine::Attributes& attributes) {
   twoRowCountHeight_ = attributes.Float("twoRowCountHeight", twoRowCountHeight_);
 }
 
-void GuildBeKickWindow::Initialized() { OnClick("btComfirm", &GuildBeKickWindow::Click_Comfirm); }
+// Only its confirm answers a notice: what it shows is paid, and the next notice waits for it.
+void GuildBeKickWindow::Initialized() {
+  SetCanClickShieldClose(false);
+  OnClick("btComfirm", &GuildBeKickWindow::Click_Comfirm);
+}
 
 void GuildBeKickWindow::OnShowSetData(const Request& request) {
   shell::BackKey::SetCantUseBackspaceClose(true);
