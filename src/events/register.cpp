@@ -17,6 +17,7 @@
 #include "events/game_event/item_event_task_ctr.h"
 #include "events/game_event/item_event_task_reward.h"
 #include "events/summer/fish_mgr.h"
+#include "events/summer/fishing_line.h"
 #include "events/summer/item_summer_dive_line_ctr.h"
 #include "events/summer/item_summer_event_package_purchase_ctr.h"
 #include "events/summer/item_summer_paopao_ctr.h"
@@ -94,6 +95,7 @@ void RegisterEvents() {
   shell::RegisterWindow<SummerEndPassRewardWindow>("SummerEndPassRewardWindow", SampleEndPassRewards);
   templates.Register<FishCtr>("FishCtr");
   templates.Register<FishMgr>("FishMgr");
+  templates.Register<FishingLine>("FishingLine");
   templates.Register<SummerFishingMgr>("SummerFishingMgr");
   templates.Register<ItemSummerEventPackagePurchaseCtr>("ItemSummerEventPackagePurchaseCtr");
 }

@@ -1,5 +1,7 @@
 #include "engine/draw/rig.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "engine/gfx/load_once.h"
 #include "engine/gfx/painter.h"
@@ -86,6 +88,17 @@ std::string_view Rig::CurrentClip(int track) const {
 }
 
 float Rig::ClipLength(std::string_view clip) const { return HasClip(clip) ? FindClip(clip)->length : 0; }
+
+std::optional<Vec2> Rig::SlotPoint(std::string_view slot, Vec2 point) const {
+  if (!data_) return std::nullopt;
+  const auto found = std::ranges::find(data_->slots, slot, &RigSlot::name);
+  const auto index = found - data_->slots.begin();
+  if (found == data_->slots.end() || index >= std::ssize(pieces_)) return std::nullopt;
+  RigPose pose;
+  pose.Solve(*data_, tracks_, Affine::From({}, 0, {data_->scale, data_->scale}));
+  const Vec2 inArt = (pose.Bones()[found->bone].placement * pieces_[index].placement).Apply(point);
+  return Vec2{IsFlipped() ? -inArt.x : inArt.x, inArt.y};
+}
 
 void Rig::Update() {
   // Listeners may change the tracks, so they hear only once all have moved.

@@ -41,6 +41,10 @@ class Rig : public Artwork {
   // In seconds at a rate of 1; 0 for a clip that it lacks.
   float ClipLength(std::string_view clip) const;
 
+  // Where a point of a slot's picture is now, in design pixels about the node's pivot, mirrored as the figure
+  // is. None for a slot that the rig lacks.
+  std::optional<Vec2> SlotPoint(std::string_view slot, Vec2 point) const;
+
   float Rate() const { return rate_; }
   void SetRate(float rate) { rate_ = std::max(rate, 0.f); }
 

@@ -87,7 +87,9 @@ void ItemBigMapSceneNewCtr::OnEnable() {
   SetShown("btLocked", sceneId_ > current);
   SetShown("veil", sceneId_ > current);
 
-  // Every card's bar is that of the current restaurant. It reads 100% only when that is finished.
+  // Every card's bar is that of the current restaurant. It reads 100% only when that is finished. A
+  // restaurant left behind says "Done" in its place.
+  SetShown("iProgressBack", sceneId_ >= current);
   const float progress = DataMgr::beanChapter().GetCurrMapProgress();
   Find<engine::Slider>("iProgress").SetValue(progress);
   SetText("iProgress/tValue", base::Format("{0}%", static_cast<int>(progress * 100)));

@@ -177,7 +177,7 @@ void HomeMgr::Bind() {
   for (SelectAdornTypeCtr* button : selectAdornTypeCtrs_) {
     OnClick(button->GetNode().Name(), [this, type = button->type()] { SelectAdornType(type); });
   }
-  OnClick("btSelect", &HomeMgr::Click_Select);
+  OnClick("btConfirm", &HomeMgr::Click_Select);
   OnClick("btCancel", &HomeMgr::Click_CancelSelectAdorn);
   OnClick("btBack", &HomeMgr::Click_Back);
   OnClick("btGems", [] { OpenShop(core::ShopEntrance::Gems); });
@@ -262,11 +262,13 @@ void HomeMgr::ShowSelectAdorn(bool isShow) {
   for (ItemSelectAdornCtr* slot : itemSelectAdornCtrs_) slot->SetData(*adornMgrs_[selectAdornIndex_]);
 }
 
-// The room slides towards the group's spot, as far as keeps it filling the screen.
+// The room slides towards the group's spot. Sideways it goes only as far as it is wider than the screen, so
+// that it never bares a strip at one side.
 void HomeMgr::SetCameraFollow(engine::Vec2 target) {
   engine::Node& room = Find("room");
   engine::KillTweens(room);
-  const engine::Vec2 slide{std::clamp(-target.x, -kCameraReach.x, kCameraReach.x),
+  const float reachX = std::clamp((room.Size().x - GetNode().Size().x) / 2, 0.f, kCameraReach.x);
+  const engine::Vec2 slide{std::clamp(-target.x, -reachX, reachX),
                            std::clamp(-target.y, -kCameraReach.y, kCameraReach.y)};
   engine::AnchoredMoveTo(room, roomHome_ + slide, kCameraSeconds);
 }

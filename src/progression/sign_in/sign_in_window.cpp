@@ -120,8 +120,8 @@ void ItemSignInCtr::UpdateState() {
   const core::BeanPlayer& player = DataMgr::beanPlayer();
   const int next = player.SignInDay() + 1;
   const bool isToday = IsToday() && CanGrantSignIn(dayIndex_);
-  // Today's card, waiting to be claimed, is ticked as the days already taken are.
-  SetShown("goDuihao", IsClaimed() || (dayIndex_ == next && !player.IsSignInToDay()));
+  // Only a day taken is ticked: today's card, waiting to be claimed, shows its button alone.
+  SetShown("goDuihao", IsClaimed());
   SetShown("btGetRewards", isToday);
   SetShown("goMark", isToday);
   SetShown("goFace", dayIndex_ > next);

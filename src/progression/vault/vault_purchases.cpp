@@ -46,6 +46,8 @@ std::optional<VaultPurchase> NextVaultLevel(core::VaultGroup group) {
 std::optional<VaultPurchase> UnlockNextVaultSkill() {
   const auto purchase = NextVaultUnlock();
   if (!purchase || DataMgr::PlayerGems() < purchase->price) return std::nullopt;
+  // The free first skill is what the vault's arrows lead to: once it is unlocked they have done their work.
+  if (purchase->price == 0) core::guide::GuideVault.Set(1);
   core::OrkMgr::Event_gem_use(core::OrkGemType::vault_unlock, static_cast<double>(purchase->price));
   Pay(*purchase);
   ReportLevel(*purchase, "unlock");

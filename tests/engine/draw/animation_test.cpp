@@ -82,6 +82,22 @@ TEST_F(AnimationTest, EventsAndCompletionsFireInOrderUndrawnAndOnALongStep) {
   EXPECT_EQ(log.Errors().size(), 1u);
 }
 
+TEST_F(AnimationTest, APointOfASlotFollowsItsBoneAndTheMirror) {
+  Assets().Put("rigs/angler.xml", R"(<Rig>
+    <Bone name="arm" at="10 -20"/>
+    <Slot name="rod" bone="arm" offset="0 -10"/>
+    <Clip name="cast" length="2"><Move bone="arm" rotate="0 180" ease="linear"/></Clip></Rig>)");
+  Rig& rig = Make("<Rig rig='angler'/>").Find<Rig>("");
+  // Y up: the arm's pivot at 10 20, the rod's foot 10 above it and the point 30 above that.
+  EXPECT_LT(Distance(*rig.SlotPoint("rod", {0, 30}), {10, 60}), 0.01);
+  rig.Play("cast", false);
+  runtime.Frame(1);
+  EXPECT_LT(Distance(*rig.SlotPoint("rod", {0, 30}), {50, 20}), 0.01) << "a quarter turn clockwise";
+  rig.SetFlipped(true);
+  EXPECT_LT(Distance(*rig.SlotPoint("rod", {0, 30}), {-50, 20}), 0.01);
+  EXPECT_FALSE(rig.SlotPoint("reel", {}));
+}
+
 TEST_F(AnimationTest, ParticlesBurstFlowAndFinishOnce) {
   Assets().Put("particles/pop.xml", R"(<Particles>
     <Emitter sprites="emoji:⭐" burst="5" rate="10" duration="1" delay="0.5" life="2"/></Particles>)");

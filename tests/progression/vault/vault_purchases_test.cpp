@@ -34,7 +34,8 @@ TEST(VaultPurchases, UnlockInOrderAndRaiseToTheLastLevel) {
   EXPECT_EQ(NextVaultUnlock()->group, VaultGroup::TipChance);
   EXPECT_EQ(UnlockNextVaultSkill()->price, 0);
   EXPECT_TRUE(core::guide::guideFirsTip());
-  EXPECT_EQ(core::guide::GuideVault.Get(), 0);
+  // The free unlock is the vault tutorial's end.
+  EXPECT_EQ(core::guide::GuideVault.Get(), 1);
 
   EXPECT_EQ(UpgradeVaultSkill(VaultGroup::TipChance)->price, 0);
   EXPECT_EQ(core::guide::GuideVault.Get(), 1);
@@ -60,6 +61,7 @@ TEST(VaultPurchases, TheLevelAndItsPriceAreStoredTogether) {
   game.Start();
   EXPECT_EQ(DataMgr::PlayerGems(), 2);
   EXPECT_EQ(Level(VaultGroup::AdBoostMult), 1);
+  EXPECT_EQ(core::guide::GuideVault.Get(), 1);
 }
 
 }  // namespace
