@@ -121,6 +121,7 @@ void GuildMgr::InitGuild() {
                            if (!result) {
                              initState_ = InitState::Failed;
                              base::LogError("同步玩家信息失败 code:{} msg:{}", result.code, result.msg);
+                             OpenErrorWindowIfClubShown();
                              return;
                            }
                            StartGuildInit();
@@ -132,6 +133,7 @@ void GuildMgr::StartGuildInit() {
     if (!result) {
       initState_ = InitState::Failed;
       base::LogError("公会初始化失败 code:{} msg:{}", result.code, result.msg);
+      OpenErrorWindowIfClubShown();
       return;
     }
     agent_->GetAllHistoryMessage(kHelpKeptMinutes, 0);
@@ -165,8 +167,9 @@ void GuildMgr::RefreshPlayer() {
 void GuildMgr::Timer() {
   if (!agent_ || initState_ != InitState::Ready) return;
   if (seaEndTime_ != base::DateTime() && seaEndTime_ - core::NativeBridge::Now() <= base::TimeSpan()) {
+    if (std::exchange(announcedSeaEnd_, seaEndTime_) != seaEndTime_)
+      core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::SeasonEnd);
     seaEndTime_ = {};
-    core::ChangeNotify::OnDataChangeHandle(core::ChangeNotifys::SeasonEnd);
     SyncSeasonFlag({}, {});
   }
   // Until a scene with the HUD is loaded, the check waits.
@@ -258,5 +261,9 @@ std::string GuildMgr::Compress(const base::Json& profile) {
 void GuildMgr::ResetSaveClubData() { core::club::JoinClubLv.Set(1); }
 
 void GuildMgr::OpenErrorWindow() const { core::Open(core::GuildErrorRequest{}); }
+
+void GuildMgr::OpenErrorWindowIfClubShown() const {
+  if (shell::IsShowed<core::GuildRequest>()) OpenErrorWindow();
+}
 
 }  // namespace ladle::clubs

@@ -165,6 +165,8 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   void QueueRemovalNotice(const club_client::DVSystemMessage& msg);
   void ReadNextRemovalNotice();
   void OpenErrorWindow() const;
+  // For a request that fails while the club window waits on it, which would otherwise stay silent.
+  void OpenErrorWindowIfClubShown() const;
 
   std::string appKey_;
   std::string activityId_;
@@ -176,6 +178,9 @@ class GuildMgr : public engine::Component, public engine::Singleton<GuildMgr> {
   InitState initState_ = InitState::NotStarted;
   std::string loginUserId_;
   base::DateTime seaEndTime_;
+  // The end of the last season announced as over: one that the service still holds past its end by this
+  // clock, the clocks being apart, is asked for again without closing the club window again.
+  base::DateTime announcedSeaEnd_;
   bool isCheckOfflineByKick_ = false;
   // Set by a create or join: the next season fetch notes the level at which the player came in.
   bool recordJoinLevel_ = false;

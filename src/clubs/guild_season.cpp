@@ -36,6 +36,7 @@ void GuildMgr::SyncSeasonFlag(Done<bool> callback, Done<bool> callback2) {
                             if (!result || !flag) {
                               base::LogError("SAGetSeasonFlag 获取赛季标识失败code：{} msg:{}", result.code,
                                              result.msg);
+                              OpenErrorWindowIfClubShown();
                               return;
                             }
                             myClubInfo.SetFlagData(*flag);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs a playtest script beside a club stand-in of its own, on free ports of the loopback.
 
-The script's first line, "# clubs: OPTIONS", gives the stand-in's options (such as --sample). A line
+The script's first line, "# clubs: OPTIONS", gives the stand-in's options (such as --sample, or --now for a
+clock that does not agree with the game's). A line
 "# another player" begins the part that a second player plays afterwards, on a data folder and a seed of its
 own, against the same stand-in: so one player can see what another sent.
 
@@ -16,14 +17,14 @@ import subprocess
 import sys
 
 NEXT_PLAYER = "# another player"
-# The stand-in's clock starts where playtest's does.
+# The stand-in's clock starts where playtest's does, unless the script's options set it.
 START = "2027-01-04T12:00:00"
 
 
 def start_server(program, work, options):
+    clock = [] if "--now" in options else ["--now", START]
     server = subprocess.Popen(
-        [program, "--data", str(work / "server"), "--http-port", "0", "--chat-port", "0", "--now", START,
-         *options],
+        [program, "--data", str(work / "server"), "--http-port", "0", "--chat-port", "0", *clock, *options],
         stdout=subprocess.PIPE, text=True)
     ports = {}
     while len(ports) < 2:

@@ -10,6 +10,7 @@
 #include "shell/shell_test.h"
 #include "shell/startup/framework_init.h"
 #include "shell/windows/back_key.h"
+#include "shell/windows/fishing_view.h"
 #include "shell/windows/panel_anim_ctr.h"
 #include "support/log_capture.h"
 
@@ -142,6 +143,25 @@ TEST_F(WindowTest, ASubPanelIgnoresTapsWhileClosingShownAgainEndsAtItsScaleAndTh
   BackKey::CloseAllWindows();
   EXPECT_EQ(NotedAfter(1), "");
   EXPECT_FALSE(node.IsActive());
+}
+
+// Windows shown over the fishing game go back where they were made as it closes, whether they are open or
+// closing, and answer from there.
+TEST_F(WindowTest, WindowsShownOverTheFishingGameOutliveIt) {
+  engine::Node& fishing = Make("<Node/>");
+  core::Flags().isInFishing = true;
+  engine::Service<FishingUi>().uiView = fishing;
+  engine::Node& window = OpenProbe();
+  EXPECT_EQ(window.Parent(), &fishing);
+  NotedAfter(1);
+  Close<ProbeRequest>();
+  CloseFishingView();
+  EXPECT_EQ(window.Parent(), canvas.Get());
+  core::Open(ProbeRequest{this, "again"});
+  EXPECT_EQ(window.Parent(), canvas.Get()) << "shown again after the game has gone";
+  fishing.Destroy();
+  core::Flags().isInFishing = false;
+  EXPECT_THAT(NotedAfter(1), testing::EndsWith("beforeHide again refresh showed"));
 }
 
 TEST_F(WindowTest, AChangeOfLanguageRedrawsWhatIsOpen) {

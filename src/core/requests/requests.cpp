@@ -14,6 +14,11 @@ struct EveryRequestHosts {
 
 namespace detail {
 
+std::vector<std::function<void()>>*& Holding() {
+  static std::vector<std::function<void()>>* held = nullptr;
+  return held;
+}
+
 void ReportUnanswered(std::string_view request) {
   if (!engine::Service<EveryRequestHosts>().hosts.Empty()) {
     base::LogError("Nothing answers {} on the floor", request);

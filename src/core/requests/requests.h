@@ -55,6 +55,9 @@ constexpr std::string_view RequestName() {
 
 void ReportUnanswered(std::string_view request);
 
+// The requests held by the innermost `HeldRequests::Hold` that runs, or none.
+std::vector<std::function<void()>>*& Holding();
+
 }  // namespace detail
 
 // A request type that the code sends somewhere, and whether anybody answers it now.
@@ -93,7 +96,8 @@ struct Sent {
 
 }  // namespace detail
 
-// False, and nothing happens but a line in the log, when nobody answers.
+// False, and nothing happens but a line in the log, when nobody answers. Inside `HeldRequests::Hold` a
+// request that is answered now waits there to be sent.
 template <class Request>
 bool Open(const Request& request) {
   static_cast<void>(detail::Sent<Request>::listed);
@@ -102,8 +106,35 @@ bool Open(const Request& request) {
     detail::ReportUnanswered(detail::RequestName<Request>());
     return false;
   }
-  handler->Raise(request);
+  if (auto* held = detail::Holding()) {
+    held->push_back([request] { Open(request); });
+  } else {
+    handler->Raise(request);
+  }
   return true;
 }
+
+// The windows that a grant asks for, kept back until what earned it has been shown: the box or the card of a
+// catch waits for the catch's panel. What is still kept when it goes is not shown.
+class HeldRequests {
+ public:
+  // Runs the work, and keeps what it opens.
+  template <class Work>
+  decltype(auto) Hold(Work&& work) {
+    struct Restore {
+      std::vector<std::function<void()>>* outer;
+      ~Restore() { detail::Holding() = outer; }
+    } const restore{std::exchange(detail::Holding(), &held_)};
+    return std::forward<Work>(work)();
+  }
+
+  // Opens what was kept, in the order in which it was asked for, and forgets it.
+  void Send() {
+    for (const auto& open : std::exchange(held_, {})) open();
+  }
+
+ private:
+  std::vector<std::function<void()>> held_;
+};
 
 }  // namespace ladle::core

@@ -31,7 +31,7 @@ void ScrollView::Bind() {
 
 void ScrollView::Shape(ViewState& view) {
   // The content may have grown or shrunk since it was last seen.
-  Shift({});
+  Shift({}, axes_);
   PlaceThumb();
   HitArea::Shape(view);
   view.clip = view.clip.Intersection(view.ToScreen().Bounds(GetNode().LocalRect()));
@@ -50,13 +50,16 @@ Vec2 ScrollView::NormalizedPosition() const {
   return {slack.x > 0 ? Clamp01(hidden.x / slack.x) : 0, slack.y > 0 ? Clamp01(hidden.y / slack.y) : 1};
 }
 
+// The axes switched off hold the player, not the code: it moves any axis that the content overhangs.
 void ScrollView::SetNormalizedPosition(Vec2 position) {
   StopMovement();
-  Shift(GetNode().LocalRect().min - Slack() * position - ContentRect().min);
+  const Vec2 slack = Slack();
+  const Vec2 axes{axes_.x != 0 || slack.x > 0 ? 1.0f : 0.0f, axes_.y != 0 || slack.y > 0 ? 1.0f : 0.0f};
+  Shift(GetNode().LocalRect().min - slack * position - ContentRect().min, axes);
 }
 
 // Never shows beyond the content's edges. Content smaller than the view rests where its anchors put it.
-void ScrollView::Shift(Vec2 distance) {
+void ScrollView::Shift(Vec2 distance, Vec2 axes) {
   const Rect view = GetNode().LocalRect();
   const Rect content = ContentRect();
   const Vec2 least = view.max - content.max;
@@ -64,7 +67,7 @@ void ScrollView::Shift(Vec2 distance) {
   const Vec2 before = Content().AnchoredPosition();
   Vec2 offset = before;
   for (const int axis : {0, 1}) {
-    if (axes_[axis] == 0) continue;
+    if (axes[axis] == 0) continue;
     offset[axis] =
         least[axis] < most[axis] ? offset[axis] + std::clamp(distance[axis], least[axis], most[axis]) : 0;
   }
@@ -73,7 +76,7 @@ void ScrollView::Shift(Vec2 distance) {
 }
 
 void ScrollView::ScrollBy(Vec2 screenDistance) {
-  Shift(ToScreen(GetNode()).Inverse().ApplyToVector(screenDistance));
+  Shift(ToScreen(GetNode()).Inverse().ApplyToVector(screenDistance), axes_);
 }
 
 void ScrollView::PlaceThumb() const {

@@ -43,7 +43,8 @@ class ScrollView : public HitArea, public DragTarget {
   // How far the content overhangs the view on each axis.
   Vec2 Slack() const;
   void ScrollBy(Vec2 screenDistance);
-  void Shift(Vec2 distance);
+  // Moves only along the axes that are not 0 in `axes`.
+  void Shift(Vec2 distance, Vec2 axes);
   void PlaceThumb() const;
 
   Vec2 axes_{0, 1};

@@ -71,13 +71,14 @@ void SummerDiveWindow::RefreshHud() {
 
 bool SummerDiveWindow::CanShowRedDot() const { return core::CanDiveToReward(); }
 
-// A dive cut short by the window closing is booked already; the window is made ready for the next one, and
-// the back key given back.
+// A dive cut short by the window closing is booked already; the window is made ready for the next one, the
+// back key given back, and the milestone's box or card shown.
 void SummerDiveWindow::WindowHided() {
   SummerEventMgr::isInLittleGame() = false;
   if (!std::exchange(isDiving_, false)) return;
   engine::KillTweens(Find("player"));
   SetBusy(false);
+  shown_.Send();
 }
 
 // Oxygen bought or won while the window is open shows at once. A dive pays its oxygen at the tap, and the
@@ -130,7 +131,8 @@ void SummerDiveWindow::Click_Diving() {
 // The dive is booked and paid at the tap; the diver only shows it.
 engine::Routine SummerDiveWindow::Diving() {
   isDiving_ = true;
-  const std::optional<core::SummerDiveResult> dive = core::Dive(inventory::RewardBase::InvestorProfit());
+  const std::optional<core::SummerDiveResult> dive =
+      shown_.Hold([] { return core::Dive(inventory::RewardBase::InvestorProfit()); });
   if (!dive) {
     isDiving_ = false;
     co_return;
@@ -167,6 +169,7 @@ engine::Routine SummerDiveWindow::Diving() {
   isDiving_ = false;
   SetBusy(false);
   RefreshHud();
+  shown_.Send();
 }
 
 }  // namespace ladle::events

@@ -1,10 +1,11 @@
 // The summer dive: the sea from the surface to its bed, the milestones on the way and the diver, who goes
-// down a metre for each unit of oxygen.
+// down a metre for each unit of oxygen. A milestone's box or item shows its window once the diver is there.
 #pragma once
 
 #include <vector>
 
 #include "core/requests/event_requests.h"
+#include "core/requests/requests.h"
 #include "engine/runtime/routine.h"
 #include "events/summer/item_summer_dive_line_ctr.h"
 #include "shell/windows/base_window.h"
@@ -36,6 +37,7 @@ class SummerDiveWindow : public shell::BaseWindow<SummerDiveWindow, core::Summer
 
   std::vector<engine::Handle<ItemSummerDiveLineCtr>> itemSummerDiveLineCtrs_;
   bool isDiving_ = false;
+  core::HeldRequests shown_;  // the box or card of the milestone being reached, which waits for the diver
 };
 
 }  // namespace ladle::events

@@ -81,7 +81,9 @@ void SummerFishingMgr::Click_Fishing(core::BaitType bait) {
   base::Random& rng = engine::Rng();
   const float fishRoll = rng.Value();
   const float rewardRoll = rng.Value();
-  catch_ = core::CatchFish(bait, fishRoll, rewardRoll, getFishId_, inventory::RewardBase::InvestorProfit());
+  catch_ = shown_.Hold([&] {
+    return core::CatchFish(bait, fishRoll, rewardRoll, getFishId_, inventory::RewardBase::InvestorProfit());
+  });
   if (!catch_) {
     CreateTips(shell::Text("k_resNotenough"));
     return;
@@ -152,12 +154,16 @@ void SummerFishingMgr::Click_GetRewardNow() {
   Find<shell::PanelAnimCtr>("viewGetReward").CloseWindow();
   SetShown("goUIMask", false);
   UpdateState();
+  shown_.Send();
 }
 
 void SummerFishingMgr::Click_CloseFishing() {
   if (isClosing_) return;
   isClosing_ = true;
   SummerEventMgr::isInLittleGame() = false;
+  // The windows open over the game stay with the floor, and a catch whose panel did not come shows there.
+  shell::CloseFishingView();
+  shown_.Send();
   shell::LoadScene::UnLoadSceneAsync(shell::SceneName::Fishing);
 }
 

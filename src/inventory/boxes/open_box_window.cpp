@@ -135,6 +135,13 @@ void OpenBoxWindow::Init() {
     cards_.emplace_back(&ctr);
   }
   Find("viewFreeBoxLvUp").SetAsLastSibling();
+  // What the box shows stands from the start; its buttons wait until the box has come down.
+  SetShown("tTapToOpen", true);
+  SetShown("boxNum", BoxNum() > 0);
+  SetText("tBoxNum", std::to_string(BoxNum()));
+  SetShown("btClose", false);
+  SetShown("btNextOpen", false);
+  isBoxShown_ = false;
   RefreshHud();
 }
 
@@ -143,15 +150,12 @@ void OpenBoxWindow::WindowShowed() { ShowBox(); }
 void OpenBoxWindow::ShowBox() {
   boxAnimation_->Play("luo", false);
   boxAnimation_->Queue("guan", true);
-  SetShown("tTapToOpen", true);
-  SetShown("boxNum", BoxNum() > 0);
-  SetText("tBoxNum", std::to_string(BoxNum()));
-  SetShown("btClose", false);
-  SetShown("btNextOpen", false);
+  isBoxShown_ = true;
   Find<engine::Button>("btOpenBox").SetInteractable(true);
 }
 
 void OpenBoxWindow::Click_Open() {
+  if (!isBoxShown_) return;
   SetShown("tTapToOpen", false);
   const int n = BoxNum();
   if (showEquipIndex_ < n) {

@@ -45,6 +45,7 @@ class OpenBoxWindow : public shell::BaseWindow<OpenBoxWindow, core::OpenBoxReque
   core::OpenedBox box_;
   std::vector<engine::Handle<ItemGetEquipCtr>> cards_;
   int showEquipIndex_ = 0;
+  bool isBoxShown_ = false;  // the box has come down, and its buttons act
   engine::Rig* boxAnimation_ = nullptr;
 };
 

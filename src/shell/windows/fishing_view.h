@@ -16,4 +16,8 @@ inline engine::Node* FishingView() {
   return core::Flags().isInFishing ? engine::Service<FishingUi>().uiView.Get() : nullptr;
 }
 
+// As the fishing game closes: the windows shown in its view go back where they were made, open or closing,
+// and those shown from now on stay there.
+void CloseFishingView();
+
 }  // namespace ladle::shell

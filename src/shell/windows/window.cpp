@@ -97,8 +97,14 @@ void Window::CloseWindow() {
 
 void Window::CloseWindowCallBack() {
   SetActive(false);
-  if (homeParent_) MoveUnder(*homeParent_);
+  ReturnHome();
   WindowHided();
+}
+
+void Window::ReturnHome() const {
+  if (!homeParent_ || GetNode().Parent() == homeParent_.Get()) return;
+  MoveUnder(*homeParent_);
+  GetNode().SetAsLastSibling();
 }
 
 void Window::MoveUnder(engine::Node& parent) const {

@@ -21,6 +21,9 @@ class Window : public View {
   // Whether something in it waits for the player. The HUD asks, whether it is open or not.
   virtual bool CanShowRedDot() const { return false; }
 
+  // Back under the parent that it was made in, from the fishing game's view that it was shown in.
+  void ReturnHome() const;
+
   void SetCanClickShieldClose(bool can) { canClickShieldClose_ = can; }
   void SetAddOpenWindow(bool add) { isAddOpenWindow_ = add; }
 

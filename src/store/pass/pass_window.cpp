@@ -15,6 +15,7 @@
 #include "floor/actors/outfits.h"
 #include "shell/texts/my_text.h"
 #include "shell/widgets/ui_utils.h"
+#include "shell/windows/panel_anim_ctr.h"
 
 namespace ladle::store {
 namespace {
@@ -44,8 +45,8 @@ std::string PassWindow::Sku() {
 void PassWindow::Initialized() {
   Find("preItemPass").SetActive(false);
   OnClick("btBuy", &PassWindow::OnPay);
-  OnClick("btHelp", [this] { SetShown("viewHelp", true); });
-  OnClick("viewHelp", [this] { SetShown("viewHelp", false); });
+  OnClick("btHelp", [this] { Find<shell::PanelAnimCtr>("viewHelp").ShowWindow(true); });
+  OnClick("btCloseHelp", [this] { Find<shell::PanelAnimCtr>("viewHelp").CloseWindow(); });
   SetShown("viewHelp", false);
   delivery_ =
       core::BillingManager::paySuccessCallBack().Connect([this](const std::string& sku) { Purchased(sku); });

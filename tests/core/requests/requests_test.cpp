@@ -42,5 +42,25 @@ TEST(Requests, EverySentTypeIsListedOnceByName) {
   EXPECT_EQ(probes, 1);
 }
 
+// What a grant opens while held waits, in order, until it is sent; a request nobody answers is not kept.
+TEST(Requests, HeldRequestsWaitUntilSent) {
+  test::TestGame game;
+  test::LogCapture log;
+  struct Shown {
+    int id;
+  };
+  struct Unanswered {};
+  std::vector<int> shown;
+  const base::Subscription window =
+      HandleRequest<Shown>([&](const Shown& request) { shown.push_back(request.id); });
+  HeldRequests held;
+  EXPECT_EQ(held.Hold([] { return Open(Shown{1}) && Open(Shown{2}) && !Open(Unanswered{}); }), true);
+  Open(Shown{3});
+  EXPECT_THAT(shown, testing::ElementsAre(3));
+  held.Send();
+  held.Send();
+  EXPECT_THAT(shown, testing::ElementsAre(3, 1, 2));
+}
+
 }  // namespace
 }  // namespace ladle::core

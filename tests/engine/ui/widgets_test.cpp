@@ -116,6 +116,23 @@ TEST_F(WidgetsTest, ADragGoesToTheScrollViewOfItsAxisGlidesAndIsNoClick) {
   EXPECT_EQ(list.NormalizedPosition().y, 1);
 }
 
+// An axis switched off holds the player's drags and the wheel, not a scroll by code.
+TEST_F(WidgetsTest, AnAxisSwitchedOffStopsThePlayerButNotTheCode) {
+  Node& ui = Make(R"(<Canvas><ScrollView name="list" size="400"><Node anchor="top" size="400 2000"/>
+    </ScrollView></Canvas>)");
+  ScrollView& list = ui.Find<ScrollView>("list");
+  list.SetAxes(false, false);
+  Stroke({{0, 0}, {0, 30}, {0, 60}});
+  Input().Wheel({}, -3);
+  runtime.Frame();
+  EXPECT_EQ(list.NormalizedPosition().y, 1);
+
+  list.SetNormalizedPosition({0, 0.25f});
+  runtime.Frame();
+  EXPECT_FLOAT_EQ(list.NormalizedPosition().y, 0.25f);
+  EXPECT_EQ(list.Content().AnchoredPosition().x, 0);
+}
+
 TEST_F(WidgetsTest, TheCameraIsDraggedWithinItsBoundsButNotThroughTheUi) {
   Node& scene = Make(R"(<Node><TouchCamera name="eye"/><Canvas><HitArea size="10"/></Canvas></Node>)");
   scene.Find<TouchCamera>("eye").SetBounds(Rect::Centered({}, {5, 25}));
