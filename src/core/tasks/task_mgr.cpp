@@ -30,7 +30,9 @@ void TaskMgr::Load() {
 
 bool TaskMgr::CheckNewDay() {
   const base::DateTime now = NativeBridge::Now();
-  const base::DateTime last = DayTaskTime.Get();
+  // A save that has never drawn counts as having drawn the day before, so that its first start draws as it
+  // always has.
+  const base::DateTime last = DayTaskTime.Get() == base::DateTime() ? now.AddDays(-1) : DayTaskTime.Get();
   if (!Utils::IsLaterDay(last, now)) return false;
   DayTaskTime.Set(now);
   InitDailyBean();
