@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/log.h"
+#include "base/text.h"
 #include "clubs/answers.h"
 #include "clubs/club_rewards.h"
 #include "clubs/donation.h"

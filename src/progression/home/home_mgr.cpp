@@ -262,14 +262,16 @@ void HomeMgr::ShowSelectAdorn(bool isShow) {
   for (ItemSelectAdornCtr* slot : itemSelectAdornCtrs_) slot->SetData(*adornMgrs_[selectAdornIndex_]);
 }
 
-// The room slides towards the group's spot. Sideways it goes only as far as it is wider than the screen, so
-// that it never bares a strip at one side.
+// The room slides towards the group's spot. Sideways and down it goes only as far as it is larger than the
+// screen, so that it never bares a strip at a side or at the top; up it may rise clear of the furniture bar.
 void HomeMgr::SetCameraFollow(engine::Vec2 target) {
   engine::Node& room = Find("room");
   engine::KillTweens(room);
-  const float reachX = std::clamp((room.Size().x - GetNode().Size().x) / 2, 0.f, kCameraReach.x);
+  const engine::Vec2 spare = (room.Size() - GetNode().Size()) / 2;
+  const float reachX = std::clamp(spare.x, 0.f, kCameraReach.x);
+  const float reachDown = std::clamp(spare.y, 0.f, kCameraReach.y);
   const engine::Vec2 slide{std::clamp(-target.x, -reachX, reachX),
-                           std::clamp(-target.y, -kCameraReach.y, kCameraReach.y)};
+                           std::clamp(-target.y, -reachDown, kCameraReach.y)};
   engine::AnchoredMoveTo(room, roomHome_ + slide, kCameraSeconds);
 }
 
