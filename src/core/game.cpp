@@ -34,7 +34,7 @@ Game::Game() : state_(std::make_unique<GameState>()) {
   NativeBridge::SyncTime();
 
   host_.InvokeRepeating(kDayCheckSeconds, kDayCheckSeconds, [] {
-    DataMgr::beanPlayer().CheckNewDay();
+    DataMgr::CheckNewDay();
     DataMgr::beanPlayer().CheckSignInNewDay();
   });
   host_.Keep(engine::Events().focusChanged.Connect([this](bool hasFocus) { OnFocusChanged(hasFocus); }));

@@ -65,6 +65,7 @@ class EventPlay : public TestGame {
     if (!scene) return;
     if (scene == core::GameEventMgr::kSummerEventIndex) {
       core::SummerEventMgr::InSummerEvent.Set(core::SummerEventMgr::enterState());
+      core::GameEventMgr::InEvent.Set(false);
     } else {
       core::GameEventMgr::InEvent.Set(!core::GameEventMgr::InEvent.Get());
     }

@@ -108,7 +108,10 @@ void GameEventMgr::CheckTime(bool isInit) {
   if (!isInit) OfferNextReward();
   if (IsSummerWeek()) {
     BeginSummerWeek(isInit);
-    InEvent.Set(false);
+    // The summer event's door leads out of a themed event's restaurant too, and clears the flag. One that is
+    // not free yet, as another door is under way, is asked for again at the next check.
+    if (isInit) InEvent.Set(false);
+    if (InEvent.Get()) ExitEvent();
     SetEventState(EventPhase::None);
     MerchantEventState.Set(false);
     LittleEventState.Set(false);

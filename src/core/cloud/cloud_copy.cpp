@@ -23,11 +23,14 @@
 #include "core/records/endless_mgr.h"
 #include "core/records/equip_attr.h"
 #include "core/records/player_attr.h"
+#include "core/settings/game_setting.h"
 #include "core/summer/bean_summer_pass.h"
 #include "core/summer/bean_summer_task_mgr.h"
 #include "core/tables/data_scenes.h"
 #include "core/tasks/bean_task.h"
+#include "core/tasks/stored_list.h"
 #include "core/texts/language_mgr.h"
+#include "core/utils/time_utils.h"
 #include "engine/prefs/pref_store.h"
 
 namespace ladle::core {
@@ -41,6 +44,7 @@ bool Satisfies(CloudRule rule, const std::string& value) {
     case CloudRule::Lenient:
     case CloudRule::Record:  // Records are checked by their shapes.
     case CloudRule::RecordIfAny:
+    case CloudRule::EventRewards:
       return true;
     case CloudRule::Strict:
     case CloudRule::PiggyLevel:
@@ -49,19 +53,43 @@ bool Satisfies(CloudRule rule, const std::string& value) {
       return value.empty() || base::TryParseInt(value);
     case CloudRule::MerchantGems:
     case CloudRule::FirstStart:
+    case CloudRule::MadeAt:
       return base::TryParseInt64(value).has_value();
   }
   return false;
 }
 
-void Store(const CloudField& field, const std::string& value) {
+template <class T>
+T ReadRecord(const std::string& text) {
+  return text.empty() ? T() : base::FromJson<T>(text);
+}
+
+// The rewards of this week's event tasks go with those tasks, which a copy of another week leaves as they
+// are.
+std::string WithThisWeeksRewards(const CloudField& field, const std::string& copied) {
+  auto rewards = ReadRecord<std::vector<BeanEventReward>>(copied);
+  const int week = GameSetting::GetCurrWeekOfNum();
+  std::erase_if(rewards, [week](const BeanEventReward& reward) { return reward.week == week; });
+  for (const BeanEventReward& reward : LoadList<BeanEventReward>(field.pref)) {
+    if (reward.week == week) rewards.push_back(reward);
+  }
+  return base::ToJson(rewards);
+}
+
+void Store(const CloudField& field, const std::string& value, bool isOfThisWeek) {
   engine::PrefStore& prefs = engine::Prefs();
+  if (field.isOfItsWeek && !isOfThisWeek) return;
   switch (field.rule) {
     case CloudRule::RecordIfAny:
       if (value.empty()) break;
       [[fallthrough]];
     case CloudRule::Record:
       prefs.SetString(field.PrefKey(), value);
+      break;
+    case CloudRule::EventRewards:
+      prefs.SetString(field.pref, isOfThisWeek ? value : WithThisWeeksRewards(field, value));
+      break;
+    case CloudRule::MadeAt:
       break;
     case CloudRule::FirstStart:
       DataMgr::SetFirstInGame(base::DateTime::FromTicks(*base::TryParseInt64(value)));
@@ -78,7 +106,7 @@ void Store(const CloudField& field, const std::string& value) {
 
 template <class T>
 T ReadRecord(const base::Json& value) {
-  return value.AsString().empty() ? T() : base::FromJson<T>(value.AsString());
+  return ReadRecord<T>(value.AsString());
 }
 
 using CloudChapters = base::OrderedMap<ChapterAttr>;
@@ -106,6 +134,7 @@ void RequireReadableRecords(const base::Json& values) {
   ReadRecord<SummerPassBuyState>(values["j0"]);
   ReadRecord<std::vector<SummerPassAttr>>(values["j1"]);
   ReadRecord<CloudChapters>(values["m3"]);
+  ReadRecord<std::vector<BeanEventReward>>(values["w1"]);
 }
 
 void RequireRestaurant(int city, int scene) {
@@ -140,8 +169,8 @@ CloudCopy::CloudCopy(base::Json values) : values_(std::move(values)) {
     if (!values_.Has(key)) throw base::FormatError(fmt::format("it lacks {}", key));
   }
   for (const CloudField& field : kCloudFields) {
-    if (field.rule == CloudRule::Record && values_.Has(field.key) && values_[field.key].IsNull())
-      values_.Set(field.key, "");
+    const bool isRecord = field.rule == CloudRule::Record || field.rule == CloudRule::EventRewards;
+    if (isRecord && values_.Has(field.key) && values_[field.key].IsNull()) values_.Set(field.key, "");
     const base::Json* value = values_.Find(field.key);
     if (value && !(value->IsString() && Satisfies(field.rule, value->AsString())))
       throw base::FormatError(fmt::format("its {} is malformed", field.key));
@@ -158,6 +187,13 @@ CloudCopy::CloudCopy(base::Json values) : values_(std::move(values)) {
   const auto chapters = ReadRecord<CloudChapters>(values_["c0"]);
   const ChapterAttr* chapter = chapters.Find(ChapterId(city_, scene_));
   gold_ = chapter && chapter->playerGold ? Long3(*chapter->playerGold) : Long3(kUnknownGold);
+}
+
+bool CloudCopy::IsOfThisWeek() const {
+  const base::Json* ticks = values_.Find("w0");
+  const base::DateTime madeAt =
+      ticks ? base::DateTime::FromTicks(*base::TryParseInt64(ticks->AsString())) : SavedAt();
+  return madeAt != base::DateTime() && !Utils::IsOtherWeek(madeAt, NativeBridge::Now());
 }
 
 base::DateTime CloudCopy::SavedAt() const {
@@ -177,8 +213,9 @@ void CloudCopy::Apply() const {
   ForgetRestaurantsAfter(city_, scene_);
   if (values_.Has("m3")) engine::Prefs().DeleteKey(ChapterKey(EndlessMgr::CurrentChapterId()));
   // In the format's order, whatever the copy's, so that each chapter lands under its own key.
+  const bool isOfThisWeek = IsOfThisWeek();
   for (const CloudField& field : kCloudFields) {
-    if (const base::Json* value = values_.Find(field.key)) Store(field, value->AsString());
+    if (const base::Json* value = values_.Find(field.key)) Store(field, value->AsString(), isOfThisWeek);
   }
   // The copy does not say which mode was being played, but it cannot have been one never entered.
   if (EndlessMgr::EndlessStart.Get() == 0) EndlessMgr::BackToNormalCity();

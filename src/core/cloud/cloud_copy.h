@@ -28,10 +28,14 @@ class CloudCopy {
   // By city, then scene, then gems. A tie goes to the copy.
   bool IsNewerThanLocal() const;
 
-  // Writes the copy over the local save, loads its records and its chapter, and uploads the result.
+  // Writes the copy over the local save, loads its records and its chapter, and uploads the result. What
+  // belongs to the week in which the copy was made is left as it is in another week, or if the copy does not
+  // say when it was made.
   void Apply() const;
 
  private:
+  bool IsOfThisWeek() const;
+
   // Throws base::FormatError.
   explicit CloudCopy(base::Json values);
 

@@ -16,6 +16,8 @@ enum class CloudRule {
   MerchantGems,  // a 64-bit integer, which the player record holds too
   FirstStart,    // a date as its ticks
   PiggyLevel,    // as `Strict`, but sent no higher than the last level
+  MadeAt,        // when the copy was made, as the ticks of the game's clock; not stored
+  EventRewards,  // the line of event rewards, whose weeks each entry says
 };
 
 // Whose chapter record a key carries.
@@ -27,12 +29,14 @@ struct CloudField {
   std::string_view pref = {};
   int fallback = 0;
   CloudChapter chapter = CloudChapter::None;
+  // Of the week in which the copy was made, and applied only in that week.
+  bool isOfItsWeek = false;
 
   // A chapter's is made from the city and scene that are stored now.
   std::string PrefKey() const;
 };
 
-// A chapter comes after the keys that say which one it is.
+// A chapter comes after the keys that say which one it is. Copies of older builds lack the last two.
 inline constexpr CloudField kCloudFields[] = {
     {"a0", CloudRule::Strict, "CurrCity"},
     {"a1", CloudRule::Strict, "CurrScene"},
@@ -51,17 +55,17 @@ inline constexpr CloudField kCloudFields[] = {
     {"c2", CloudRule::Record, "PassBuyState"},
     {"c3", CloudRule::Lenient, "JoinClubFlag", -1},
     {"c4", CloudRule::Lenient, "JoinClubLv", 1},
-    {"c5", CloudRule::Record, "BeanChallengeTask"},
+    {.key = "c5", .rule = CloudRule::Record, .pref = "BeanChallengeTask", .isOfItsWeek = true},
     {"d0", CloudRule::Strict, "BtAdBoost"},
     {"d1", CloudRule::Strict, "BtRenovate"},
     {"d2", CloudRule::Strict, "BtVault"},
     {"d3", CloudRule::Strict, "BtSkill"},
     {"d4", CloudRule::Strict, "BtEquip"},
     {"d5", CloudRule::Strict, "BtSignIn"},
-    {.key = "e0", .rule = CloudRule::Record, .chapter = CloudChapter::Event},
-    {"e1", CloudRule::Record, "BeanEventTask"},
+    {.key = "e0", .rule = CloudRule::Record, .chapter = CloudChapter::Event, .isOfItsWeek = true},
+    {.key = "e1", .rule = CloudRule::Record, .pref = "BeanEventTask", .isOfItsWeek = true},
     {"e2", CloudRule::Record, "BeanEventBadges"},
-    {"e3", CloudRule::Strict, "EventState"},
+    {.key = "e3", .rule = CloudRule::Strict, .pref = "EventState", .isOfItsWeek = true},
     {"e5", CloudRule::Strict, "HaveEvent0BoxNum"},
     {"e6", CloudRule::Strict, "GuideGameEvent"},
     {"e7", CloudRule::Strict, "GuideMerchantEvent"},
@@ -110,6 +114,8 @@ inline constexpr CloudField kCloudFields[] = {
     {"m4", CloudRule::Lenient, "GuideEndlessRenovate"},
     {"m5", CloudRule::Lenient, "EndlessStart"},
     {"p0", CloudRule::Lenient, "GuidePet1Unlock"},
+    {"w0", CloudRule::MadeAt},
+    {"w1", CloudRule::EventRewards, "BeanEventRewards"},
 };
 
 }  // namespace ladle::core

@@ -2,6 +2,7 @@
 
 #include "core/cloud/cloud_fields.h"
 #include "core/data/data_mgr.h"
+#include "core/native/native_bridge.h"
 #include "core/records/bean_shop.h"
 #include "engine/prefs/pref_store.h"
 
@@ -12,7 +13,10 @@ engine::NativeValue LocalValue(const CloudField& field) {
   switch (field.rule) {
     case CloudRule::Record:
     case CloudRule::RecordIfAny:
+    case CloudRule::EventRewards:
       return engine::Prefs().GetString(field.PrefKey());
+    case CloudRule::MadeAt:
+      return std::to_string(NativeBridge::Now().Ticks());
     case CloudRule::MerchantGems:
       return std::int64_t{DataMgr::PlayerMerchantGems()};
     case CloudRule::FirstStart:

@@ -101,6 +101,9 @@ class DataMgr {
   static bool CanSave();
   // Does nothing when it cannot save.
   static void SaveGame();
+  // Runs every second: at a midnight passed in play, or away, each record that keeps a day's or a week's
+  // state begins the new one, as it does when it is read on a new day.
+  static void CheckNewDay();
 
   // Where normal play stands.
   static int CurrCity();

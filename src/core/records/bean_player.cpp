@@ -12,6 +12,7 @@
 #include "core/tables/data_free_box.h"
 #include "core/tables/data_shop.h"
 #include "core/utils/find_first.h"
+#include "core/utils/time_utils.h"
 #include "engine/runtime/runtime.h"
 
 namespace ladle::core {
@@ -64,7 +65,7 @@ BeanPlayer::BeanPlayer()
   const DateTime now = NativeBridge::Now();
   freeBox_.dtFreeBoxCdTime = std::min(freeBox_.dtFreeBoxCdTime, now.AddMinutes(Settings().adsBoxCdTime));
   attr_.dtAdsRewardCdTime = std::min(attr_.dtAdsRewardCdTime, now.AddMinutes(kTrackAdCooldownMinutes));
-  attr_.isNewDay = isAutoShowFurTicketPack = now.Date() > attr_.loginTime.Date();
+  attr_.isNewDay = isAutoShowFurTicketPack = Utils::IsLaterDay(attr_.loginTime, now);
   if (attr_.isNewDay) {
     BeginDay(now);
     kWeeklyRewardState.Set(weeklyReward_.state);

@@ -1,7 +1,7 @@
 // What belongs to the player rather than to a restaurant: currencies, boxes, boosts and daily counters.
 //
 // Setters change memory only, unless they say otherwise. The daily counters are reset when the record is
-// made, so a game left running over midnight keeps them until its next start.
+// made on a new day, and at the midnights of a game left running.
 #pragma once
 
 #include <cstdint>
@@ -131,9 +131,9 @@ class BeanPlayer {
   void CheckNetTimeIsNewDay();
   // Runs every second. Raises `SignNewDay` for as long as today's sign-in waits.
   void CheckSignInNewDay();
-  // Runs every second. A game left running past midnight starts the new day's counts, the free box among
-  // them, as a start on a new day would, and stores them.
-  void CheckNewDay();
+  // A game left running past midnight starts the new day's counts, the free box among them, as a start on a
+  // new day would, and stores them. True if it did. `DataMgr::CheckNewDay` runs it, with the others.
+  bool CheckNewDay();
 
  private:
   void DecipherCurrencies();

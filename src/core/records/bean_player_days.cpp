@@ -22,6 +22,11 @@ constexpr int kDailyDealFirstLevel = 4;
 }  // namespace
 
 void BeanPlayer::BeginDay(DateTime now) {
+  // Also for a player who skipped the Monday, or whole weeks.
+  if (Utils::IsOtherWeek(attr_.loginTime, now)) {
+    attr_.totalWeekWatchAdCount = 0;
+    weeklyReward_.state = 0;
+  }
   attr_.playGameDay += attr_.loginTime == DateTime() ? 1 : (now - attr_.loginTime).Days();
   attr_.loginTime = now;
   attr_.totalTodayWatchAdCount = 0;
@@ -30,13 +35,6 @@ void BeanPlayer::BeginDay(DateTime now) {
   freeBox_.adsFreeBoxTimes = kFreeBoxUntouched;
   freeBox_.isShowFb = true;
   ResetDailyRewards();
-
-  // A player who misses the Monday keeps the weekly track for another week.
-  if (now.DayOfWeek() == base::Weekday::Monday) {
-    attr_.totalWeekWatchAdCount = 0;
-    weeklyReward_.state = 0;
-  }
-
   CurrDayLikeOrderCount.Set(kDailyLikeOrders);
   MerchantMgr::InitNewDayData();
   HelperMgr::SetCurrDayGetInviteRewardCount(Settings().helperInviteRewardCount);
@@ -59,7 +57,7 @@ void BeanPlayer::InitDailyDealPackState(bool isUnlock) {
 
 void BeanPlayer::CheckNetTimeIsNewDay() {
   const DateTime netTime = NativeBridge::NetTime();
-  if (netTime.Date() <= attr_.loginNetTime.Date()) return;
+  if (!Utils::IsLaterDay(attr_.loginNetTime, netTime)) return;
 
   base::LogInfo("<color=#ffff00>Is New Day!!!</color>");
   AdventureMgr::RefillFreeKeys();
@@ -68,17 +66,18 @@ void BeanPlayer::CheckNetTimeIsNewDay() {
   Save();
 }
 
-void BeanPlayer::CheckNewDay() {
+bool BeanPlayer::CheckNewDay() {
   const DateTime now = NativeBridge::Now();
-  if (now.Date() <= attr_.loginTime.Date()) return;
+  if (!Utils::IsLaterDay(attr_.loginTime, now)) return false;
   attr_.isNewDay = isAutoShowFurTicketPack = true;
   BeginDay(now);
   NoteMidnights(now);
   Save();
+  return true;
 }
 
 void BeanPlayer::CheckSignInNewDay() {
-  if (NativeBridge::Now().Date() > attr_.dtSignInTime.Date()) {
+  if (Utils::IsLaterDay(attr_.dtSignInTime, NativeBridge::Now())) {
     attr_.isSignInToDay = false;
     ChangeNotify::OnDataChangeHandle(ChangeNotifys::SignNewDay);
   }

@@ -26,6 +26,12 @@ BeanShop::BeanShop() : attrs_(LoadAttribute<std::vector<ShopAttr>>(kShopKey)) {
       kShopKey, "product", attrs_,
       [](const ShopAttr& attr) { return DataMgr::dataShop().GetShop(attr.purchaseId) != nullptr; },
       &ShopAttr::purchaseId);
+  ResetDailyPacks();
+}
+
+void BeanShop::Save() const { SaveAttribute(kShopKey, attrs_); }
+
+void BeanShop::ResetDailyPacks() {
   BeanPlayer& player = DataMgr::beanPlayer();
   if (player.BuyDailyDealState() != DailyDealState::Due) return;
 
@@ -36,8 +42,6 @@ BeanShop::BeanShop() : attrs_(LoadAttribute<std::vector<ShopAttr>>(kShopKey)) {
   player.Save();
   Save();
 }
-
-void BeanShop::Save() const { SaveAttribute(kShopKey, attrs_); }
 
 ShopAttr* BeanShop::GetShopBean(int purchaseId) {
   if (ShopAttr* attr = FindFirst(attrs_, &ShopAttr::purchaseId, purchaseId)) return attr;

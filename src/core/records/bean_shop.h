@@ -20,6 +20,9 @@ class BeanShop {
   BeanShop();
   void Save() const;
 
+  // Puts the daily packs on sale again once the player record has begun a new day, and stores both.
+  void ResetDailyPacks();
+
   // Asking of a product that can be bought again and again is logged as an error; it never counts as bought.
   bool GetPurchaseIsBuy(int purchaseId);
   void SetPurchaseBuy(int purchaseId);  // does not save

@@ -31,6 +31,7 @@ const engine::IntPref StoredOxygen{"SummerOxygenNum"};
 struct SummerSession {
   base::DateTime startTime;
   bool entering = false;
+  bool isLeaving = false;
   bool inLittleGame = false;
 };
 
@@ -92,6 +93,8 @@ void SummerEventMgr::CheckTime(bool isInit) {
   } else if (state != SummerState::Closed) {
     EndEvent(isInit);
   }
+  // A way out that another door under way kept closed.
+  if (!isInit && Summer().isLeaving && InSummerEvent.Get()) ExitEvent();
 }
 
 void SummerEventMgr::OpenEvent() {
@@ -129,11 +132,13 @@ void SummerEventMgr::ClearData() {
 void SummerEventMgr::EnterEvent() {
   if (!IsSummerEventOpen()) return;
   Summer().entering = true;
+  Summer().isLeaving = false;
   StartEventTransition(kSummerIndex);
 }
 
 void SummerEventMgr::ExitEvent() {
   Summer().entering = false;
+  Summer().isLeaving = true;
   StartEventTransition(kSummerIndex);
 }
 

@@ -3,6 +3,7 @@
 #include "core/guide/guide_flags.h"
 #include "core/native/native_bridge.h"
 #include "core/tasks/task_board.h"
+#include "core/utils/time_utils.h"
 #include "engine/prefs/pref.h"
 #include "engine/runtime/service.h"
 
@@ -24,13 +25,20 @@ TaskLists& Lists() { return engine::Service<TaskLists>(); }
 void TaskMgr::Load() {
   if (!Lists().daily.Load("Task/DailyTask")) InitDailyBean();
   if (!Lists().weekly.Load("Task/WeeklyTask")) InitWeeklyBean();
+  if (!CheckNewDay()) SaveTaskBean();
+}
+
+bool TaskMgr::CheckNewDay() {
   const base::DateTime now = NativeBridge::Now();
-  if (now.Date() > DayTaskTime.Get().Date()) {
-    DayTaskTime.Set(now);
-    InitDailyBean();
-    if (now.DayOfWeek() == base::Weekday::Monday) InitWeeklyBean();
-  }
+  // A save that has never drawn counts as having drawn the day before, so that its first start draws as it
+  // always has.
+  const base::DateTime last = DayTaskTime.Get() == base::DateTime() ? now.AddDays(-1) : DayTaskTime.Get();
+  if (!Utils::IsLaterDay(last, now)) return false;
+  DayTaskTime.Set(now);
+  InitDailyBean();
+  if (Utils::IsOtherWeek(last, now)) InitWeeklyBean();
   SaveTaskBean();
+  return true;
 }
 
 void TaskMgr::SaveTaskBean() {

@@ -11,10 +11,12 @@ namespace ladle::core {
 
 class TaskMgr {
  public:
-  // Reads the tables and the lists. Only here is a list renewed: the daily one on a new day, the weekly one
-  // when that day is a Monday.
+  // Reads the tables and the lists, and renews them as `CheckNewDay` does.
   static void Load();
   static void SaveTaskBean();
+  // On the first start or check of a new day the daily list is drawn anew, and the weekly one too when the
+  // last was drawn in another week. Both are then stored. True if it drew.
+  static bool CheckNewDay();
 
   // The game reports progress through `DataMgr::UpdateTaskProgress`. Nothing advances until the task window
   // has been opened once. `isEqual` sets the progress instead of adding to it.

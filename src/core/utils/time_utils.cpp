@@ -7,11 +7,21 @@
 #include "core/native/native_bridge.h"
 
 namespace ladle::core::Utils {
+namespace {
 
-base::DateTime GetSelectDayTime(int day) {
-  const base::DateTime now = NativeBridge::Now();
-  const int today = now.DayOfWeek() == base::Weekday::Sunday ? kSunday : static_cast<int>(now.DayOfWeek());
-  return now.Date().AddDays(std::clamp(day, kMonday, kSunday) - today);
+base::DateTime DayOfWeek(base::DateTime time, int day) {
+  const int today = time.DayOfWeek() == base::Weekday::Sunday ? kSunday : static_cast<int>(time.DayOfWeek());
+  return time.Date().AddDays(std::clamp(day, kMonday, kSunday) - today);
+}
+
+}  // namespace
+
+base::DateTime GetSelectDayTime(int day) { return DayOfWeek(NativeBridge::Now(), day); }
+
+bool IsLaterDay(base::DateTime last, base::DateTime now) { return now.Date() > last.Date(); }
+
+bool IsOtherWeek(base::DateTime last, base::DateTime now) {
+  return DayOfWeek(last, kMonday) != DayOfWeek(now, kMonday);
 }
 
 std::string GetFormatTime(base::TimeSpan time) {

@@ -26,7 +26,8 @@ class DamageTracker {
   void Rewritten(TextureId texture, const Rect& uvArea) { rewritten_.push_back({texture, uvArea}); }
 
   // Where `frame`, on a canvas of `size` pixels, differs from the frame compared before: at most
-  // `kMostRectangles` rectangles, apart from each other. The frame is kept to compare the next one with.
+  // `kMostRectangles` rectangles, which may overlap where joining them would cost more pixels. The frame is
+  // kept to compare the next one with.
   const std::vector<PixelRect>& Compare(const DrawList& frame, PixelSize size);
 
   // How many triangles this frame begins with that are the last frame's first, unchanged.

@@ -80,6 +80,8 @@ void GameEventHudCtr::FillEnded() {
   if (isSummer_) {
     // Read again: the event may have ended on the way.
     core::SummerEventMgr::InSummerEvent.Set(core::SummerEventMgr::enterState());
+    // In the summer week no themed event runs: this door also takes home one whose week ended in one.
+    GameEventMgr::InEvent.Set(false);
   } else {
     GameEventMgr::InEvent.Set(isEnter_);
   }

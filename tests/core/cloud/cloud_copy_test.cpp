@@ -6,6 +6,8 @@
 
 #include "core/cloud/cloud_payload.h"
 #include "core/records/endless_mgr.h"
+#include "core/tasks/challenge_event_mgr.h"
+#include "support/event_play.h"
 #include "support/native_spy.h"
 #include "support/test_game.h"
 
@@ -25,7 +27,7 @@ std::optional<CloudCopy> Parsed(const base::Json& copy) { return CloudCopy::Pars
 TEST(CloudCopyTest, FreshPayloadCarriesTheOwnersDefaults) {
   const test::TestGame game;
   const base::Json copy = CopyOfSave();
-  EXPECT_EQ(copy.Size(), 76u);
+  EXPECT_EQ(copy.Size(), 78u);
   const std::pair<const char*, const char*> values[] = {{"a2", "10"}, {"c3", "-1"}, {"e0", ""}, {"f0", "10"},
                                                         {"f8", "5"},  {"g6", "-1"}, {"m2", "1"}};
   for (const auto& [key, value] : values) EXPECT_EQ(copy[key].AsString(), value) << key;
@@ -170,6 +172,54 @@ TEST(CloudCopyTest, RestoreStaysInEndlessModeOnlyIfTheCopyHasBeenThere) {
     game.LoadChapter();
     copy.Apply();
     EXPECT_EQ(DataMgr::gameMode(), hasBeenThere ? GameMode::Endless : GameMode::Normal);
+  }
+}
+
+// A copy made in week 55, with progress in the challenge and a task of the event done and not yet paid,
+// applied in that week and in the next, where the event's other task has been done. A copy of an older build
+// says only when the cloud took it.
+TEST(CloudCopyTest, AWeeksEventAndChallengeAreAppliedOnlyInThatWeek) {
+  const struct {
+    base::DateTime applied;
+    bool isOlderBuild;
+    bool isOfItsWeek;
+  } cases[] = {
+      {test::January(21), false, true}, {test::January(26), false, false}, {test::January(26), true, false}};
+  for (const auto& [applied, isOlderBuild, isOfItsWeek] : cases) {
+    SCOPED_TRACE(applied.ToString());
+    test::EventPlay game(test::January(18));
+    DataMgr::SetCurrScene(3);
+    ChallengeEventMgr::UpdateChallengeTask(TaskType{0}, 2, false, true);
+    game.CheckAt(test::January(19));
+    game.Enter();
+    game.ReachLevel(0, 2);
+    base::Json copy = CopyOfSave();
+    if (isOlderBuild) {
+      copy.Remove("w0");
+      copy.Remove("w1");
+      copy.Set("version", "2024-01-19 12:00");
+    }
+    ASSERT_TRUE(GameEventMgr::TakeReward());
+    if (!isOfItsWeek) {
+      game.CheckAt(test::January(24));
+      game.CheckAt(test::January(26));
+      game.CheckAt(test::January(26));
+      game.Enter();
+      game.ReachLevel(1, 2);
+    }
+    game.SetClock(applied);
+
+    Parsed(copy).value().Apply();
+    EXPECT_EQ(GameEventMgr::GetEventTaskBean(0)->state,
+              isOfItsWeek ? EventTaskState::Done : EventTaskState::Running);
+    EXPECT_EQ(GameEventMgr::GetEventTaskFinishCount(), 1);
+    EXPECT_EQ(ChallengeEventMgr::GetChallengeTaskBean(1)->progress, isOfItsWeek ? 2 : 0);
+    std::vector<int> owed;
+    while (const auto reward = GameEventMgr::TakeReward()) owed.push_back(reward->eventId);
+    const std::vector<int> expected = isOlderBuild  ? std::vector{1}
+                                      : isOfItsWeek ? std::vector{0}
+                                                    : std::vector{0, 1};
+    EXPECT_EQ(owed, expected);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/calendar/adventure_mgr.h"
 #include "core/notify/change_notify.h"
+#include "core/records/bean_shop.h"
 #include "core/records/encryptor.h"
 #include "support/log_capture.h"
 #include "support/test_game.h"
@@ -47,7 +48,7 @@ TEST(Encryptor, MakesOneBlockOfAnyNumber) {
   EXPECT_EQ(Encryptor::DecryptToInt(Encryptor::Encrypt((1LL << 32) + 7)), 7);
 }
 
-TEST(BeanPlayer, ResetsDailyCountersOnANewDayAndWeeklyOnesOnAMonday) {
+TEST(BeanPlayer, ResetsDailyCountersOnANewDayAndWeeklyOnesInANewWeek) {
   const struct {
     base::DateTime start;
     bool isNewDay, isNewWeek;
@@ -55,7 +56,7 @@ TEST(BeanPlayer, ResetsDailyCountersOnANewDayAndWeeklyOnesOnAMonday) {
   } cases[] = {
       {{2024, 1, 3, 23, 59}, false, false, 1}, {{2024, 1, 2, 12}, false, false, 1},  // the clock was put back
       {{2024, 1, 4, 8}, true, false, 1},       {{2024, 1, 8, 12}, true, true, 6},
-      {{2024, 1, 9, 12}, true, false, 7},
+      {{2024, 1, 9, 12}, true, true, 7},  // Monday was missed
   };
   for (const auto& day : cases) {
     SCOPED_TRACE(day.start.ToString());
@@ -98,6 +99,22 @@ TEST(BeanPlayer, MidnightRefillsTheKeysAndRaisesNewDayOnceWhicheverCheckSeesIt) 
     EXPECT_EQ(AdventureMgr::Adventure1FreeKeyNum.Get(), 1);
     EXPECT_EQ(newDays, 1);
   }
+}
+
+TEST(BeanPlayer, AMidnightInPlayPutsTheDailyDealOnSaleAgain) {
+  TestGame game({.now = {2024, 1, 3, 23, 59, 58}});
+  DataMgr::LoadEntity(0, 3);  // where the deal begins
+  BeanPlayer& player = DataMgr::beanPlayer();
+  player.InitDailyDealPackState(true);
+  DataMgr::beanShop().ResetDailyPacks();
+  DataMgr::SetPurchaseBuy(17);
+  game.Run(3);
+  EXPECT_FALSE(DataMgr::IsPurchaseBuy(17));
+  EXPECT_EQ(player.BuyDailyDealState(), DailyDealState::Handled);
+  EXPECT_EQ(player.DailyDealTime(), base::DateTime(2024, 1, 5));
+  game.Kill();
+  game.Start();
+  EXPECT_FALSE(DataMgr::IsPurchaseBuy(17));
 }
 
 TEST(BeanPlayer, AnUnreadableAdTrackCountsAsAbsent) {

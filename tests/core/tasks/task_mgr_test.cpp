@@ -65,17 +65,17 @@ TEST(TaskMgr, ProgressWaitsForTheWindowAndStopsAtTheTarget) {
   EXPECT_EQ(spy.Take("Event_task_event"), std::vector<std::string>{"-1|1|1|0|0|daily_task|1||1|0"});
 }
 
-TEST(TaskMgr, ListsRenewAtTheFirstStartOfADayAndOfAMonday) {
+TEST(TaskMgr, ListsRenewAtTheFirstStartOfADayAndOfAWeek) {
   test::TestGame game(WithTaskTables(kOneOrderTask));
   guide::GuideTask.Set(1);
   const struct {
     base::DateTime start;
     std::pair<int, int> kept;
   } starts[] = {
-      {{2024, 1, 7, 23, 30}, {1, 1}},  // the same day
-      {{2024, 1, 9}, {0, 2}},          // Monday was missed
-      {{2024, 1, 8}, {1, 3}},          // the clock went back
-      {{2024, 1, 15}, {0, 0}},
+      {{2024, 1, 7, 23, 30}, {1, 1}},                           // the same day
+      {{2024, 1, 9}, {0, 0}},                                   // Monday was missed
+      {{2024, 1, 8}, {1, 1}},                                   // the clock went back
+      {{2024, 1, 11}, {0, 2}},        {{2024, 1, 31}, {0, 0}},  // weeks were missed
   };
   for (const auto& [start, kept] : starts) {
     DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 1);
@@ -84,15 +84,28 @@ TEST(TaskMgr, ListsRenewAtTheFirstStartOfADayAndOfAMonday) {
   }
 }
 
-TEST(TaskMgr, ListsOutlastAMidnightInPlay) {
-  test::GameSetup setup = WithTaskTables(kOneOrderTask);
-  setup.syncClock = true;
-  test::TestGame game(setup);
-  guide::GuideTask.Set(1);
-  DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 7);
-  game.SetClock({2024, 1, 8, 1});
-  game.Run(2);
-  EXPECT_EQ(OrdersServed(), std::pair(7, 7));
+TEST(TaskMgr, ListsRenewAtAMidnightInPlay) {
+  const struct {
+    base::DateTime midnight;
+    std::pair<int, int> kept;
+  } midnights[] = {
+      {{2024, 1, 8}, {0, 0}},
+      {{2024, 1, 9}, {0, 7}},
+  };
+  for (const auto& [midnight, kept] : midnights) {
+    SCOPED_TRACE(midnight.ToString());
+    test::GameSetup setup = WithTaskTables(kOneOrderTask);
+    setup.now = midnight.Date().AddDays(-1).AddHours(23);
+    setup.syncClock = true;
+    test::TestGame game(setup);
+    guide::GuideTask.Set(1);
+    DataMgr::UpdateTaskProgress(TaskType::CompleteOrder, 7);
+    game.SetClock(midnight.AddSeconds(1));
+    game.Run(1.5);
+    EXPECT_EQ(OrdersServed(), kept);
+    EXPECT_EQ(game.prefs.GetString("BeanDailyTask"),
+              R"([{"id":0,"type":-1,"progress":0,"status":0},{"id":1,"type":1,"progress":0,"status":0}])");
+  }
 }
 
 TEST(TaskMgr, AListThatDoesNotFitIsDrawnAnew) {
