@@ -42,6 +42,10 @@ void GuildMgr::SyncSeasonFlag(Done<bool> callback, Done<bool> callback2) {
                             }
                             myClubInfo.SetFlagData(*flag);
                             seaEndTime_ = myClubInfo.seaEndTime;
+                            // A season that had ended by the game's clock before it was fetched, as with the
+                            // clocks apart, ended while the player saw none of it: nothing is told.
+                            if (seaEndTime_ != base::DateTime() && seaEndTime_ <= core::NativeBridge::Now())
+                              announcedSeaEnd_ = seaEndTime_;
                             GetSaSeasonClaimRecord({});
                             GetFetchSeasonMembers({});
                             SaFetchSeasonGuildInfo(callback);

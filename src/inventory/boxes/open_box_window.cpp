@@ -22,6 +22,7 @@
 #include "inventory/rewards/item_get_equip_ctr.h"
 #include "shell/audio/audio_mgr.h"
 #include "shell/texts/text.h"
+#include "shell/windows/back_key.h"
 #include "shell/windows/hud.h"
 #include "shell/windows/panel_anim_ctr.h"
 
@@ -77,6 +78,15 @@ void OpenBoxWindow::ShowWindow(const Request& request) {
   box_ = std::move(*box);
   BaseWindow::ShowWindow(request);
   Init();
+  TakeBackKey();
+}
+
+// The back key, like the buttons, waits until the box has come down: a press before keeps the window.
+void OpenBoxWindow::TakeBackKey() {
+  shell::BackKey::AddOpenWindow(GetNode(), [this] {
+    if (isBoxShown_) return CloseWindow();
+    TakeBackKey();
+  });
 }
 
 void OpenBoxWindow::Initialized() {

@@ -32,6 +32,7 @@ class OpenBoxWindow : public shell::BaseWindow<OpenBoxWindow, core::OpenBoxReque
  private:
   void Init();
   void ShowBox();
+  void TakeBackKey();
   void Click_Open();
   void Click_OpenNextBox();
   void Click_ShowFreeBoxHelp();

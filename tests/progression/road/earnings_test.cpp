@@ -41,11 +41,12 @@ TEST_F(OfflineEarningTest, NeedsFiveMinutesAwayFromARestaurantThatEarns) {
   EXPECT_FALSE(IsOfferedAfter({1, 0, 0}));
   DataMgr::SetActiveOfflineEarning(true);
 
-  // The hour since normal play was left is not the event's.
+  // The hour since normal play was left is not the event's; and what is stored in the event is normal play's
+  // leave time too, for time played there is no time away from the restaurant.
   core::GameEventMgr::InEvent.Set(true);
   EXPECT_FALSE(IsOfferedAfter({}));
   core::GameEventMgr::InEvent.Set(false);
-  EXPECT_GE(core::NativeBridge::Now() - DataMgr::NormalGameOfflineTime(), TimeSpan(1, 0, 0));
+  EXPECT_EQ(DataMgr::NormalGameOfflineTime(), DataMgr::EventGameOfflineTime());
 
   EXPECT_TRUE(IsOfferedAfter({0, 5, 0}));
 }
