@@ -10,6 +10,7 @@
 #include "base/ordered_map.h"
 #include "base/text.h"
 #include "core/calendar/event_records.h"
+#include "core/calendar/game_event_mgr.h"
 #include "core/cloud/cloud_fields.h"
 #include "core/data/data_mgr.h"
 #include "core/native/native_bridge.h"
@@ -76,9 +77,9 @@ std::string WithThisWeeksRewards(const CloudField& field, const std::string& cop
   return base::ToJson(rewards);
 }
 
-void Store(const CloudField& field, const std::string& value, bool isOfThisWeek) {
+void Store(const CloudField& field, const std::string& value, bool isOfThisWeek, bool isOfThisChallenge) {
   engine::PrefStore& prefs = engine::Prefs();
-  if (field.isOfItsWeek && !isOfThisWeek) return;
+  if ((field.isOfItsWeek && !isOfThisWeek) || (field.isOfItsChallenge && !isOfThisChallenge)) return;
   switch (field.rule) {
     case CloudRule::RecordIfAny:
       if (value.empty()) break;
@@ -189,11 +190,21 @@ CloudCopy::CloudCopy(base::Json values) : values_(std::move(values)) {
   gold_ = chapter && chapter->playerGold ? Long3(*chapter->playerGold) : Long3(kUnknownGold);
 }
 
-bool CloudCopy::IsOfThisWeek() const {
+base::DateTime CloudCopy::MadeAt() const {
   const base::Json* ticks = values_.Find("w0");
-  const base::DateTime madeAt =
-      ticks ? base::DateTime::FromTicks(*base::TryParseInt64(ticks->AsString())) : SavedAt();
+  return ticks ? base::DateTime::FromTicks(*base::TryParseInt64(ticks->AsString())) : SavedAt();
+}
+
+bool CloudCopy::IsOfThisWeek() const {
+  const base::DateTime madeAt = MadeAt();
   return madeAt != base::DateTime() && !Utils::IsOtherWeek(madeAt, NativeBridge::Now());
+}
+
+// Until the week's challenge begins its list is drawn anew at every start, so a copy made before then holds
+// one that the challenge itself has replaced.
+bool CloudCopy::IsOfThisChallenge() const {
+  GameEventMgr::InitTime();
+  return IsOfThisWeek() && MadeAt() >= GameEventMgr::dtLittleEventStartTime();
 }
 
 base::DateTime CloudCopy::SavedAt() const {
@@ -214,8 +225,10 @@ void CloudCopy::Apply() const {
   if (values_.Has("m3")) engine::Prefs().DeleteKey(ChapterKey(EndlessMgr::CurrentChapterId()));
   // In the format's order, whatever the copy's, so that each chapter lands under its own key.
   const bool isOfThisWeek = IsOfThisWeek();
+  const bool isOfThisChallenge = IsOfThisChallenge();
   for (const CloudField& field : kCloudFields) {
-    if (const base::Json* value = values_.Find(field.key)) Store(field, value->AsString(), isOfThisWeek);
+    if (const base::Json* value = values_.Find(field.key))
+      Store(field, value->AsString(), isOfThisWeek, isOfThisChallenge);
   }
   // The copy does not say which mode was being played, but it cannot have been one never entered.
   if (EndlessMgr::EndlessStart.Get() == 0) EndlessMgr::BackToNormalCity();

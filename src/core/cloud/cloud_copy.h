@@ -30,11 +30,15 @@ class CloudCopy {
 
   // Writes the copy over the local save, loads its records and its chapter, and uploads the result. What
   // belongs to the week in which the copy was made is left as it is in another week, or if the copy does not
-  // say when it was made.
+  // say when it was made; the challenge's list likewise outside the challenge that was drawn when it was
+  // made.
   void Apply() const;
 
  private:
+  // None where the copy does not say.
+  base::DateTime MadeAt() const;
   bool IsOfThisWeek() const;
+  bool IsOfThisChallenge() const;
 
   // Throws base::FormatError.
   explicit CloudCopy(base::Json values);

@@ -31,6 +31,8 @@ struct CloudField {
   CloudChapter chapter = CloudChapter::None;
   // Of the week in which the copy was made, and applied only in that week.
   bool isOfItsWeek = false;
+  // Of the challenge drawn when the copy was made, and applied only while that one runs.
+  bool isOfItsChallenge = false;
 
   // A chapter's is made from the city and scene that are stored now.
   std::string PrefKey() const;
@@ -55,7 +57,11 @@ inline constexpr CloudField kCloudFields[] = {
     {"c2", CloudRule::Record, "PassBuyState"},
     {"c3", CloudRule::Lenient, "JoinClubFlag", -1},
     {"c4", CloudRule::Lenient, "JoinClubLv", 1},
-    {.key = "c5", .rule = CloudRule::Record, .pref = "BeanChallengeTask", .isOfItsWeek = true},
+    {.key = "c5",
+     .rule = CloudRule::Record,
+     .pref = "BeanChallengeTask",
+     .isOfItsWeek = true,
+     .isOfItsChallenge = true},
     {"d0", CloudRule::Strict, "BtAdBoost"},
     {"d1", CloudRule::Strict, "BtRenovate"},
     {"d2", CloudRule::Strict, "BtVault"},

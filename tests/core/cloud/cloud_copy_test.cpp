@@ -223,5 +223,21 @@ TEST(CloudCopyTest, AWeeksEventAndChallengeAreAppliedOnlyInThatWeek) {
   }
 }
 
+// Until the week's challenge begins, its list is drawn anew at every start: a copy made before then holds one
+// that the challenge has since replaced, and leaves the list drawn when it began.
+TEST(CloudCopyTest, ACopyMadeBeforeTheChallengeBeganLeavesItsList) {
+  test::EventPlay game(test::January(18));
+  DataMgr::SetCurrScene(3);
+  ChallengeEventMgr::UpdateChallengeTask(TaskType{0}, 2, false, true);
+  // On the Monday after, before the challenge's days; on the Wednesday the challenge draws its list.
+  game.CheckAt(test::January(22));
+  const base::Json copy = CopyOfSave();
+  game.CheckAt(test::January(24));
+  ASSERT_EQ(ChallengeEventMgr::GetChallengeTaskBean(1)->progress, 0);
+  game.SetClock(test::January(25));
+  Parsed(copy).value().Apply();
+  EXPECT_EQ(ChallengeEventMgr::GetChallengeTaskBean(1)->progress, 0);
+}
+
 }  // namespace
 }  // namespace ladle::core
