@@ -44,8 +44,11 @@ std::uint64_t Hash(const Triangle& triangle) {
   return hash ^ hash >> 29;
 }
 
+// Byte for byte, as drawn: a triangle has no padding (checked where it is read), and a corner whose number
+// changes only its sign, 0 to -0, is redrawn, which shows the same.
 template <class Triangle>
 bool Same(const Triangle& a, const Triangle& b) {
+  // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
   return std::memcmp(&a, &b, sizeof(Triangle)) == 0;
 }
 

@@ -85,7 +85,7 @@ std::string ProductName(std::string_view sku) {
   const core::GameDatas::Shop* shop =
       product ? core::DataMgr::dataShop().GetShop(product->purchaseId) : nullptr;
   if (!shop) return {};
-  const std::string name = shell::Text(shop->NameKey);
+  std::string name = shell::Text(shop->NameKey);
   if (std::ranges::find(kCountedTypes, shop->Type) == std::end(kCountedTypes)) return name;
   return base::Format("{0:N0} {1}", static_cast<std::int64_t>(shop->GemsNum), name);
 }
