@@ -30,6 +30,14 @@ class GuildMgrTest : public testing::Test {
  protected:
   int Flag() { return game.mgr->myClubInfo.GetFlag(); }
 
+  // Confirms a removal notice's window, and waits for the service's answer: whether it was paid.
+  bool Claim(const core::GuildBeKickRequest& notice) {
+    std::optional<bool> claimed;
+    ClaimRemovalRewards(notice, [&](bool ok) { claimed = ok; });
+    game.RunUntil([&] { return claimed.has_value(); });
+    return *claimed;
+  }
+
   // Sets a member's season total, as their own game would.
   void Give(test::ClubPlayer& player, const std::string& clubId, std::int64_t total) {
     LiveClubs::Must(player.Await(CLUB_CALL(SACommitContribute, game.mgr->ActivityId(), Flag(), total,
@@ -314,10 +322,7 @@ TEST_F(GuildMgrTest, TwoRemovalNoticesShowOneAfterTheOtherAndEachPaysWhatItShows
 
   const std::int64_t gems = core::DataMgr::PlayerGems();
   const int tickets = core::DataMgr::PlayerFurnitureTicket();
-  std::optional<bool> claimed;
-  ClaimRemovalRewards(opened[0], [&](bool ok) { claimed = ok; });
-  game.RunUntil([&] { return claimed.has_value(); });
-  EXPECT_EQ(claimed, true);
+  EXPECT_TRUE(Claim(opened[0]));
   EXPECT_EQ(core::DataMgr::PlayerGems(), gems + 40);
   EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50);
   EXPECT_EQ(core::club::SaveClubId(), id) << "a notice is left";
@@ -327,9 +332,7 @@ TEST_F(GuildMgrTest, TwoRemovalNoticesShowOneAfterTheOtherAndEachPaysWhatItShows
   ASSERT_EQ(opened.size(), 2);
   EXPECT_EQ(opened[1].clubLv, 7);
   EXPECT_TRUE(opened[1].rewards.empty()) << "its levels were paid by the first";
-  claimed.reset();
-  ClaimRemovalRewards(opened[1], [&](bool ok) { claimed = ok; });
-  game.RunUntil([&] { return claimed.has_value(); });
+  EXPECT_TRUE(Claim(opened[1]));
   EXPECT_EQ(core::DataMgr::PlayerGems(), gems + 40);
   EXPECT_EQ(core::club::SaveClubId(), "");
   EXPECT_EQ(core::club::JoinClubLv.Get(), 1);
@@ -527,10 +530,7 @@ TEST_F(GuildMgrTest, TheRemovalWindowsClaimGrantsTheOwedRewardsOnceAndForgetsThe
   const int tickets = core::DataMgr::PlayerFurnitureTicket();
   const int food = core::DataMgr::PlayerPetFoods();
   const int boxes = core::club::HaveGuildBoxNum.Get();
-  std::optional<bool> claimed;
-  ClaimRemovalRewards(opened[0], [&](bool ok) { claimed = ok; });
-  game.RunUntil([&] { return claimed.has_value(); });
-  EXPECT_EQ(claimed, true);
+  EXPECT_TRUE(Claim(opened[0]));
   EXPECT_EQ(core::DataMgr::PlayerFurnitureTicket(), tickets + 50);
   EXPECT_EQ(core::DataMgr::PlayerPetFoods(), food + 80);
   EXPECT_EQ(core::club::HaveGuildBoxNum.Get(), boxes + 1);
@@ -573,10 +573,7 @@ TEST_F(GuildMgrTest, ARemovalsPayoutLeftUnansweredIsPaidOnceIfRecordedAndOtherwi
 
   // Sent to a service that is gone: nothing is paid, and the next sign-in finds it never taken.
   game.clubs.server.reset();
-  std::optional<bool> claimed;
-  ClaimRemovalRewards(opened[0], [&](bool ok) { claimed = ok; });
-  game.RunUntil([&] { return claimed.has_value(); });
-  EXPECT_EQ(claimed, false);
+  EXPECT_FALSE(Claim(opened[0]));
   EXPECT_TRUE(outstanding.Has());
   game.clubs.StartServer();
   game.Restart();
