@@ -5,6 +5,8 @@
 //   app_bench frames DIR              the largest restaurant filled, undrawn and drawn, then every window
 //                                     opened over it
 //   app_bench soak DIR HOURS          the same restaurant for hours of game time, with the memory each hour
+//   app_bench window-frames DIR       that restaurant filled and drawn in a window sixty times a second, with
+//                                     the processor time that a frame costs, all threads counted
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -24,6 +26,7 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/painter.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_events.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/sdl/sdl_support.h"
 #include "engine/sdl/sdl_system.h"
@@ -236,6 +239,34 @@ void Frames(const std::string& folder) {
   game.Quit();
 }
 
+// The restaurant's own clock, the session's, keeps every run's frames the same.
+void WindowFrames(const std::string& folder) {
+  constexpr int kWarmFrames = 300, kMeasuredFrames = 600;
+  engine::SdlScreen screen({.title = "frames", .size = kWindow});
+  playtest::Session session(
+      app::Options{.dataFolder = folder, .size = kWindow, .now = base::DateTime(2027, 1, 4, 12)});
+  const playtest::Commands commands = playtest::AllCommands();
+  for (const playtest::Step& step :
+       playtest::ParseScript(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant), commands))
+    step.command->run(session, step.arguments);
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(engine::Runtime::kFrameSeconds));
+  const auto play = [&](int frames) {
+    for (auto frameStart = Clock::now(); frames > 0; --frames, frameStart += period) {
+      engine::PumpEvents(screen);
+      session.Frame();
+      session.Game().Draw(screen);
+      screen.Present();
+      std::this_thread::sleep_until(frameStart + period);
+    }
+  };
+  play(kWarmFrames);
+  const double cpuStart = ProcessCpuMs();
+  play(kMeasuredFrames);
+  fmt::print("window_frame_cpu_ms {:.3f}\n", (ProcessCpuMs() - cpuStart) / kMeasuredFrames);
+  session.Quit();
+}
+
 void Soak(const std::string& folder, double hours) {
   FilledSession game(folder);
   const long frames = std::lround(kSecondsPerHour / engine::Runtime::kFrameSeconds);
@@ -258,10 +289,14 @@ int Main(const std::vector<std::string>& arguments) {
     FirstFrame(argument(1));
   else if (argument(0) == "frames")
     Frames(argument(1));
+  else if (argument(0) == "window-frames")
+    WindowFrames(argument(1));
   else if (argument(0) == "soak")
     Soak(argument(1), std::stod(argument(2)));
   else {
-    fmt::print(stderr, "usage: app_bench empty | first-frame DIR | frames DIR | soak DIR HOURS\n");
+    fmt::print(
+        stderr,
+        "usage: app_bench empty | first-frame DIR | frames DIR | window-frames DIR | soak DIR HOURS\n");
     return 2;
   }
   return 0;
