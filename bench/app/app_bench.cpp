@@ -4,15 +4,18 @@
 //   app_bench first-frame DIR         the game's first frame in a window, on that data folder
 //   app_bench frames DIR              the largest restaurant filled, undrawn and drawn, then every window
 //                                     opened over it
-//   app_bench soak DIR HOURS          the same restaurant for hours of game time, with the memory each hour
+//   app_bench windows DIR [NAME...]   the same restaurant drawn for a shorter while, then the windows named
+//                                     (every one if none) opened over it, for quick loops and profiling
 //   app_bench window-frames DIR       that restaurant filled and drawn in a window sixty times a second, with
 //                                     the processor time that a frame costs, all threads counted
+//   app_bench soak DIR HOURS          the same restaurant for hours of game time, with the memory each hour
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iostream>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -201,28 +204,14 @@ Opening OpenWindow(FilledSession& game, const shell::RegisteredWindow& window, d
   return opening;
 }
 
-void Frames(const std::string& folder) {
-  FilledSession game(folder);
-  const double undrawnStart = ProcessCpuMs();
-  for (int frame = 0; frame < kFramesMeasured; ++frame) game.TimedFrame(false);
-  fmt::print("undrawn_times_real_time {:.0f}\n",
-             1000 * kFramesMeasured * engine::Runtime::kFrameSeconds / (ProcessCpuMs() - undrawnStart));
-
-  // The first minute draws nearly every picture for the first time.
-  std::vector<double> times;
-  for (int frame = 0; frame < kFramesMeasured; ++frame) times.push_back(game.TimedFrame());
-  PrintSpread("first_minute_frame", times);
-  times.clear();
-  const double cpuStart = ProcessCpuMs();
-  for (int frame = 0; frame < kFramesMeasured; ++frame) times.push_back(game.TimedFrame());
-  const double floorCpuMs = (ProcessCpuMs() - cpuStart) / kFramesMeasured;
-  PrintSpread("filled_frame", times);
-
+// Opens each window in `names`, or every window if it is empty, and prints what each cost.
+void OpenWindows(FilledSession& game, double floorCpuMs, const std::vector<std::string>& names) {
   double worst = 0;
   std::string worstWindow;
   std::vector<double> work;
   double longestFrame = 0;
   for (const shell::RegisteredWindow& window : shell::RegisteredWindows()) {
+    if (!names.empty() && std::ranges::find(names, window.name) == names.end()) continue;
     const Opening opening = OpenWindow(game, window, floorCpuMs);
     if (opening.frames == 0) continue;
     work.push_back(opening.workMs);
@@ -232,10 +221,46 @@ void Frames(const std::string& folder) {
     if (opening.workMs > worst) std::tie(worst, worstWindow) = std::pair(opening.workMs, window.name);
     CloseWindows(game);
   }
+  if (work.empty()) throw std::runtime_error("no such window opened");
   PrintSpread("window_opening", work);
   fmt::print("window_opening_longest_frame_ms {:.3f}\n", longestFrame);
   fmt::print("windows_opened {}\nwindows_over_budget {}\nslowest_window {}\n", work.size(),
              std::ranges::count_if(work, [](double time) { return time > kOpeningBudgetMs; }), worstWindow);
+}
+
+// The processor time of one frame of the restaurant, in milliseconds, over `frames` frames.
+double FloorCpuMs(FilledSession& game, int frames, std::vector<double>* times = nullptr) {
+  const double cpuStart = ProcessCpuMs();
+  for (int frame = 0; frame < frames; ++frame) {
+    const double time = game.TimedFrame();
+    if (times) times->push_back(time);
+  }
+  return (ProcessCpuMs() - cpuStart) / frames;
+}
+
+void Frames(const std::string& folder) {
+  FilledSession game(folder);
+  const double undrawnStart = ProcessCpuMs();
+  for (int frame = 0; frame < kFramesMeasured; ++frame) game.TimedFrame(false);
+  fmt::print("undrawn_times_real_time {:.0f}\n",
+             1000 * kFramesMeasured * engine::Runtime::kFrameSeconds / (ProcessCpuMs() - undrawnStart));
+
+  // The first minute draws nearly every picture for the first time.
+  std::vector<double> times;
+  FloorCpuMs(game, kFramesMeasured, &times);
+  PrintSpread("first_minute_frame", times);
+  times.clear();
+  const double floorCpuMs = FloorCpuMs(game, kFramesMeasured, &times);
+  PrintSpread("filled_frame", times);
+  OpenWindows(game, floorCpuMs, {});
+  game.Quit();
+}
+
+void Windows(const std::string& folder, const std::vector<std::string>& names) {
+  constexpr int kFramesDrawnFirst = 600;
+  FilledSession game(folder);
+  FloorCpuMs(game, kFramesDrawnFirst);
+  OpenWindows(game, FloorCpuMs(game, kFramesDrawnFirst), names);
   game.Quit();
 }
 
@@ -289,6 +314,8 @@ int Main(const std::vector<std::string>& arguments) {
     FirstFrame(argument(1));
   else if (argument(0) == "frames")
     Frames(argument(1));
+  else if (argument(0) == "windows")
+    Windows(argument(1), {arguments.begin() + std::min<std::size_t>(2, arguments.size()), arguments.end()});
   else if (argument(0) == "window-frames")
     WindowFrames(argument(1));
   else if (argument(0) == "soak")
@@ -296,7 +323,8 @@ int Main(const std::vector<std::string>& arguments) {
   else {
     fmt::print(
         stderr,
-        "usage: app_bench empty | first-frame DIR | frames DIR | window-frames DIR | soak DIR HOURS\n");
+        "usage: app_bench empty | first-frame DIR | frames DIR | windows DIR [NAME...] | window-frames DIR | "
+        "soak DIR HOURS\n");
     return 2;
   }
   return 0;
