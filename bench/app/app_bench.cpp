@@ -315,8 +315,9 @@ void Soak(const std::string& folder, double hours) {
 }
 
 // Frame after frame with no pause between: the processor time of each, our own part of it before the
-// draw list is handed over, and the share of the canvas drawn again; then what telling the changes apart
-// costs a frame, timed again over the same draw lists, the least of a few times. The frames are the same from
+// draw list is handed over, and the share of the canvas drawn again; then what leaving out the hidden
+// triangles and telling the changes apart cost a frame, timed again over the same draw lists, the least of a
+// few times. The frames are the same from
 // one run to the next, so that a tool that counts instructions gives a figure that the machine's load does
 // not move.
 void Drawn(const std::string& folder, int frames) {
@@ -343,15 +344,23 @@ void Drawn(const std::string& folder, int frames) {
   }
   const double cpuMs = ProcessCpuMs() - cpuStart;
   constexpr int kReplays = 5;
-  double trackerMs = INFINITY;
+  double trackerMs = INFINITY, hiddenMs = INFINITY;
   for (int replay = 0; replay < kReplays; ++replay) {
     engine::DamageTracker tracker;
     const auto start = Clock::now();
     for (const engine::DrawList& list : lists) tracker.Compare(list, kWindow);
     trackerMs = std::min(trackerMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    double ms = 0;
+    for (engine::DrawList list : lists) {
+      const auto begun = Clock::now();
+      list.DropHidden(kWindow);
+      ms += std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+    }
+    hiddenMs = std::min(hiddenMs, ms);
   }
   fmt::print("drawn_frame_cpu_ms {:.3f}\ndrawn_frame_own_ms {:.3f}\ndrawn_tracker_ms {:.3f}\n",
              cpuMs / frames, ownMs / frames, trackerMs / frames);
+  fmt::print("drawn_hidden_ms {:.3f}\n", hiddenMs / frames);
   fmt::print("drawn_redrawn_share {:.3f}\ndrawn_rectangles {:.1f}\ndrawn_triangles {:.0f}\n",
              redrawn / frames, rectangles / frames, triangles / frames);
   game.Quit();
