@@ -2,7 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <SDL.h>
 
@@ -69,6 +74,15 @@ SdlPointer<SDL_Renderer> OpenRenderer(SDL_Window* window, bool offscreen) {
   // pixels that a frame draws anew, handing them out costs more than drawing them where they are asked for.
   // A number that the player has set stands.
   setenv("LP_NUM_THREADS", "0", /*overwrite=*/0);
+#ifdef __GLIBC__
+  // It also takes some megabytes for each frame and gives them back at its end. The C library would return
+  // them to the system every time, and every frame would fault them in anew; it keeps a few megabytes spare
+  // instead, unless the player has said how much to keep.
+  constexpr int kSpareBytes = 8 << 20;
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  if (!std::getenv("MALLOC_TRIM_THRESHOLD_") && !(tunables && std::strstr(tunables, "trim_threshold")))
+    mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+#endif
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) ThrowSdlError("cannot draw in the window");
   return {renderer, SDL_DestroyRenderer};
