@@ -143,10 +143,11 @@ def measure(options) -> None:
             empty_ms.append(first_frame_ms([build / "bin/app_bench", "empty"]))
             new_ms.append(first_frame_ms([build / "bin/app_bench", "first-frame", str(scratch / f"new{repeat}")]))
             filled_ms.append(first_frame_ms([build / "bin/app_bench", "first-frame", str(fresh_copy("again"))]))
-        empty, in_window = [], []
+        empty, in_window, drawn = [], [], []
         for _ in range(options.repeats):
             empty.append(empty_window(build))
             in_window.append(game_in_window(build, fresh_copy("window")))
+            drawn.append(float(run_bench(build, "window-frames", str(fresh_copy("drawn")))["window_frame_cpu_ms"]))
         soak = run_bench(build, "soak", str(fresh_copy("soak")), str(options.hours)) if options.hours else {}
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
@@ -181,6 +182,8 @@ def measure(options) -> None:
         ("share of a core, running floor", spread(playing, "%"),
          f"median at most {CORE_SHARE} % and {TIMES_EMPTY_SHARE} times the empty window's: {verdict(checks[1])}"),
         ("  as times the empty window's median", spread(times_empty, "", 2), ""),
+        ("  a frame of it, the same frames each run", spread(drawn, "ms", 2),
+         f"{CORE_SHARE} % of a core is {CORE_SHARE * FRAME_MS / 100:.1f} ms"),
         ("  of it our own work on the game's thread", spread(
             [100 * float(each["filled_frame_mean_ms"]) / FRAME_MS for each in frames], "%"), ""),
         ("peak memory, empty window", spread(empty_peak, "MiB"), ""),

@@ -6,10 +6,15 @@
 //                                     opened over it
 //   app_bench windows DIR [NAME...]   the same restaurant drawn for a shorter while, then the windows named
 //                                     (every one if none) opened over it, for quick loops and profiling
+//   app_bench window-frames DIR       that restaurant filled and drawn in a window sixty times a second, with
+//                                     the processor time that a frame costs, all threads counted
 //   app_bench soak DIR HOURS          the same restaurant for hours of game time, with the memory each hour
+//   app_bench drawn DIR [FRAMES]      the same restaurant drawn by SDL as fast as it goes, in a window if
+//                                     there is a display
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <numeric>
@@ -24,9 +29,11 @@
 
 #include "app/application.h"
 #include "engine/draw/paint_scene.h"
+#include "engine/gfx/damage.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/painter.h"
 #include "engine/sdl/sdl_audio.h"
+#include "engine/sdl/sdl_events.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/sdl/sdl_support.h"
 #include "engine/sdl/sdl_system.h"
@@ -49,6 +56,7 @@ constexpr double kSecondsAfterOpening = 1;
 // A window opens within one frame of our own work.
 constexpr double kOpeningBudgetMs = 1000 * engine::Runtime::kFrameSeconds;
 constexpr int kFramesPerDrawnFrame = 60;
+constexpr int kFramesDrawnAsFastAsTheyGo = 600;
 constexpr double kSecondsPerHour = 3600;
 
 // Wall-clock nanoseconds, which the caller compares with the moment that it started this program.
@@ -121,13 +129,14 @@ void FirstFrame(const std::string& folder) {
   PrintMoment("first_frame_at_ns");
 }
 
-// A session at the largest restaurant, filled, with a painter that keeps no pictures on a graphics card and
-// rasterises on threads of its own, as the game does.
+// A session at the largest restaurant, filled, with a painter that rasterises on threads of its own, as the
+// game does, and keeps its pictures in `store`, or on no graphics card at all.
 class FilledSession {
  public:
-  explicit FilledSession(const std::string& folder)
+  explicit FilledSession(const std::string& folder, engine::TextureStore* store = nullptr)
       : session_(app::Options{.dataFolder = folder, .size = kWindow, .now = base::DateTime(2027, 1, 4, 12)}),
-        painter_(textures_, engine::AtlasLimitsFor(kWindow), engine::BackgroundRasterThreads()) {
+        painter_(store ? *store : textures_, engine::AtlasLimitsFor(kWindow),
+                 engine::BackgroundRasterThreads()) {
     Run(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant));
   }
 
@@ -143,6 +152,8 @@ class FilledSession {
     if (drawn) engine::PaintScene(painter_, kWindow);
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
+
+  const engine::DrawList& Frame() const { return painter_.Frame(); }
 
   // Whether the last frame drawn showed everything, with nothing left out until it is rasterised.
   bool IsWhole() const { return painter_.GraphicsLeftOut() == 0; }
@@ -261,6 +272,34 @@ void Windows(const std::string& folder, const std::vector<std::string>& names) {
   game.Quit();
 }
 
+// The restaurant's own clock, the session's, keeps every run's frames the same.
+void WindowFrames(const std::string& folder) {
+  constexpr int kWarmFrames = 300, kMeasuredFrames = 600;
+  engine::SdlScreen screen({.title = "frames", .size = kWindow});
+  playtest::Session session(
+      app::Options{.dataFolder = folder, .size = kWindow, .now = base::DateTime(2027, 1, 4, 12)});
+  const playtest::Commands commands = playtest::AllCommands();
+  for (const playtest::Step& step :
+       playtest::ParseScript(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant), commands))
+    step.command->run(session, step.arguments);
+  const auto period = std::chrono::duration_cast<Clock::duration>(
+      std::chrono::duration<double>(engine::Runtime::kFrameSeconds));
+  const auto play = [&](int frames) {
+    for (auto frameStart = Clock::now(); frames > 0; --frames, frameStart += period) {
+      engine::PumpEvents(screen);
+      session.Frame();
+      session.Game().Draw(screen);
+      screen.Present();
+      std::this_thread::sleep_until(frameStart + period);
+    }
+  };
+  play(kWarmFrames);
+  const double cpuStart = ProcessCpuMs();
+  play(kMeasuredFrames);
+  fmt::print("window_frame_cpu_ms {:.3f}\n", (ProcessCpuMs() - cpuStart) / kMeasuredFrames);
+  session.Quit();
+}
+
 void Soak(const std::string& folder, double hours) {
   FilledSession game(folder);
   const long frames = std::lround(kSecondsPerHour / engine::Runtime::kFrameSeconds);
@@ -275,6 +314,58 @@ void Soak(const std::string& folder, double hours) {
   game.Quit();
 }
 
+// Frame after frame with no pause between: the processor time of each, our own part of it before the
+// draw list is handed over, and the share of the canvas drawn again; then what leaving out the hidden
+// triangles and telling the changes apart cost a frame, timed again over the same draw lists, the least of a
+// few times. The frames are the same from
+// one run to the next, so that a tool that counts instructions gives a figure that the machine's load does
+// not move.
+void Drawn(const std::string& folder, int frames) {
+  engine::SdlScreen screen({.size = kWindow, .offscreen = !SDL_getenv("DISPLAY")});
+  FilledSession game(folder, &screen);
+  const auto draw = [&] {
+    const double ownMs = game.TimedFrame();
+    screen.Draw(game.Frame());
+    screen.Present();
+    return ownMs;
+  };
+  for (int frame = 0; frame < kFramesPerDrawnFrame; ++frame) draw();
+  game.WaitForRasterising();
+  double ownMs = 0, redrawn = 0, rectangles = 0, triangles = 0;
+  std::vector<engine::DrawList> lists;
+  const double cpuStart = ProcessCpuMs();
+  for (int frame = 0; frame < frames; ++frame) {
+    ownMs += draw();
+    lists.push_back(game.Frame());
+    for (const engine::PixelRect& rect : screen.Redrawn())
+      redrawn += static_cast<double>(rect.width) * rect.height / (kWindow.width * kWindow.height);
+    rectangles += static_cast<double>(screen.Redrawn().size());
+    triangles += static_cast<double>(game.Frame().Vertices().size() / 3);
+  }
+  const double cpuMs = ProcessCpuMs() - cpuStart;
+  constexpr int kReplays = 5;
+  double trackerMs = INFINITY, hiddenMs = INFINITY;
+  for (int replay = 0; replay < kReplays; ++replay) {
+    engine::DamageTracker tracker;
+    const auto start = Clock::now();
+    for (const engine::DrawList& list : lists) tracker.Compare(list, kWindow);
+    trackerMs = std::min(trackerMs, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    double ms = 0;
+    for (engine::DrawList list : lists) {
+      const auto begun = Clock::now();
+      list.DropHidden(kWindow);
+      ms += std::chrono::duration<double, std::milli>(Clock::now() - begun).count();
+    }
+    hiddenMs = std::min(hiddenMs, ms);
+  }
+  fmt::print("drawn_frame_cpu_ms {:.3f}\ndrawn_frame_own_ms {:.3f}\ndrawn_tracker_ms {:.3f}\n",
+             cpuMs / frames, ownMs / frames, trackerMs / frames);
+  fmt::print("drawn_hidden_ms {:.3f}\n", hiddenMs / frames);
+  fmt::print("drawn_redrawn_share {:.3f}\ndrawn_rectangles {:.1f}\ndrawn_triangles {:.0f}\n",
+             redrawn / frames, rectangles / frames, triangles / frames);
+  game.Quit();
+}
+
 int Main(const std::vector<std::string>& arguments) {
   const auto argument = [&](std::size_t index) { return index < arguments.size() ? arguments[index] : ""; };
   if (argument(0) == "empty")
@@ -285,12 +376,17 @@ int Main(const std::vector<std::string>& arguments) {
     Frames(argument(1));
   else if (argument(0) == "windows")
     Windows(argument(1), {arguments.begin() + std::min<std::size_t>(2, arguments.size()), arguments.end()});
+  else if (argument(0) == "window-frames")
+    WindowFrames(argument(1));
+  else if (argument(0) == "drawn")
+    Drawn(argument(1), arguments.size() > 2 ? std::stoi(argument(2)) : kFramesDrawnAsFastAsTheyGo);
   else if (argument(0) == "soak")
     Soak(argument(1), std::stod(argument(2)));
   else {
     fmt::print(
         stderr,
-        "usage: app_bench empty | first-frame DIR | frames DIR | windows DIR [NAME...] | soak DIR HOURS\n");
+        "usage: app_bench empty | first-frame DIR | frames DIR | windows DIR [NAME...] | window-frames DIR | "
+        "drawn DIR [FRAMES] | soak DIR HOURS\n");
     return 2;
   }
   return 0;

@@ -8,6 +8,7 @@
 #include "engine/runtime/runtime.h"
 #include "engine/sdl/sdl_screen.h"
 #include "played_game.h"
+#include "support/same_picture.h"
 
 namespace ladle {
 namespace {
@@ -30,16 +31,8 @@ class DamageDrawingTest : public testing::Test, protected test::PlayedGame {
       ++frames_;
       screen_.Forget();
       screen_.Draw(list);
-      ExpectSame(redrawn, screen_.Capture());
+      test::ExpectSamePicture(redrawn, screen_.Capture());
       if (HasFailure()) return;
-    }
-  }
-
-  static void ExpectSame(const engine::Bitmap& redrawn, const engine::Bitmap& whole) {
-    ASSERT_EQ(redrawn.pixels.size(), whole.pixels.size());
-    for (std::size_t pixel = 0; pixel < whole.pixels.size(); ++pixel) {
-      ASSERT_EQ(redrawn.pixels[pixel], whole.pixels[pixel])
-          << "at " << pixel % whole.size.width << ", " << pixel / whole.size.width;
     }
   }
 

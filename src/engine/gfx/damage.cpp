@@ -10,38 +10,51 @@
 namespace ladle::engine {
 namespace {
 
-int Right(const PixelRect& rect) { return rect.x + rect.width; }
-int Bottom(const PixelRect& rect) { return rect.y + rect.height; }
-long Area(const PixelRect& rect) { return static_cast<long>(rect.width) * rect.height; }
+constexpr int Right(const PixelRect& rect) { return rect.x + rect.width; }
+constexpr int Bottom(const PixelRect& rect) { return rect.y + rect.height; }
+constexpr long Area(const PixelRect& rect) { return static_cast<long>(rect.width) * rect.height; }
 
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+constexpr PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
   const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
   return {x, y, std::max(0, std::min(Right(a), Right(b)) - x),
           std::max(0, std::min(Bottom(a), Bottom(b)) - y)};
 }
 
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
+constexpr PixelRect Union(const PixelRect& a, const PixelRect& b) {
   const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
   return {x, y, std::max(Right(a), Right(b)) - x, std::max(Bottom(a), Bottom(b)) - y};
 }
 
 // Overlapping or edge to edge.
-bool Touch(const PixelRect& a, const PixelRect& b) {
+constexpr bool Touch(const PixelRect& a, const PixelRect& b) {
   return a.x <= Right(b) && b.x <= Right(a) && a.y <= Bottom(b) && b.y <= Bottom(a);
 }
 
 // Two rectangles drawn as one cost no more pixels than apart.
-bool Joins(const PixelRect& a, const PixelRect& b) {
+constexpr bool Joins(const PixelRect& a, const PixelRect& b) {
   return Touch(a, b) && Area(Union(a, b)) <= Area(a) + Area(b);
 }
 
 template <class Triangle>
 std::uint64_t Hash(const Triangle& triangle) {
-  std::array<std::uint32_t, sizeof(Triangle) / sizeof(std::uint32_t)> words;
+  static_assert(sizeof(Triangle) % sizeof(std::uint64_t) == 0);
+  std::array<std::uint64_t, sizeof(Triangle) / sizeof(std::uint64_t)> words;
   std::memcpy(words.data(), &triangle, sizeof(Triangle));
   std::uint64_t hash = 0xCBF29CE484222325;
-  for (const std::uint32_t word : words) hash = (hash ^ word) * 0x100000001B3;
+  for (const std::uint64_t word : words) hash = (hash ^ word ^ word >> 32) * 0x9E3779B97F4A7C15;
   return hash ^ hash >> 29;
+}
+
+// The pixels that the triangle's corners span.
+template <class Triangle>
+PixelRect Touched(const Triangle& triangle) {
+  const auto& [a, b, c] = triangle.corners;
+  const float left = std::min({a.position.x, b.position.x, c.position.x});
+  const float right = std::max({a.position.x, b.position.x, c.position.x});
+  const float top = std::min({a.position.y, b.position.y, c.position.y});
+  const float bottom = std::max({a.position.y, b.position.y, c.position.y});
+  const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
+  return {x, y, static_cast<int>(std::ceil(right)) - x, static_cast<int>(std::ceil(bottom)) - y};
 }
 
 // Byte for byte, as drawn: a triangle has no padding (checked where it is read), and a corner whose number
@@ -57,28 +70,24 @@ bool Same(const Triangle& a, const Triangle& b) {
 void DamageTracker::Frame::Read(const DrawList& list, PixelSize size) {
   static_assert(sizeof(Triangle) == sizeof(TextureId) + sizeof(PixelRect) + 3 * (2 * sizeof(Vec2) + 4),
                 "triangles are compared byte by byte, so they have no padding");
-  triangles.clear();
+  std::size_t count = 0;
+  for (const DrawList::Batch& batch : list.Batches()) count += batch.vertexCount / 3;
+  triangles.resize(count);
+  hashes.resize(count);
+  bounds.resize(count);
+  partner.assign(count, -1);
   const std::vector<DrawList::Vertex>& vertices = list.Vertices();
-  for (const DrawList::Batch& batch : list.Batches()) {
-    for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 3)
-      triangles.push_back(
-          {batch.texture, batch.clip, {vertices[first], vertices[first + 1], vertices[first + 2]}});
-  }
-  hashes.resize(triangles.size());
-  bounds.resize(triangles.size());
-  partner.assign(triangles.size(), -1);
   const PixelRect canvas{0, 0, size.width, size.height};
-  for (std::size_t i = 0; i < triangles.size(); ++i) {
-    const Triangle& triangle = triangles[i];
-    hashes[i] = Hash(triangle);
-    const auto [left, right] = std::minmax(
-        {triangle.corners[0].position.x, triangle.corners[1].position.x, triangle.corners[2].position.x});
-    const auto [top, bottom] = std::minmax(
-        {triangle.corners[0].position.y, triangle.corners[1].position.y, triangle.corners[2].position.y});
-    const int x = static_cast<int>(std::floor(left)), y = static_cast<int>(std::floor(top));
-    const PixelRect touched{x, y, static_cast<int>(std::ceil(right)) - x,
-                            static_cast<int>(std::ceil(bottom)) - y};
-    bounds[i] = Intersection(Intersection(touched, triangle.clip), canvas);
+  std::size_t i = 0;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    const PixelRect shown = Intersection(batch.clip, canvas);
+    for (int first = batch.firstVertex; first < batch.firstVertex + batch.vertexCount; first += 3, ++i) {
+      Triangle& triangle = triangles[i];
+      triangle.texture = batch.texture;
+      triangle.clip = batch.clip;
+      std::copy_n(vertices.begin() + first, 3, triangle.corners);
+      bounds[i] = Intersection(Touched(triangle), shown);
+    }
   }
 }
 
@@ -119,8 +128,9 @@ const std::vector<PixelRect>& DamageTracker::Compare(const DrawList& frame, Pixe
   return damage_;
 }
 
-// The triangles found once in each frame are matched first, as many of them as keep their order; then runs
-// of equal triangles grow out of each match.
+// The triangles that both frames begin and end with are matched as they stand. Of those between, the ones
+// found once in each frame are matched next, as many of them as keep their order; then runs of equal
+// triangles grow out of each match.
 void DamageTracker::Match() {
   const auto pair = [this](int last, int now) {
     last_.partner[last] = now;
@@ -133,8 +143,18 @@ void DamageTracker::Match() {
   };
 
   last_.partner.assign(last_.triangles.size(), -1);
+  int begin = 0, lastEnd = static_cast<int>(last_.triangles.size()),
+      nowEnd = static_cast<int>(now_.triangles.size());
+  for (; begin < lastEnd && begin < nowEnd && Same(last_.triangles[begin], now_.triangles[begin]); ++begin)
+    pair(begin, begin);
+  for (; lastEnd > begin && nowEnd > begin && Same(last_.triangles[lastEnd - 1], now_.triangles[nowEnd - 1]);
+       --lastEnd, --nowEnd)
+    pair(lastEnd - 1, nowEnd - 1);
+  for (int i = begin; i < lastEnd; ++i) last_.hashes[i] = Hash(last_.triangles[i]);
+  for (int i = begin; i < nowEnd; ++i) now_.hashes[i] = Hash(now_.triangles[i]);
+
   std::size_t slots = 64;
-  while (slots < 2 * (last_.hashes.size() + 1)) slots *= 2;
+  while (slots < 2 * static_cast<std::size_t>(lastEnd - begin + 1)) slots *= 2;
   seen_.assign(slots, {});
   // Open addressing: a slot that counts nothing is free.
   const auto slotOf = [this](std::uint64_t hash) -> Seen& {
@@ -143,17 +163,19 @@ void DamageTracker::Match() {
       if (seen.lastCount == 0 || seen.hash == hash) return seen;
     }
   };
-  for (int i = 0; i < static_cast<int>(last_.hashes.size()); ++i) {
+  // Counting stops at two, which is as good as many.
+  const auto count = [](std::uint8_t& counter) { counter = std::min(counter + 1, 2); };
+  for (int i = begin; i < lastEnd; ++i) {
     Seen& seen = slotOf(last_.hashes[i]);
     seen.hash = last_.hashes[i];
-    ++seen.lastCount;
+    count(seen.lastCount);
     seen.lastAt = i;
   }
-  for (const std::uint64_t hash : now_.hashes) {
-    if (Seen& seen = slotOf(hash); seen.lastCount > 0) ++seen.nowCount;
+  for (int i = begin; i < nowEnd; ++i) {
+    if (Seen& seen = slotOf(now_.hashes[i]); seen.lastCount > 0) count(seen.nowCount);
   }
   anchors_.clear();
-  for (int i = 0; i < static_cast<int>(now_.hashes.size()); ++i) {
+  for (int i = begin; i < nowEnd; ++i) {
     const Seen& seen = slotOf(now_.hashes[i]);
     if (seen.lastCount == 1 && seen.nowCount == 1 && Same(last_.triangles[seen.lastAt], now_.triangles[i]))
       anchors_.emplace_back(seen.lastAt, i);
@@ -213,27 +235,44 @@ void DamageTracker::Add(const PixelRect& area) {
   for (std::size_t i = 0; i < damage_.size();) {
     if (Joins(damage_[i], grown)) {
       grown = Union(grown, damage_[i]);
-      damage_[i] = damage_.back();
-      damage_.pop_back();
+      RemoveDamage(i);
       i = 0;
     } else {
       ++i;
     }
   }
-  damage_.push_back(grown);
+  PushDamage(grown);
   if (damage_.size() <= kMostRectangles) return;
   std::size_t best[2] = {0, 1};
-  long cheapest = -1;
   for (std::size_t a = 0; a < damage_.size(); ++a) {
     for (std::size_t b = a + 1; b < damage_.size(); ++b) {
-      const long cost = Area(Union(damage_[a], damage_[b])) - Area(damage_[a]) - Area(damage_[b]);
-      if (cheapest < 0 || cost < cheapest) std::tie(cheapest, best[0], best[1]) = std::tuple(cost, a, b);
+      if (extra_[a][b] < extra_[best[0]][best[1]]) std::tie(best[0], best[1]) = std::tuple(a, b);
     }
   }
   const PixelRect merged = Union(damage_[best[0]], damage_[best[1]]);
-  damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(best[1]));
-  damage_.erase(damage_.begin() + static_cast<std::ptrdiff_t>(best[0]));
+  RemoveDamage(best[1]);
+  RemoveDamage(best[0]);
   Add(merged);
+}
+
+void DamageTracker::PushDamage(const PixelRect& area) {
+  const std::size_t added = damage_.size();
+  damage_.push_back(area);
+  for (std::size_t other = 0; other < added; ++other) {
+    extra_[added][other] = extra_[other][added] =
+        Area(Union(area, damage_[other])) - Area(area) - Area(damage_[other]);
+  }
+}
+
+// The last rectangle takes its place.
+void DamageTracker::RemoveDamage(std::size_t index) {
+  const std::size_t last = damage_.size() - 1;
+  damage_[index] = damage_[last];
+  damage_.pop_back();
+  if (index == last) return;
+  for (std::size_t other = 0; other < last; ++other) {
+    if (other != index) extra_[index][other] = extra_[other][index] = extra_[last][other];
+  }
 }
 
 }  // namespace ladle::engine

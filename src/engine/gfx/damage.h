@@ -7,6 +7,7 @@
 // rewritten. Any pixel besides is covered by the same triangles in the same order, and stays as it was.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -60,6 +61,9 @@ class DamageTracker {
   void Match();
   bool IsRewritten(const Triangle& triangle) const;
   void Add(const PixelRect& area);
+  // Keeps `extra_` beside `damage_`.
+  void PushDamage(const PixelRect& area);
+  void RemoveDamage(std::size_t index);
 
   Frame last_;
   Frame now_;
@@ -68,12 +72,14 @@ class DamageTracker {
   bool isForgotten_ = true;
   std::vector<Rewrite> rewritten_;
   std::vector<PixelRect> damage_;
+  // How many more pixels each two rectangles of `damage_` would cost as one than apart.
+  std::array<std::array<long, kMostRectangles + 1>, kMostRectangles + 1> extra_{};
   // The working memory of `Match`, kept from one frame to the next.
   struct Seen {
     std::uint64_t hash = 0;
-    int lastCount = 0;
-    int nowCount = 0;
     int lastAt = 0;
+    std::uint8_t lastCount = 0;
+    std::uint8_t nowCount = 0;
   };
   std::vector<Seen> seen_;  // by hash
   std::vector<std::pair<int, int>> anchors_;

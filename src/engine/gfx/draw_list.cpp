@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 namespace ladle::engine {
 namespace {
@@ -66,31 +66,63 @@ PixelSpan Hides(std::span<const DrawList::Vertex> pair) {
   return {from(low.x), from(low.y), to(high.x), to(high.y)};
 }
 
-// Which pixels of the canvas are hidden already by what lies in front, in memory that it is lent.
+// Which pixels of the canvas are hidden already by what lies in front, a bit each, in memory that it is lent.
 class Cover {
  public:
-  Cover(PixelSize size, std::vector<std::uint8_t>& hidden) : size_(size), hidden_(hidden) {
-    hidden_.assign(static_cast<std::size_t>(size.width) * size.height, 0);
+  Cover(PixelSize size, std::vector<std::uint64_t>& hidden)
+      : size_(size), words_((size.width + kBits - 1) / kBits), hidden_(hidden) {
+    hidden_.assign(static_cast<std::size_t>(words_) * size.height, 0);
   }
 
   bool IsHidden(PixelSpan span) const {
     span = Within(span, {0, 0, size_.width, size_.height});
+    if (span.IsEmpty()) return true;
+    const Mask mask(span);
     for (int y = span.y0; y < span.y1; ++y) {
-      if (std::memchr(Row(y) + span.x0, 0, span.x1 - span.x0)) return false;
+      const std::uint64_t* row = Row(y);
+      if ((row[mask.first] & mask.firstBits) != mask.firstBits) return false;
+      for (int word = mask.first + 1; word < mask.last; ++word) {
+        if (row[word] != ~std::uint64_t{0}) return false;
+      }
+      if (mask.last > mask.first && (row[mask.last] & mask.lastBits) != mask.lastBits) return false;
     }
     return true;
   }
 
   void Hide(PixelSpan span) {
     span = Within(span, {0, 0, size_.width, size_.height});
-    for (int y = span.y0; y < span.y1; ++y) std::memset(Row(y) + span.x0, 1, span.x1 - span.x0);
+    if (span.IsEmpty()) return;
+    const Mask mask(span);
+    for (int y = span.y0; y < span.y1; ++y) {
+      std::uint64_t* row = Row(y);
+      row[mask.first] |= mask.firstBits;
+      for (int word = mask.first + 1; word < mask.last; ++word) row[word] = ~std::uint64_t{0};
+      if (mask.last > mask.first) row[mask.last] |= mask.lastBits;
+    }
   }
 
  private:
-  std::uint8_t* Row(int y) const { return hidden_.data() + static_cast<std::size_t>(y) * size_.width; }
+  static constexpr int kBits = 64;
+
+  // The bits of a row that a span's columns take: the words from `first` to `last`, those two in part.
+  struct Mask {
+    explicit Mask(PixelSpan span)
+        : first(span.x0 / kBits),
+          last((span.x1 - 1) / kBits),
+          firstBits(~std::uint64_t{0} << span.x0 % kBits),
+          lastBits(~std::uint64_t{0} >> (kBits - 1 - (span.x1 - 1) % kBits)) {
+      if (first == last) firstBits &= lastBits;
+    }
+
+    int first, last;
+    std::uint64_t firstBits, lastBits;
+  };
+
+  std::uint64_t* Row(int y) const { return hidden_.data() + static_cast<std::size_t>(y) * words_; }
 
   PixelSize size_;
-  std::vector<std::uint8_t>& hidden_;
+  int words_;
+  std::vector<std::uint64_t>& hidden_;
 };
 
 // Smaller triangles cost less to fill than to look for beneath the others.

@@ -74,10 +74,10 @@ class DrawList {
  private:
   std::vector<Vertex> vertices_;
   std::vector<Batch> batches_;
-  std::vector<bool> opaque_;  // for each triangle
+  std::vector<std::uint8_t> opaque_;  // for each triangle, whether it hides what lies beneath
   // The working memory of `DropHidden`, kept from one frame to the next.
-  std::vector<bool> kept_;
-  std::vector<std::uint8_t> hidden_;
+  std::vector<std::uint8_t> kept_;
+  std::vector<std::uint64_t> hidden_;
 };
 
 }  // namespace ladle::engine

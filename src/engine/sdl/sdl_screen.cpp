@@ -2,7 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <SDL.h>
 
@@ -69,6 +74,15 @@ SdlPointer<SDL_Renderer> OpenRenderer(SDL_Window* window, bool offscreen) {
   // pixels that a frame draws anew, handing them out costs more than drawing them where they are asked for.
   // A number that the player has set stands.
   setenv("LP_NUM_THREADS", "0", /*overwrite=*/0);
+#ifdef __GLIBC__
+  // It also takes some megabytes for each frame and gives them back at its end. The C library would return
+  // them to the system every time, and every frame would fault them in anew; it keeps a few megabytes spare
+  // instead, unless the player has said how much to keep.
+  constexpr int kSpareBytes = 8 << 20;
+  const char* tunables = std::getenv("GLIBC_TUNABLES");
+  if (!std::getenv("MALLOC_TRIM_THRESHOLD_") && !(tunables && std::strstr(tunables, "trim_threshold")))
+    mallopt(M_TRIM_THRESHOLD, kSpareBytes);
+#endif
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) ThrowSdlError("cannot draw in the window");
   return {renderer, SDL_DestroyRenderer};
@@ -107,6 +121,7 @@ SdlScreen::SdlScreen(const ScreenOptions& options)
     : video_(StartVideo(options.offscreen)),
       window_(OpenWindow(options)),
       renderer_(OpenRenderer(window_.get(), options.offscreen)),
+      blit_(GlBlit::For(renderer_.get())),
       kept_(nullptr, SDL_DestroyTexture),
       still_(nullptr, SDL_DestroyTexture) {
   SDL_RendererInfo info;
@@ -114,7 +129,8 @@ SdlScreen::SdlScreen(const ScreenOptions& options)
   maxTextureSide_ = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height)
                                                : kSoftwareTextureSide;
   blendsPremultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) == 0;
-  base::LogDebug("Drawing with {} on {}", info.name, SDL_GetCurrentVideoDriver());
+  base::LogDebug("Drawing with {} on {}{}", info.name, SDL_GetCurrentVideoDriver(),
+                 blit_ ? ", copying by blits" : "");
 }
 
 PixelRect SdlScreen::Canvas() const {
@@ -188,6 +204,7 @@ void SdlScreen::KeepOutputSize() {
   PixelSize size;
   SDL_GetRendererOutputSize(renderer_.get(), &size.width, &size.height);
   if (kept_ && size == keptSize_) return;
+  if (blit_) blit_->Forget();
   kept_ = BlankPicture(size);
   still_ = BlankPicture(size);
   keptSize_ = size;
@@ -210,14 +227,21 @@ void SdlScreen::Draw(const DrawList& frame) {
   SDL_RenderSetViewport(renderer, &viewport);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+  const bool blitsStill = blit_ && stillTriangles_ > 0;
+  if (blitsStill) {
+    std::vector<PixelRect> inWindow;
+    for (const PixelRect& area : redrawn_)
+      inWindow.push_back({canvas.x + area.x, canvas.y + area.y, area.width, area.height});
+    blit_->Copy(still_.get(), kept_.get(), inWindow);
+  }
   for (const PixelRect& area : redrawn_) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(renderer, &rect);
-    if (stillTriangles_ > 0) {
+    if (stillTriangles_ == 0) {
+      SDL_RenderFillRect(renderer, &rect);
+    } else if (!blitsStill) {
       const SDL_Rect source{canvas.x + area.x, canvas.y + area.y, area.width, area.height};
       SDL_RenderCopy(renderer, still_.get(), &source, &rect);
-    } else {
-      SDL_RenderFillRect(renderer, &rect);
     }
     DrawBatches(frame, vertices, area, stillTriangles_, frame.Vertices().size() / 3);
   }
@@ -295,7 +319,12 @@ Bitmap SdlScreen::Capture() const {
 }
 
 void SdlScreen::Present() {
-  if (kept_) SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+  if (blit_ && kept_) {
+    const PixelRect whole{0, 0, keptSize_.width, keptSize_.height};
+    blit_->Copy(kept_.get(), nullptr, {&whole, 1});
+  } else if (kept_) {
+    SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+  }
   SDL_RenderPresent(renderer_.get());
 }
 

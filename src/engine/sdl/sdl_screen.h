@@ -9,6 +9,7 @@
 #include "engine/gfx/damage.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/texture_store.h"
+#include "engine/sdl/gl_blit.h"
 #include "engine/sdl/sdl_support.h"
 
 struct SDL_Rect;
@@ -35,6 +36,7 @@ class SdlScreen final : public TextureStore {
   Vec2 ToScreenSpace(Vec2 windowPoint) const;
   Vec2 ToWindow(Vec2 screenPoint) const;
   bool IsMinimised() const;
+  SDL_Window* Window() const { return window_.get(); }
   // Of the display that the window is on.
   float DotsPerInch() const;
 
@@ -68,6 +70,7 @@ class SdlScreen final : public TextureStore {
   SdlPointer<SDL_Window> window_;
   SdlPointer<SDL_Renderer> renderer_;
   std::map<TextureId, SdlPointer<SDL_Texture>> textures_;
+  std::optional<GlBlit> blit_;
   // What the window shows, drawn frame after frame and copied to it whole.
   SdlPointer<SDL_Texture> kept_;
   PixelSize keptSize_;

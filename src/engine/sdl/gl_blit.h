@@ -1,0 +1,40 @@
+// Copying parts of the renderer's pictures by OpenGL's own blit, beside SDL's renderer.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <span>
+
+#include "engine/gfx/bitmap.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace ladle::engine {
+
+// SDL copies a picture by drawing it as a textured rectangle, a pixel at a time; a blit of the same size
+// copies its rows, which a software rasteriser does several times faster. The pixels are the same, as
+// neither filters nor blends.
+class GlBlit {
+ public:
+  // None unless the renderer draws with OpenGL that can blit between framebuffers.
+  static std::optional<GlBlit> For(SDL_Renderer* renderer);
+
+  // `areas` of `from` to the same places in `to`, or, with none, in the window. Both are render targets of
+  // the window's size. What SDL had still to draw is drawn first, and its state is left as it was.
+  void Copy(SDL_Texture* from, SDL_Texture* to, std::span<const PixelRect> areas);
+  // Before the pictures that it copied are destroyed.
+  void Forget();
+
+ private:
+  struct Functions;
+
+  GlBlit(SDL_Renderer* renderer, const Functions& gl) : renderer_(renderer), gl_(&gl) {}
+  unsigned FramebufferOf(SDL_Texture* texture);
+
+  SDL_Renderer* renderer_;
+  const Functions* gl_;
+  std::map<SDL_Texture*, unsigned> framebuffers_;  // Our own, one holding each picture.
+};
+
+}  // namespace ladle::engine
