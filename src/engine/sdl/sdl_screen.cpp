@@ -318,8 +318,12 @@ Bitmap SdlScreen::Capture() const {
   return picture;
 }
 
+// A blit to the window needs a shader of its own, which a software rasteriser takes some 20 ms to build: the
+// first second is copied by SDL's, which drawing the frame has built already, so that the game shows at once.
 void SdlScreen::Present() {
-  if (blit_ && kept_) {
+  constexpr int kFramesBeforeBlitting = 60;
+  framesPresented_ = std::min(framesPresented_ + 1, kFramesBeforeBlitting + 1);
+  if (blit_ && kept_ && framesPresented_ > kFramesBeforeBlitting) {
     const PixelRect whole{0, 0, keptSize_.width, keptSize_.height};
     blit_->Copy(kept_.get(), nullptr, {&whole, 1});
   } else if (kept_) {

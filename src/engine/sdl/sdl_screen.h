@@ -71,6 +71,7 @@ class SdlScreen final : public TextureStore {
   SdlPointer<SDL_Renderer> renderer_;
   std::map<TextureId, SdlPointer<SDL_Texture>> textures_;
   std::optional<GlBlit> blit_;
+  int framesPresented_ = 0;
   // What the window shows, drawn frame after frame and copied to it whole.
   SdlPointer<SDL_Texture> kept_;
   PixelSize keptSize_;
