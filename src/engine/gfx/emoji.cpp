@@ -2,14 +2,11 @@
 
 #include <cmath>
 #include <numbers>
-#include <optional>
-#include <utility>
 
 #include <pango/pangocairo.h>
 
 #include "engine/gfx/cairo_support.h"
 #include "engine/gfx/ink.h"
-#include "engine/gfx/kept_few.h"
 
 namespace ladle::engine {
 namespace {
@@ -31,16 +28,7 @@ Bitmap DrawEmojiCell(const std::string& emoji) {
   return cell;
 }
 
-// Each cell is taken from the font once, rather than for every size of it and on every rasterising thread,
-// whose fonts are their own. Few are kept, as each weighs some 70 kB.
-KeptFew<std::string, Bitmap>& KeptCells() {
-  constexpr std::size_t kKept = 16;
-  static KeptFew<std::string, Bitmap> cells(kKept);
-  return cells;
-}
-
-// The cell is only read.
-Bitmap ScaleEmojiCell(Bitmap& cell, PixelSize size, float margin) {
+Bitmap ScaleEmojiCell(Bitmap cell, PixelSize size, float margin) {
   Bitmap scaled(size);
   const CairoContext source = DrawOn(cell);
   const CairoContext cairo = DrawOn(scaled);
@@ -56,10 +44,7 @@ Bitmap ScaleEmojiCell(Bitmap& cell, PixelSize size, float margin) {
 }  // namespace
 
 Bitmap RasteriseEmoji(const std::string& emoji, PixelSize size, float outline) {
-  std::optional<Bitmap> cell = KeptCells().Take(emoji);
-  if (!cell) cell = DrawEmojiCell(emoji);
-  Bitmap face = ScaleEmojiCell(*cell, size, outline);
-  KeptCells().Put(emoji, std::move(*cell));
+  Bitmap face = ScaleEmojiCell(DrawEmojiCell(emoji), size, outline);
   Bitmap result(size);
   const CairoContext source = DrawOn(face);
   const CairoContext cairo = DrawOn(result);

@@ -1,7 +1,6 @@
 // A piece of vector art or an emoji: its measures, and the means to rasterise it at any size.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -33,8 +32,6 @@ class Picture {
 
   std::string file_;
   std::string stylesheet_;
-  // Tells its parsed document from that of any picture before, even one of the same file.
-  std::uint64_t documentNumber_ = 0;
   std::string emoji_;
   Rect bounds_;
   std::optional<Insets> borders_;
