@@ -179,8 +179,15 @@ Mesh& Painter::NewMesh() {
 }
 
 void Painter::Draw(const Mesh& mesh) {
-  const auto place = [this](const MeshVertex& vertex) {
-    return DrawList::Vertex{toPixels_.Apply(vertex.position), Premultiplied(vertex.color, alpha_), vertex.uv};
+  // A mesh's corners mostly share one colour.
+  std::optional<Color> lastColor;
+  std::array<std::uint8_t, 4> lastBytes{};
+  const auto place = [&](const MeshVertex& vertex) {
+    if (vertex.color != lastColor) {
+      lastColor = vertex.color;
+      lastBytes = Premultiplied(vertex.color, alpha_);
+    }
+    return DrawList::Vertex{toPixels_.Apply(vertex.position), lastBytes, vertex.uv};
   };
   for (std::size_t i = 0; i + 3 <= mesh.size(); i += 3) {
     list_.Add(mesh[i].texture, clip_, std::array{place(mesh[i]), place(mesh[i + 1]), place(mesh[i + 2])},
