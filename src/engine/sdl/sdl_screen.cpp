@@ -230,6 +230,7 @@ void SdlScreen::Draw(const DrawList& frame) {
   const bool blitsStill = blit_ && stillTriangles_ > 0;
   if (blitsStill) {
     std::vector<PixelRect> inWindow;
+    inWindow.reserve(redrawn_.size());
     for (const PixelRect& area : redrawn_)
       inWindow.push_back({canvas.x + area.x, canvas.y + area.y, area.width, area.height});
     blit_->Copy(still_.get(), kept_.get(), inWindow);
