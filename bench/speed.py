@@ -147,7 +147,7 @@ def measure(options) -> None:
         for _ in range(options.repeats):
             empty.append(empty_window(build))
             in_window.append(game_in_window(build, fresh_copy("window")))
-            drawn.append(float(run_bench(build, "window-frames", str(fresh_copy("drawn")))["window_frame_cpu_ms"]))
+            drawn.append(float(run_bench(build, "drawn", str(fresh_copy("drawn")))["drawn_frame_cpu_ms"]))
         soak = run_bench(build, "soak", str(fresh_copy("soak")), str(options.hours)) if options.hours else {}
     finally:
         shutil.rmtree(scratch, ignore_errors=True)

@@ -6,8 +6,6 @@
 //                                     opened over it
 //   app_bench windows DIR [NAME...]   the same restaurant drawn for a shorter while, then the windows named
 //                                     (every one if none) opened over it, for quick loops and profiling
-//   app_bench window-frames DIR       that restaurant filled and drawn in a window sixty times a second, with
-//                                     the processor time that a frame costs, all threads counted
 //   app_bench soak DIR HOURS          the same restaurant for hours of game time, with the memory each hour
 //   app_bench drawn DIR [FRAMES]      the same restaurant drawn by SDL as fast as it goes, in a window if
 //                                     there is a display
@@ -33,7 +31,6 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/painter.h"
 #include "engine/sdl/sdl_audio.h"
-#include "engine/sdl/sdl_events.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/sdl/sdl_support.h"
 #include "engine/sdl/sdl_system.h"
@@ -272,34 +269,6 @@ void Windows(const std::string& folder, const std::vector<std::string>& names) {
   game.Quit();
 }
 
-// The restaurant's own clock, the session's, keeps every run's frames the same.
-void WindowFrames(const std::string& folder) {
-  constexpr int kWarmFrames = 300, kMeasuredFrames = 600;
-  engine::SdlScreen screen({.title = "frames", .size = kWindow});
-  playtest::Session session(
-      app::Options{.dataFolder = folder, .size = kWindow, .now = base::DateTime(2027, 1, 4, 12)});
-  const playtest::Commands commands = playtest::AllCommands();
-  for (const playtest::Step& step :
-       playtest::ParseScript(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant), commands))
-    step.command->run(session, step.arguments);
-  const auto period = std::chrono::duration_cast<Clock::duration>(
-      std::chrono::duration<double>(engine::Runtime::kFrameSeconds));
-  const auto play = [&](int frames) {
-    for (auto frameStart = Clock::now(); frames > 0; --frames, frameStart += period) {
-      engine::PumpEvents(screen);
-      session.Frame();
-      session.Game().Draw(screen);
-      screen.Present();
-      std::this_thread::sleep_until(frameStart + period);
-    }
-  };
-  play(kWarmFrames);
-  const double cpuStart = ProcessCpuMs();
-  play(kMeasuredFrames);
-  fmt::print("window_frame_cpu_ms {:.3f}\n", (ProcessCpuMs() - cpuStart) / kMeasuredFrames);
-  session.Quit();
-}
-
 void Soak(const std::string& folder, double hours) {
   FilledSession game(folder);
   const long frames = std::lround(kSecondsPerHour / engine::Runtime::kFrameSeconds);
@@ -376,17 +345,14 @@ int Main(const std::vector<std::string>& arguments) {
     Frames(argument(1));
   else if (argument(0) == "windows")
     Windows(argument(1), {arguments.begin() + std::min<std::size_t>(2, arguments.size()), arguments.end()});
-  else if (argument(0) == "window-frames")
-    WindowFrames(argument(1));
   else if (argument(0) == "drawn")
     Drawn(argument(1), arguments.size() > 2 ? std::stoi(argument(2)) : kFramesDrawnAsFastAsTheyGo);
   else if (argument(0) == "soak")
     Soak(argument(1), std::stod(argument(2)));
   else {
-    fmt::print(
-        stderr,
-        "usage: app_bench empty | first-frame DIR | frames DIR | windows DIR [NAME...] | window-frames DIR | "
-        "drawn DIR [FRAMES] | soak DIR HOURS\n");
+    fmt::print(stderr,
+               "usage: app_bench empty | first-frame DIR | frames DIR | windows DIR [NAME...] | "
+               "drawn DIR [FRAMES] | soak DIR HOURS\n");
     return 2;
   }
   return 0;
