@@ -49,26 +49,31 @@ std::optional<GlBlit> GlBlit::For(SDL_Renderer* renderer) {
   return GlBlit(renderer, gl);
 }
 
-// Binding a picture by SDL's own call makes its context current, and tells the picture's name.
-unsigned GlBlit::FramebufferOf(SDL_Texture* texture) {
-  if (const auto found = framebuffers_.find(texture); found != framebuffers_.end()) return found->second;
+// Binding a picture by SDL's own call makes the renderer's context current, and tells the picture's name.
+unsigned GlBlit::Bind(SDL_Texture* texture) const {
   GLint name = 0;
   SDL_GL_BindTexture(texture, nullptr, nullptr);
   gl_->getIntegerv(GL_TEXTURE_BINDING_2D, &name);
   SDL_GL_UnbindTexture(texture);
+  return static_cast<unsigned>(name);
+}
+
+unsigned GlBlit::FramebufferOf(SDL_Texture* texture) {
+  if (const auto found = framebuffers_.find(texture); found != framebuffers_.end()) return found->second;
+  const GLuint name = Bind(texture);
   GLuint framebuffer = 0;
   gl_->genFramebuffers(1, &framebuffer);
   GLint drawn = 0;
   gl_->getIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawn);
   gl_->bindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-  gl_->framebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
-                            static_cast<GLuint>(name), 0);
+  gl_->framebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
   gl_->bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
   return framebuffers_.emplace(texture, framebuffer).first->second;
 }
 
 void GlBlit::Copy(SDL_Texture* from, SDL_Texture* to, std::span<const PixelRect> areas) {
   SDL_RenderFlush(renderer_);
+  Bind(from);
   const GLuint source = FramebufferOf(from);
   const GLuint target = to ? FramebufferOf(to) : 0;
   int width = 0, height = 0;
@@ -93,6 +98,8 @@ void GlBlit::Copy(SDL_Texture* from, SDL_Texture* to, std::span<const PixelRect>
 }
 
 void GlBlit::Forget() {
+  if (framebuffers_.empty()) return;
+  Bind(framebuffers_.begin()->first);
   for (const auto& [texture, framebuffer] : framebuffers_) gl_->deleteFramebuffers(1, &framebuffer);
   framebuffers_.clear();
 }

@@ -23,13 +23,14 @@ class GlBlit {
   // `areas` of `from` to the same places in `to`, or, with none, in the window. Both are render targets of
   // the window's size. What SDL had still to draw is drawn first, and its state is left as it was.
   void Copy(SDL_Texture* from, SDL_Texture* to, std::span<const PixelRect> areas);
-  // Before the pictures that it copied are destroyed.
+  // While the pictures that it copied still stand, before they are destroyed.
   void Forget();
 
  private:
   struct Functions;
 
   GlBlit(SDL_Renderer* renderer, const Functions& gl) : renderer_(renderer), gl_(&gl) {}
+  unsigned Bind(SDL_Texture* texture) const;
   unsigned FramebufferOf(SDL_Texture* texture);
 
   SDL_Renderer* renderer_;
