@@ -1,7 +1,9 @@
-// In a window on a display, what the window shows is the picture that the screen keeps, copied to it whole
-// every frame. It needs a display, and so only `./test long` runs it, on a virtual one.
+// In a window on a display, what the window shows is the picture that the screen keeps, every frame, and
+// again after another window has lain over it. It needs a display, and so only `./test long` runs it, on a
+// virtual one.
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "engine/draw/paint_scene.h"
 #include "engine/gfx/painter.h"
@@ -34,13 +36,28 @@ class WindowDrawingTest : public testing::Test, protected test::PlayedGame {
     }
   }
 
-  engine::Bitmap Shown() const {
+  // A window of another colour is shown over part of the game's and taken away: the display has lost what
+  // lay beneath it.
+  void CoverAndUncover() const {
+    const auto [display, window] = System();
+    const Window cover = XCreateSimpleWindow(display, window, 40, 60, 200, 300, 0, 0, 0xFF00FF);
+    XMapWindow(display, cover);
+    XSync(display, False);
+    XDestroyWindow(display, cover);
+    XSync(display, False);
+  }
+
+  std::pair<Display*, Window> System() const {
     SDL_SysWMinfo system;
     SDL_VERSION(&system.version);
     EXPECT_TRUE(SDL_GetWindowWMInfo(screen_.Window(), &system));
+    return {system.info.x11.display, system.info.x11.window};
+  }
+
+  engine::Bitmap Shown() const {
+    const auto [display, window] = System();
     const std::unique_ptr<XImage, int (*)(XImage*)> image(
-        XGetImage(system.info.x11.display, system.info.x11.window, 0, 0, kWindow.width, kWindow.height,
-                  AllPlanes, ZPixmap),
+        XGetImage(display, window, 0, 0, kWindow.width, kWindow.height, AllPlanes, ZPixmap),
         [](XImage* image) { return XDestroyImage(image); });
     engine::Bitmap picture(kWindow);
     for (int y = 0; y < kWindow.height; ++y) {
@@ -62,6 +79,13 @@ TEST_F(WindowDrawingTest, DISABLED_ShowsThePictureKeptOverABusyFloorAndAScroll) 
   Watch(0.5);
   Play("drag BigMapNewWindow/scrollRect 0 -300");
   Watch(0.5);
+}
+
+TEST_F(WindowDrawingTest, DISABLED_ShowsThePictureKeptAgainWhereAnotherWindowLay) {
+  Play("goto 2-3\nfill\nwait 5");
+  Watch(0.5);
+  CoverAndUncover();
+  Watch(0.2);
 }
 
 }  // namespace

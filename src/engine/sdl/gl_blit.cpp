@@ -1,6 +1,8 @@
 #include "engine/sdl/gl_blit.h"
 
+#include <cstddef>
 #include <cstring>
+#include <string_view>
 
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -13,6 +15,9 @@ struct GlBlit::Functions {
   decltype(&glIsEnabled) isEnabled;
   decltype(&glEnable) enable;
   decltype(&glDisable) disable;
+  decltype(&glGetString) getString;
+  decltype(&glPixelStorei) pixelStorei;
+  decltype(&glReadPixels) readPixels;
   PFNGLGENFRAMEBUFFERSPROC genFramebuffers;
   PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers;
   PFNGLBINDFRAMEBUFFERPROC bindFramebuffer;
@@ -28,6 +33,14 @@ bool Find(Function& function, const char* name) {
   return function != nullptr;
 }
 
+// Mesa's software rasterisers, by the names that they give.
+bool IsSoftware(const GLubyte* renderer) {
+  if (!renderer) return false;
+  const std::string_view name(reinterpret_cast<const char*>(renderer));
+  return name.starts_with("llvmpipe") || name.starts_with("softpipe") ||
+         name.starts_with("Software Rasterizer");
+}
+
 }  // namespace
 
 std::optional<GlBlit> GlBlit::For(SDL_Renderer* renderer) {
@@ -39,14 +52,16 @@ std::optional<GlBlit> GlBlit::For(SDL_Renderer* renderer) {
       !SDL_GL_ExtensionSupported("GL_ARB_texture_non_power_of_two"))
     return std::nullopt;
   if (!Find(gl.getIntegerv, "glGetIntegerv") || !Find(gl.isEnabled, "glIsEnabled") ||
-      !Find(gl.enable, "glEnable") || !Find(gl.disable, "glDisable") ||
-      !Find(gl.genFramebuffers, "glGenFramebuffers") ||
+      !Find(gl.getString, "glGetString") || !Find(gl.pixelStorei, "glPixelStorei") ||
+      !Find(gl.readPixels, "glReadPixels") || !Find(gl.enable, "glEnable") ||
+      !Find(gl.disable, "glDisable") || !Find(gl.genFramebuffers, "glGenFramebuffers") ||
       !Find(gl.deleteFramebuffers, "glDeleteFramebuffers") ||
       !Find(gl.bindFramebuffer, "glBindFramebuffer") ||
       !Find(gl.framebufferTexture2D, "glFramebufferTexture2D") ||
       !Find(gl.blitFramebuffer, "glBlitFramebuffer"))
     return std::nullopt;
-  return GlBlit(renderer, gl);
+  // The renderer's context is current, as it has just been made.
+  return GlBlit(renderer, gl, IsSoftware(gl.getString(GL_RENDERER)));
 }
 
 // Binding a picture by SDL's own call makes the renderer's context current, and tells the picture's name.
@@ -95,6 +110,29 @@ void GlBlit::Copy(SDL_Texture* from, SDL_Texture* to, std::span<const PixelRect>
   gl_->bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
   gl_->bindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawn));
   if (scissored) gl_->enable(GL_SCISSOR_TEST);
+}
+
+// SDL's pictures keep their top row first, as `pixels` do: OpenGL's rows of them go the same way.
+void GlBlit::Read(SDL_Texture* from, std::span<const PixelRect> areas, void* pixels, int pitch) {
+  constexpr int kPixelBytes = 4;
+  SDL_RenderFlush(renderer_);
+  Bind(from);
+  const GLuint source = FramebufferOf(from);
+  GLint read = 0, rowLength = 0, alignment = 0;
+  gl_->getIntegerv(GL_READ_FRAMEBUFFER_BINDING, &read);
+  gl_->getIntegerv(GL_PACK_ROW_LENGTH, &rowLength);
+  gl_->getIntegerv(GL_PACK_ALIGNMENT, &alignment);
+  gl_->bindFramebuffer(GL_READ_FRAMEBUFFER, source);
+  gl_->pixelStorei(GL_PACK_ROW_LENGTH, pitch / kPixelBytes);
+  gl_->pixelStorei(GL_PACK_ALIGNMENT, kPixelBytes);
+  auto* bytes = static_cast<std::byte*>(pixels);
+  for (const PixelRect& area : areas) {
+    gl_->readPixels(area.x, area.y, area.width, area.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                    bytes + static_cast<std::ptrdiff_t>(area.y) * pitch + area.x * kPixelBytes);
+  }
+  gl_->pixelStorei(GL_PACK_ROW_LENGTH, rowLength);
+  gl_->pixelStorei(GL_PACK_ALIGNMENT, alignment);
+  gl_->bindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(read));
 }
 
 void GlBlit::Forget() {

@@ -129,8 +129,9 @@ SdlScreen::SdlScreen(const ScreenOptions& options)
   maxTextureSide_ = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height)
                                                : kSoftwareTextureSide;
   blendsPremultiplied_ = SDL_SetRenderDrawBlendMode(renderer_.get(), PremultipliedBlend()) == 0;
-  base::LogDebug("Drawing with {} on {}{}", info.name, SDL_GetCurrentVideoDriver(),
-                 blit_ ? ", copying by blits" : "");
+  if (blit_ && blit_->RastersOnProcessor() && !options.offscreen) surface_.emplace(window_.get());
+  base::LogDebug("Drawing with {} on {}{}{}", info.name, SDL_GetCurrentVideoDriver(),
+                 blit_ ? ", copying by blits" : "", surface_ ? ", shown by the window's own image" : "");
 }
 
 PixelRect SdlScreen::Canvas() const {
@@ -208,6 +209,7 @@ void SdlScreen::KeepOutputSize() {
   kept_ = BlankPicture(size);
   still_ = BlankPicture(size);
   keptSize_ = size;
+  if (surface_) surface_->ChangedAll();
   stillTriangles_ = 0;
   damage_.Forget();
 }
@@ -217,6 +219,10 @@ void SdlScreen::Draw(const DrawList& frame) {
   KeepOutputSize();
   const PixelRect canvas = Canvas();
   redrawn_ = damage_.Compare(frame, {canvas.width, canvas.height});
+  if (surface_) {
+    for (const PixelRect& area : redrawn_)
+      surface_->Changed({canvas.x + area.x, canvas.y + area.y, area.width, area.height});
+  }
   std::vector<DrawList::Vertex> straight;
   if (!blendsPremultiplied_) straight = WithStraightAlpha(frame.Vertices());
   const auto& vertices = blendsPremultiplied_ ? frame.Vertices() : straight;
@@ -319,9 +325,12 @@ Bitmap SdlScreen::Capture() const {
   return picture;
 }
 
-// A blit to the window needs a shader of its own, which a software rasteriser takes some 20 ms to build: the
-// first second is copied by SDL's, which drawing the frame has built already, so that the game shows at once.
+// Where the window has no image of its own to take the parts drawn anew, the kept picture is copied whole
+// into the buffer to swap. A blit to the window needs a shader of its own, which a software rasteriser takes
+// some 20 ms to build: the first second is copied by SDL's, which drawing the frame has built already, so
+// that the game shows at once.
 void SdlScreen::Present() {
+  if (surface_ && kept_ && surface_->Show(*blit_, kept_.get(), keptSize_)) return;
   constexpr int kFramesBeforeBlitting = 60;
   framesPresented_ = std::min(framesPresented_ + 1, kFramesBeforeBlitting + 1);
   if (blit_ && kept_ && framesPresented_ > kFramesBeforeBlitting) {

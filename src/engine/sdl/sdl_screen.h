@@ -11,6 +11,7 @@
 #include "engine/gfx/texture_store.h"
 #include "engine/sdl/gl_blit.h"
 #include "engine/sdl/sdl_support.h"
+#include "engine/sdl/window_surface.h"
 
 struct SDL_Rect;
 struct SDL_Renderer;
@@ -71,8 +72,10 @@ class SdlScreen final : public TextureStore {
   SdlPointer<SDL_Renderer> renderer_;
   std::map<TextureId, SdlPointer<SDL_Texture>> textures_;
   std::optional<GlBlit> blit_;
+  std::optional<WindowSurface> surface_;
   int framesPresented_ = 0;
-  // What the window shows, drawn frame after frame and copied to it whole.
+  // What the window shows, drawn frame after frame and shown by the window's own image where it has one,
+  // else copied to the window whole.
   SdlPointer<SDL_Texture> kept_;
   PixelSize keptSize_;
   // The first triangles of every frame since it was drawn, that all else is drawn over.
