@@ -1,6 +1,8 @@
 // A screen that draws again only where a frame changed shows the very picture that drawing it whole would.
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <stdexcept>
 
 #include "core/data/data_mgr.h"
 #include "engine/draw/paint_scene.h"
@@ -15,30 +17,57 @@ namespace {
 
 constexpr engine::PixelSize kWindow{405, 720};
 
+// Every texture made and written on two screens alike, which number them alike.
+class BothScreens final : public engine::TextureStore {
+ public:
+  BothScreens(engine::SdlScreen& first, engine::SdlScreen& second) : first_(first), second_(second) {}
+
+  int MaxTextureSide() const override { return std::min(first_.MaxTextureSide(), second_.MaxTextureSide()); }
+  engine::TextureId CreateTexture(engine::PixelSize size) override {
+    const engine::TextureId texture = first_.CreateTexture(size);
+    if (second_.CreateTexture(size) != texture) throw std::logic_error("the screens number textures apart");
+    return texture;
+  }
+  void WriteTexture(engine::TextureId texture, int x, int y, const engine::Bitmap& bitmap) override {
+    first_.WriteTexture(texture, x, y, bitmap);
+    second_.WriteTexture(texture, x, y, bitmap);
+  }
+  void DestroyTexture(engine::TextureId texture) override {
+    first_.DestroyTexture(texture);
+    second_.DestroyTexture(texture);
+  }
+
+ private:
+  engine::SdlScreen& first_;
+  engine::SdlScreen& second_;
+};
+
 class DamageDrawingTest : public testing::Test, protected test::PlayedGame {
  protected:
-  // Each frame is drawn where it changed, read back, and drawn whole over that.
+  // Each frame is drawn where it changed on one screen, over what that screen kept from frame to frame, and
+  // whole on the other.
   void Watch(double seconds) {
     for (long frame = std::lround(seconds / engine::Runtime::kFrameSeconds); frame > 0; --frame) {
       session.Frame();
       const engine::DrawList& list = engine::PaintScene(painter_, kWindow);
       screen_.Draw(list);
-      const engine::Bitmap redrawn = screen_.Capture();
       long area = 0;
       for (const engine::PixelRect& rect : screen_.Redrawn())
         area += static_cast<long>(rect.width) * rect.height;
       if (area < kWindow.width * kWindow.height / 2) ++partFrames_;
       ++frames_;
-      screen_.Forget();
-      screen_.Draw(list);
-      test::ExpectSamePicture(redrawn, screen_.Capture());
+      whole_.Forget();
+      whole_.Draw(list);
+      test::ExpectSamePicture(screen_.Capture(), whole_.Capture());
       if (HasFailure()) return;
     }
   }
 
   engine::SdlScreen screen_{{.size = kWindow, .offscreen = true}};
+  engine::SdlScreen whole_{{.size = kWindow, .offscreen = true}};
+  BothScreens both_{screen_, whole_};
   // With no threads of its own, it draws each frame whole.
-  engine::Painter painter_{screen_};
+  engine::Painter painter_{both_};
   int frames_ = 0;
   int partFrames_ = 0;
 };

@@ -233,21 +233,18 @@ void SdlScreen::Draw(const DrawList& frame) {
   SDL_RenderSetViewport(renderer, &viewport);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  const bool blitsStill = blit_ && stillTriangles_ > 0;
-  if (blitsStill) {
-    std::vector<PixelRect> inWindow;
-    inWindow.reserve(redrawn_.size());
-    for (const PixelRect& area : redrawn_)
-      inWindow.push_back({canvas.x + area.x, canvas.y + area.y, area.width, area.height});
-    blit_->Copy(still_.get(), kept_.get(), inWindow);
-  }
+  // Rectangles may overlap: each begins anew where the one before it drew, so that no triangle is blended
+  // twice over the same pixel.
   for (const PixelRect& area : redrawn_) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(renderer, &rect);
+    const PixelRect inWindow{canvas.x + area.x, canvas.y + area.y, area.width, area.height};
     if (stillTriangles_ == 0) {
       SDL_RenderFillRect(renderer, &rect);
-    } else if (!blitsStill) {
-      const SDL_Rect source{canvas.x + area.x, canvas.y + area.y, area.width, area.height};
+    } else if (blit_) {
+      blit_->Copy(still_.get(), kept_.get(), {&inWindow, 1});
+    } else {
+      const SDL_Rect source{inWindow.x, inWindow.y, inWindow.width, inWindow.height};
       SDL_RenderCopy(renderer, still_.get(), &source, &rect);
     }
     DrawBatches(frame, vertices, area, stillTriangles_, frame.Vertices().size() / 3);
