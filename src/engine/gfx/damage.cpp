@@ -4,36 +4,10 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <tuple>
 #include <utility>
 
 namespace ladle::engine {
 namespace {
-
-constexpr int Right(const PixelRect& rect) { return rect.x + rect.width; }
-constexpr int Bottom(const PixelRect& rect) { return rect.y + rect.height; }
-constexpr long Area(const PixelRect& rect) { return static_cast<long>(rect.width) * rect.height; }
-
-constexpr PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-  const int x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-  return {x, y, std::max(0, std::min(Right(a), Right(b)) - x),
-          std::max(0, std::min(Bottom(a), Bottom(b)) - y)};
-}
-
-constexpr PixelRect Union(const PixelRect& a, const PixelRect& b) {
-  const int x = std::min(a.x, b.x), y = std::min(a.y, b.y);
-  return {x, y, std::max(Right(a), Right(b)) - x, std::max(Bottom(a), Bottom(b)) - y};
-}
-
-// Overlapping or edge to edge.
-constexpr bool Touch(const PixelRect& a, const PixelRect& b) {
-  return a.x <= Right(b) && b.x <= Right(a) && a.y <= Bottom(b) && b.y <= Bottom(a);
-}
-
-// Two rectangles drawn as one cost no more pixels than apart.
-constexpr bool Joins(const PixelRect& a, const PixelRect& b) {
-  return Touch(a, b) && Area(Union(a, b)) <= Area(a) + Area(b);
-}
 
 template <class Triangle>
 std::uint64_t Hash(const Triangle& triangle) {
@@ -94,38 +68,38 @@ void DamageTracker::Frame::Read(const DrawList& list, PixelSize size) {
 const std::vector<PixelRect>& DamageTracker::Compare(const DrawList& frame, PixelSize size) {
   std::swap(last_, now_);
   now_.Read(frame, size);
-  damage_.clear();
+  damage_.Clear();
+  unchanged_.assign(now_.triangles.size(), -1);
   if (std::exchange(isForgotten_, false) || size != size_) {
     size_ = size;
-    prefix_ = 0;
     rewritten_.clear();
-    damage_.push_back({0, 0, size.width, size.height});
-    return damage_;
+    damage_.Add({0, 0, size.width, size.height});
+    return damage_.Rects();
   }
   Match();
   // Triangles that change together, as a figure's pieces do, come one after another.
   PixelRect run;
   const auto changed = [&](const PixelRect& bounds) {
-    if (bounds.width <= 0 || bounds.height <= 0) return;
-    if (run.width > 0 && Joins(run, bounds)) {
+    if (IsEmpty(bounds)) return;
+    if (!IsEmpty(run) && Joins(run, bounds)) {
       run = Union(run, bounds);
       return;
     }
-    Add(run);
+    damage_.Add(run);
     run = bounds;
   };
   for (std::size_t i = 0; i < last_.triangles.size(); ++i) {
     if (last_.partner[i] < 0) changed(last_.bounds[i]);
   }
-  prefix_ = now_.triangles.size();
   for (std::size_t i = 0; i < now_.triangles.size(); ++i) {
-    const bool isChanged = now_.partner[i] < 0 || IsRewritten(now_.triangles[i]);
-    if (isChanged) changed(now_.bounds[i]);
-    if ((isChanged || now_.partner[i] != static_cast<int>(i)) && prefix_ > i) prefix_ = i;
+    if (now_.partner[i] < 0 || IsRewritten(now_.triangles[i]))
+      changed(now_.bounds[i]);
+    else
+      unchanged_[i] = now_.partner[i];
   }
-  Add(run);
+  damage_.Add(run);
   rewritten_.clear();
-  return damage_;
+  return damage_.Rects();
 }
 
 // The triangles that both frames begin and end with are matched as they stand. Of those between, the ones
@@ -225,54 +199,6 @@ bool DamageTracker::IsRewritten(const Triangle& triangle) const {
       return true;
   }
   return false;
-}
-
-// Rectangles that touch become one where that costs no more pixels; past the most, the two that cost fewest
-// pixels together do.
-void DamageTracker::Add(const PixelRect& area) {
-  if (area.width <= 0 || area.height <= 0) return;
-  PixelRect grown = area;
-  for (std::size_t i = 0; i < damage_.size();) {
-    if (Joins(damage_[i], grown)) {
-      grown = Union(grown, damage_[i]);
-      RemoveDamage(i);
-      i = 0;
-    } else {
-      ++i;
-    }
-  }
-  PushDamage(grown);
-  if (damage_.size() <= kMostRectangles) return;
-  std::size_t best[2] = {0, 1};
-  for (std::size_t a = 0; a < damage_.size(); ++a) {
-    for (std::size_t b = a + 1; b < damage_.size(); ++b) {
-      if (extra_[a][b] < extra_[best[0]][best[1]]) std::tie(best[0], best[1]) = std::tuple(a, b);
-    }
-  }
-  const PixelRect merged = Union(damage_[best[0]], damage_[best[1]]);
-  RemoveDamage(best[1]);
-  RemoveDamage(best[0]);
-  Add(merged);
-}
-
-void DamageTracker::PushDamage(const PixelRect& area) {
-  const std::size_t added = damage_.size();
-  damage_.push_back(area);
-  for (std::size_t other = 0; other < added; ++other) {
-    extra_[added][other] = extra_[other][added] =
-        Area(Union(area, damage_[other])) - Area(area) - Area(damage_[other]);
-  }
-}
-
-// The last rectangle takes its place.
-void DamageTracker::RemoveDamage(std::size_t index) {
-  const std::size_t last = damage_.size() - 1;
-  damage_[index] = damage_[last];
-  damage_.pop_back();
-  if (index == last) return;
-  for (std::size_t other = 0; other < last; ++other) {
-    if (other != index) extra_[index][other] = extra_[other][index] = extra_[last][other];
-  }
 }
 
 }  // namespace ladle::engine

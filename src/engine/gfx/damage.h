@@ -7,19 +7,18 @@
 // rewritten. Any pixel besides is covered by the same triangles in the same order, and stays as it was.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/pixel_region.h"
 #include "engine/math/rect.h"
 
 namespace ladle::engine {
 
 class DamageTracker {
  public:
-  // Further rectangles would cost more in draw calls than the pixels that they spare.
-  static constexpr std::size_t kMostRectangles = 32;
+  static constexpr std::size_t kMostRectangles = PixelRegion::kMostRectangles;
 
   // The next frame changes every pixel, as when the screen has lost what it showed.
   void Forget() { isForgotten_ = true; }
@@ -31,11 +30,14 @@ class DamageTracker {
   // kept to compare the next one with.
   const std::vector<PixelRect>& Compare(const DrawList& frame, PixelSize size);
 
-  // How many triangles this frame begins with that are the last frame's first, unchanged.
-  std::size_t UnchangedPrefix() const { return prefix_; }
+  // For each triangle of the frame last compared, the same one in the frame before it, where it is unchanged
+  // and samples no rewritten texels; else -1.
+  const std::vector<int>& Unchanged() const { return unchanged_; }
 
   // The pixels that each triangle of the frame last compared may touch, within its clip and the canvas.
   const std::vector<PixelRect>& TriangleBounds() const { return now_.bounds; }
+  // And of the frame before it.
+  const std::vector<PixelRect>& LastBounds() const { return last_.bounds; }
 
  private:
   struct Triangle {
@@ -60,20 +62,14 @@ class DamageTracker {
 
   void Match();
   bool IsRewritten(const Triangle& triangle) const;
-  void Add(const PixelRect& area);
-  // Keeps `extra_` beside `damage_`.
-  void PushDamage(const PixelRect& area);
-  void RemoveDamage(std::size_t index);
 
   Frame last_;
   Frame now_;
   PixelSize size_;
-  std::size_t prefix_ = 0;
   bool isForgotten_ = true;
   std::vector<Rewrite> rewritten_;
-  std::vector<PixelRect> damage_;
-  // How many more pixels each two rectangles of `damage_` would cost as one than apart.
-  std::array<std::array<long, kMostRectangles + 1>, kMostRectangles + 1> extra_{};
+  PixelRegion damage_;
+  std::vector<int> unchanged_;
   // The working memory of `Match`, kept from one frame to the next.
   struct Seen {
     std::uint64_t hash = 0;

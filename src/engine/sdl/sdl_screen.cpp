@@ -123,7 +123,7 @@ SdlScreen::SdlScreen(const ScreenOptions& options)
       renderer_(OpenRenderer(window_.get(), options.offscreen)),
       blit_(GlBlit::For(renderer_.get())),
       kept_(nullptr, SDL_DestroyTexture),
-      still_(nullptr, SDL_DestroyTexture) {
+      stillPicture_(nullptr, SDL_DestroyTexture) {
   SDL_RendererInfo info;
   SDL_GetRendererInfo(renderer_.get(), &info);
   maxTextureSide_ = info.max_texture_width > 0 ? std::min(info.max_texture_width, info.max_texture_height)
@@ -207,10 +207,10 @@ void SdlScreen::KeepOutputSize() {
   if (kept_ && size == keptSize_) return;
   if (blit_) blit_->Forget();
   kept_ = BlankPicture(size);
-  still_ = BlankPicture(size);
+  stillPicture_ = BlankPicture(size);
   keptSize_ = size;
   if (surface_) surface_->ChangedAll();
-  stillTriangles_ = 0;
+  still_.Forget();
   damage_.Forget();
 }
 
@@ -219,6 +219,7 @@ void SdlScreen::Draw(const DrawList& frame) {
   KeepOutputSize();
   const PixelRect canvas = Canvas();
   redrawn_ = damage_.Compare(frame, {canvas.width, canvas.height});
+  still_.Follow(damage_, {canvas.width, canvas.height}, !redrawn_.empty());
   if (surface_) {
     for (const PixelRect& area : redrawn_)
       surface_->Changed({canvas.x + area.x, canvas.y + area.y, area.width, area.height});
@@ -227,7 +228,7 @@ void SdlScreen::Draw(const DrawList& frame) {
   if (!blendsPremultiplied_) straight = WithStraightAlpha(frame.Vertices());
   const auto& vertices = blendsPremultiplied_ ? frame.Vertices() : straight;
   const SDL_Rect viewport{canvas.x, canvas.y, canvas.width, canvas.height};
-  KeepStill(frame, vertices, viewport);
+  RedrawStill(frame, vertices, viewport);
 
   SDL_SetRenderTarget(renderer, kept_.get());
   SDL_RenderSetViewport(renderer, &viewport);
@@ -239,64 +240,59 @@ void SdlScreen::Draw(const DrawList& frame) {
     const SDL_Rect rect{area.x, area.y, area.width, area.height};
     SDL_RenderSetClipRect(renderer, &rect);
     const PixelRect inWindow{canvas.x + area.x, canvas.y + area.y, area.width, area.height};
-    if (stillTriangles_ == 0) {
+    if (still_.IsEmpty()) {
       SDL_RenderFillRect(renderer, &rect);
     } else if (blit_) {
-      blit_->Copy(still_.get(), kept_.get(), {&inWindow, 1});
+      blit_->Copy(stillPicture_.get(), kept_.get(), {&inWindow, 1});
     } else {
       const SDL_Rect source{inWindow.x, inWindow.y, inWindow.width, inWindow.height};
-      SDL_RenderCopy(renderer, still_.get(), &source, &rect);
+      SDL_RenderCopy(renderer, stillPicture_.get(), &source, &rect);
     }
-    DrawBatches(frame, vertices, area, stillTriangles_, frame.Vertices().size() / 3);
+    DrawBatches(frame, vertices, area, /*members=*/false);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
   SDL_RenderSetViewport(renderer, nullptr);
   SDL_SetRenderTarget(renderer, nullptr);
 }
 
-// What lies beneath everything that changes is drawn once into a picture of its own, which stands in for
-// it. It is drawn again once the frames have begun with more of the same triangles for a while.
-void SdlScreen::KeepStill(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
-                          const SDL_Rect& viewport) {
-  constexpr int kSettlingFrames = 30;
-  const std::size_t prefix = damage_.UnchangedPrefix();
-  if (prefix < stillTriangles_) stillTriangles_ = 0;
-  settledPrefix_ = std::min(settledPrefix_, prefix);
-  if (++settlingFrames_ < kSettlingFrames) return;
-  const std::size_t settled = std::exchange(settledPrefix_, SIZE_MAX);
-  settlingFrames_ = 0;
-  if (settled <= stillTriangles_) return;
+// Where the still picture's triangles have changed, it is drawn again from the bars' colour, with them alone.
+void SdlScreen::RedrawStill(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
+                            const SDL_Rect& viewport) {
+  if (still_.Stale().empty()) return;
   SDL_Renderer* renderer = renderer_.get();
-  SDL_SetRenderTarget(renderer, still_.get());
+  SDL_SetRenderTarget(renderer, stillPicture_.get());
   SDL_RenderSetViewport(renderer, &viewport);
-  SDL_RenderSetClipRect(renderer, nullptr);
   SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  SDL_RenderFillRect(renderer, nullptr);
-  DrawBatches(frame, vertices, {0, 0, viewport.w, viewport.h}, 0, settled);
-  stillTriangles_ = settled;
+  for (const PixelRect& area : still_.Stale()) {
+    const SDL_Rect rect{area.x, area.y, area.width, area.height};
+    SDL_RenderSetClipRect(renderer, &rect);
+    SDL_RenderFillRect(renderer, &rect);
+    DrawBatches(frame, vertices, area, /*members=*/true);
+  }
 }
 
-// Only the triangles from `first` to before `end` that touch `area` are handed over, clipped to it.
+// Only the triangles that touch `area`, of the still picture's or of the rest, are handed over, clipped to
+// it.
 void SdlScreen::DrawBatches(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
-                            const PixelRect& area, std::size_t first, std::size_t end) {
+                            const PixelRect& area, bool members) {
   SDL_Renderer* renderer = renderer_.get();
   const std::vector<PixelRect>& bounds = damage_.TriangleBounds();
+  const std::vector<std::uint8_t>& inStill = still_.Members();
   const auto touches = [&area](const PixelRect& rect) {
     return rect.x < area.x + area.width && area.x < rect.x + rect.width && rect.y < area.y + area.height &&
            area.y < rect.y + rect.height;
   };
   constexpr int kStride = sizeof(DrawList::Vertex);
   for (const DrawList::Batch& batch : frame.Batches()) {
-    const std::size_t from = std::max<std::size_t>(first, batch.firstVertex / 3);
-    const std::size_t to = std::min<std::size_t>(end, (batch.firstVertex + batch.vertexCount) / 3);
+    const std::size_t from = batch.firstVertex / 3, to = (batch.firstVertex + batch.vertexCount) / 3;
     const int left = std::max(batch.clip.x, area.x), top = std::max(batch.clip.y, area.y);
     const int right = std::min(batch.clip.x + batch.clip.width, area.x + area.width);
     const int bottom = std::min(batch.clip.y + batch.clip.height, area.y + area.height);
     if (from >= to || left >= right || top >= bottom) continue;
     touching_.clear();
     for (std::size_t triangle = from; triangle < to; ++triangle) {
-      if (touches(bounds[triangle]))
+      if (static_cast<bool>(inStill[triangle]) == members && touches(bounds[triangle]))
         touching_.insert(touching_.end(), &vertices[3 * triangle], &vertices[3 * triangle] + 3);
     }
     if (touching_.empty()) continue;

@@ -8,6 +8,7 @@
 
 #include "engine/gfx/damage.h"
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/still_layer.h"
 #include "engine/gfx/texture_store.h"
 #include "engine/sdl/gl_blit.h"
 #include "engine/sdl/sdl_support.h"
@@ -62,10 +63,10 @@ class SdlScreen final : public TextureStore {
   // A picture of the window's size, in the bars' colour.
   SdlPointer<SDL_Texture> BlankPicture(PixelSize size);
   void KeepOutputSize();
-  void KeepStill(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
-                 const SDL_Rect& viewport);
+  void RedrawStill(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
+                   const SDL_Rect& viewport);
   void DrawBatches(const DrawList& frame, const std::vector<DrawList::Vertex>& vertices,
-                   const PixelRect& area, std::size_t first, std::size_t end);
+                   const PixelRect& area, bool members);
 
   SdlSubsystem video_;
   SdlPointer<SDL_Window> window_;
@@ -78,12 +79,10 @@ class SdlScreen final : public TextureStore {
   // else copied to the window whole.
   SdlPointer<SDL_Texture> kept_;
   PixelSize keptSize_;
-  // The first triangles of every frame since it was drawn, that all else is drawn over.
-  SdlPointer<SDL_Texture> still_;
-  std::size_t stillTriangles_ = 0;
-  std::size_t settledPrefix_ = SIZE_MAX;
-  int settlingFrames_ = 0;
   DamageTracker damage_;
+  // What lies beneath everything that changes, drawn once, that all else is drawn over.
+  StillLayer still_;
+  SdlPointer<SDL_Texture> stillPicture_;
   std::vector<PixelRect> redrawn_;
   std::vector<DrawList::Vertex> touching_;  // The triangles of a batch that are drawn again.
   int lastTexture_ = 0;

@@ -1,40 +1,24 @@
 #include "engine/gfx/damage.h"
 
-#include <array>
-#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/quad_list.h"
+
 namespace ladle::engine {
 namespace {
 
-constexpr PixelSize kSize{100, 100};
-constexpr PixelRect kAll{0, 0, 100, 100};
-constexpr TextureId kPage{1};
-constexpr TextureId kOtherPage{2};
+using test::kGround;
+using test::kLamp;
+using test::kOtherPage;
+using test::kPage;
+using test::kTable;
+using test::ListOf;
+using test::Quad;
 
-struct Quad {
-  float left, top, right, bottom;
-  std::uint8_t alpha = 0xFF;
-  TextureId texture = kPage;
-  PixelRect clip = kAll;
-};
-
-// Each quad samples the top left quarter of its texture.
-DrawList ListOf(const std::vector<Quad>& quads) {
-  DrawList list;
-  for (const Quad& quad : quads) {
-    const std::array<std::uint8_t, 4> color{quad.alpha, quad.alpha, quad.alpha, quad.alpha};
-    const DrawList::Vertex topLeft{{quad.left, quad.top}, color, {0, 0}};
-    const DrawList::Vertex topRight{{quad.right, quad.top}, color, {0.5f, 0}};
-    const DrawList::Vertex bottomLeft{{quad.left, quad.bottom}, color, {0, 0.5f}};
-    const DrawList::Vertex bottomRight{{quad.right, quad.bottom}, color, {0.5f, 0.5f}};
-    list.Add(quad.texture, quad.clip,
-             std::array{bottomLeft, topLeft, topRight, topRight, bottomRight, bottomLeft});
-  }
-  return list;
-}
+constexpr PixelSize kSize = test::kQuadCanvas;
+constexpr PixelRect kAll = test::kWholeQuadCanvas;
 
 bool Covers(const std::vector<PixelRect>& rects, int x, int y) {
   for (const PixelRect& rect : rects) {
@@ -57,10 +41,6 @@ void ExpectDamage(const std::vector<PixelRect>& damage, const std::vector<PixelR
     }
   }
 }
-
-const Quad kGround{0, 0, 100, 100};
-const Quad kTable{10, 10, 30, 30};
-const Quad kLamp{60, 10, 80, 30};
 
 TEST(DamageTracker, TheFirstFrameAndANewSizeAreWhole) {
   DamageTracker damage;
@@ -131,17 +111,17 @@ TEST(DamageTracker, RewrittenTexelsChangeWhatSamplesThem) {
   EXPECT_TRUE(damage.Compare(list, kSize).empty()) << "a rewrite counts once";
 }
 
-TEST(DamageTracker, CountsTheTrianglesThatBeginBothFramesUnchanged) {
+TEST(DamageTracker, TellsWhichTrianglesAreUnchangedSinceTheFrameBefore) {
   DamageTracker damage;
   damage.Compare(ListOf({kGround, kTable, kLamp}), kSize);
-  EXPECT_EQ(damage.UnchangedPrefix(), 0u) << "a first frame has nothing before it";
+  EXPECT_EQ(damage.Unchanged(), std::vector(6, -1)) << "a first frame has nothing before it";
   damage.Compare(ListOf({kGround, kTable, kLamp}), kSize);
-  EXPECT_EQ(damage.UnchangedPrefix(), 6u);
+  EXPECT_EQ(damage.Unchanged(), (std::vector{0, 1, 2, 3, 4, 5}));
   damage.Compare(ListOf({kGround, kLamp}), kSize);
-  EXPECT_EQ(damage.UnchangedPrefix(), 2u) << "the lamp is unchanged, but no longer where it was";
+  EXPECT_EQ(damage.Unchanged(), (std::vector{0, 1, 4, 5})) << "the lamp is the one drawn last before";
   damage.Rewritten(kPage, {{0, 0}, {0.1f, 0.1f}});
   damage.Compare(ListOf({kGround, kLamp}), kSize);
-  EXPECT_EQ(damage.UnchangedPrefix(), 0u);
+  EXPECT_EQ(damage.Unchanged(), std::vector(4, -1)) << "both sample the rewritten texels";
 }
 
 TEST(DamageTracker, ManyChangesComeInAFewRectangles) {
