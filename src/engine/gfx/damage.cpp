@@ -77,27 +77,15 @@ const std::vector<PixelRect>& DamageTracker::Compare(const DrawList& frame, Pixe
     return damage_.Rects();
   }
   Match();
-  // Triangles that change together, as a figure's pieces do, come one after another.
-  PixelRect run;
-  const auto changed = [&](const PixelRect& bounds) {
-    if (IsEmpty(bounds)) return;
-    if (!IsEmpty(run) && Joins(run, bounds)) {
-      run = Union(run, bounds);
-      return;
-    }
-    damage_.Add(run);
-    run = bounds;
-  };
   for (std::size_t i = 0; i < last_.triangles.size(); ++i) {
-    if (last_.partner[i] < 0) changed(last_.bounds[i]);
+    if (last_.partner[i] < 0) damage_.Add(last_.bounds[i]);
   }
   for (std::size_t i = 0; i < now_.triangles.size(); ++i) {
     if (now_.partner[i] < 0 || IsRewritten(now_.triangles[i]))
-      changed(now_.bounds[i]);
+      damage_.Add(now_.bounds[i]);
     else
       unchanged_[i] = now_.partner[i];
   }
-  damage_.Add(run);
   rewritten_.clear();
   return damage_.Rects();
 }

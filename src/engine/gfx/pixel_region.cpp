@@ -6,6 +6,15 @@ namespace ladle::engine {
 
 void PixelRegion::Add(const PixelRect& area) {
   if (IsEmpty(area)) return;
+  if (!IsEmpty(run_) && Joins(run_, area)) {
+    run_ = Union(run_, area);
+    return;
+  }
+  Gather(std::exchange(run_, area));
+}
+
+void PixelRegion::Gather(const PixelRect& area) {
+  if (IsEmpty(area)) return;
   PixelRect grown = area;
   for (std::size_t i = 0; i < rects_.size();) {
     if (Joins(rects_[i], grown)) {
@@ -27,7 +36,7 @@ void PixelRegion::Add(const PixelRect& area) {
   const PixelRect merged = Union(rects_[best[0]], rects_[best[1]]);
   Remove(best[1]);
   Remove(best[0]);
-  Add(merged);
+  Gather(merged);
 }
 
 void PixelRegion::Push(const PixelRect& area) {

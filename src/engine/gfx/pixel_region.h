@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "engine/gfx/bitmap.h"
@@ -42,19 +43,30 @@ class PixelRegion {
   // Further rectangles would cost more in draw calls than the pixels that they spare.
   static constexpr std::size_t kMostRectangles = 32;
 
-  void Clear() { rects_.clear(); }
-  // Rectangles that touch become one where that costs no more pixels; past the most, the two that cost
-  // fewest pixels together do.
+  void Clear() {
+    rects_.clear();
+    run_ = {};
+  }
+  // Areas that come one after another, as the triangles of a figure do, are joined first where that costs no
+  // more pixels, and gathered as one.
   void Add(const PixelRect& area);
-  const std::vector<PixelRect>& Rects() const { return rects_; }
+  // Every area added, in at most `kMostRectangles` rectangles.
+  const std::vector<PixelRect>& Rects() {
+    Gather(std::exchange(run_, {}));
+    return rects_;
+  }
 
  private:
+  // Rectangles that touch become one where that costs no more pixels; past the most, the two that cost
+  // fewest pixels together do.
+  void Gather(const PixelRect& area);
   // Keeps `extra_` beside `rects_`.
   void Push(const PixelRect& area);
   // The last rectangle takes its place.
   void Remove(std::size_t index);
 
   std::vector<PixelRect> rects_;
+  PixelRect run_;  // Of the areas added since the last was gathered.
   // How many more pixels each two rectangles would cost as one than apart.
   std::array<std::array<long, kMostRectangles + 1>, kMostRectangles + 1> extra_{};
 };

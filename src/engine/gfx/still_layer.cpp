@@ -30,14 +30,14 @@ void StillLayer::Follow(const DamageTracker& damage, PixelSize size, bool drawsA
   std::swap(ages_, lastAges_);
   lastMembers_.resize(lastBounds.size());
   lastAges_.resize(lastBounds.size());
-  stale_.Clear();
+  staleRegion_.Clear();
 
   carried_.assign(lastMembers_.size(), 0);
   for (const int last : unchanged) {
     if (last >= 0) carried_[last] = 1;
   }
   for (std::size_t last = 0; last < lastMembers_.size(); ++last) {
-    if (lastMembers_[last] && !carried_[last]) stale_.Add(Intersection(lastBounds[last], canvas));
+    if (lastMembers_[last] && !carried_[last]) staleRegion_.Add(Intersection(lastBounds[last], canvas));
   }
 
   framesSinceJoining_ = std::min(framesSinceJoining_ + 1, kSettlingFrames);
@@ -58,12 +58,13 @@ void StillLayer::Follow(const DamageTracker& damage, PixelSize size, bool drawsA
     if (!engine::IsEmpty(area)) {
       member = mayBelong && !IsCovered(area);
       if (!member) Cover(area);
-      if (member != was) stale_.Add(area);
+      if (member != was) staleRegion_.Add(area);
     }
     if (member && !was) framesSinceJoining_ = 0;
     members_[i] = member;
     memberCount_ += member;
   }
+  stale_ = staleRegion_.Rects();
 }
 
 void StillLayer::Forget() {
@@ -71,7 +72,7 @@ void StillLayer::Forget() {
   ages_.clear();
   memberCount_ = 0;
   framesSinceJoining_ = 0;
-  stale_.Clear();
+  stale_.clear();
 }
 
 void StillLayer::Uncover(PixelSize size) {

@@ -32,7 +32,7 @@ class StillLayer {
   const std::vector<std::uint8_t>& Members() const { return members_; }
   bool IsEmpty() const { return memberCount_ == 0; }
   // Where the still picture must be drawn again, from blank, with this frame's members, before it is used.
-  const std::vector<PixelRect>& Stale() const { return stale_.Rects(); }
+  const std::vector<PixelRect>& Stale() const { return stale_; }
 
  private:
   // Cells of a few pixels each that a triangle not in the layer may touch, in rows of bits.
@@ -47,7 +47,8 @@ class StillLayer {
   std::vector<std::uint16_t> lastAges_;
   std::size_t memberCount_ = 0;
   int framesSinceJoining_ = 0;
-  PixelRegion stale_;
+  PixelRegion staleRegion_;
+  std::vector<PixelRect> stale_;
   std::vector<std::uint64_t> covered_;
   int wordsPerRow_ = 0;
   int cellRows_ = 0;

@@ -18,11 +18,11 @@ using test::Quad;
 // A walker drawn after the ground and before the table and the lamp, which moves a pixel every frame.
 class StillLayerTest : public testing::Test {
  protected:
-  // The quads of one frame, the walker at `walkerX`, or at its own place, wobbling.
-  void Frame(std::vector<Quad> quads, bool drawsAnything = true) {
+  void Frame(const std::vector<Quad>& quads, bool drawsAnything = true) {
     damage_.Compare(ListOf(quads), test::kQuadCanvas);
     still_.Follow(damage_, test::kQuadCanvas, drawsAnything);
   }
+  // The ground, the table and the lamp, and the walker at `walkerX`, wobbling.
   std::vector<Quad> Scene(float walkerX) {
     walkerX += static_cast<float>(frame_++ % 2);
     return {kGround, {walkerX, 15, walkerX + 10, 25}, kTable, kLamp};
