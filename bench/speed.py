@@ -7,7 +7,9 @@ It builds what it needs, and opens its windows at 405 x 720 on a virtual display
 which `./test long` installs) unless --display is given, drawing with software OpenGL. An empty SDL window,
 cleared and shown every frame, is measured in the same run as the yardstick. Each figure is measured several
 times, as other work on the machine disturbs it: the range is shown. Processor time is the process's own, all
-threads counted, so a busy machine lengthens it little.
+threads counted, so a busy machine lengthens it little. The game keeps the pictures that it draws in its data
+folder's cache: windows are opened once with nothing kept, as the first time on a machine, and again with what
+that run kept.
 """
 
 import argparse
@@ -136,7 +138,11 @@ def measure(options) -> None:
         return copy
 
     try:
-        frames = [run_bench(build, "frames", str(filled)) for _ in range(options.repeats)]
+        frames, kept = [], []
+        for _ in range(options.repeats):
+            shutil.rmtree(filled / "cache", ignore_errors=True)
+            frames.append(run_bench(build, "frames", str(filled)))
+            kept.append(run_bench(build, "windows", str(filled)))
         empty_ms, new_ms, filled_ms = [], [], []
         # Taken in turn, so that a change in the machine's load falls on all three alike.
         for repeat in range(options.repeats):
@@ -152,8 +158,8 @@ def measure(options) -> None:
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
-    def frame_figures(name: str) -> list[float]:
-        return [float(each[name]) for each in frames]
+    def frame_figures(name: str, runs: list = frames) -> list[float]:
+        return [float(each[name]) for each in runs]
 
     empty_median = statistics.median(empty_ms)
     first_budget = FIRST_FRAME_RATIO * empty_median
@@ -163,6 +169,7 @@ def measure(options) -> None:
     peak = [each[1] for each in in_window]
     beyond = [game - statistics.median(empty_peak) for game in peak]
     openings = frame_figures("window_opening_max_ms")
+    kept_openings = frame_figures("window_opening_max_ms", kept)
     undrawn = frame_figures("undrawn_times_real_time")
     times_empty = [each / statistics.median(empty_share) for each in playing]
     checks = [
@@ -170,8 +177,21 @@ def measure(options) -> None:
         statistics.median(playing) <= CORE_SHARE and statistics.median(times_empty) <= TIMES_EMPTY_SHARE,
         statistics.median(beyond) <= PEAK_MIB,
         max(openings) <= FRAME_MS,
+        max(kept_openings) <= FRAME_MS,
         min(undrawn) >= TIMES_REAL_TIME,
     ]
+
+    def opening_rows(runs: list, check: bool) -> list:
+        return [
+            ("  processor time, the slowest", spread(frame_figures("window_opening_max_ms", runs), "ms"),
+             f"at most {FRAME_MS:.1f} ms, one frame: {verdict(check)}"),
+            ("  the slowest window", ", ".join(sorted({each["slowest_window"] for each in runs})), ""),
+            ("  windows over one frame",
+             spread(frame_figures("windows_over_budget", runs), f"of {runs[0]['windows_opened']}", 0), ""),
+            ("  the longest frame as one opens", spread(frame_figures("window_opening_longest_frame_ms", runs), "ms"),
+             ""),
+        ]
+
     rows = [
         ("first frame, empty SDL window", spread(empty_ms, "ms", 0), ""),
         ("first frame, game on a new folder", spread(new_ms, "ms", 0),
@@ -189,14 +209,12 @@ def measure(options) -> None:
         ("peak memory, empty window", spread(empty_peak, "MiB"), ""),
         ("peak memory, running floor", spread(peak, "MiB"), ""),
         ("  beyond the empty window", spread(beyond, "MiB"), f"median at most {PEAK_MIB} MiB: {verdict(checks[2])}"),
-        ("opening a window, processor time", spread(openings, "ms"),
-         f"at most {FRAME_MS:.1f} ms, one frame: {verdict(checks[3])}"),
-        ("  the slowest window", ", ".join(sorted({each["slowest_window"] for each in frames})), ""),
-        ("  windows over one frame", spread(frame_figures("windows_over_budget"), f"of {frames[0]['windows_opened']}", 0),
-         ""),
-        ("  the longest frame as one opens", spread(frame_figures("window_opening_longest_frame_ms"), "ms"), ""),
+        ("opening a window, nothing kept", "", ""),
+        *opening_rows(frames, checks[3]),
+        ("opening a window, its pictures kept", "", ""),
+        *opening_rows(kept, checks[4]),
         ("fullest floor undrawn, times real time", spread(undrawn, "", 0),
-         f"at least {TIMES_REAL_TIME}: {verdict(checks[4])}"),
+         f"at least {TIMES_REAL_TIME}: {verdict(checks[5])}"),
         ("share of a core, minimised", spread([each[2] for each in in_window], "%", 2), "under 2 %"),
     ]
     if soak:

@@ -18,6 +18,6 @@ find_package(SQLiteCpp REQUIRED)
 find_package(ZLIB REQUIRED)
 
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2 SDL2_mixer alsa)
-pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pixman-1 freetype2)
 pkg_check_modules(Rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)

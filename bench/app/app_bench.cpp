@@ -30,6 +30,8 @@
 #include "engine/gfx/damage.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/painter.h"
+#include "engine/gfx/picture.h"
+#include "engine/gfx/raster_cache.h"
 #include "engine/sdl/sdl_audio.h"
 #include "engine/sdl/sdl_screen.h"
 #include "engine/sdl/sdl_support.h"
@@ -114,7 +116,7 @@ void EmptyWindow() {
 
 // As the game's own window loop begins.
 void FirstFrame(const std::string& folder) {
-  app::Options options{.dataFolder = folder, .size = kWindow};
+  app::Options options{.dataFolder = folder, .cacheFolder = folder + "/cache", .size = kWindow};
   engine::SdlScreen screen({.title = options.device.productName, .size = options.size});
   const auto audio = engine::OpenSdlAudio();
   engine::ReadSystemLocale(options.device);
@@ -126,14 +128,16 @@ void FirstFrame(const std::string& folder) {
   PrintMoment("first_frame_at_ns");
 }
 
-// A session at the largest restaurant, filled, with a painter that rasterises on threads of its own, as the
-// game does, and keeps its pictures in `store`, or on no graphics card at all.
+// A session at the largest restaurant, filled, with a painter that rasterises on threads of its own and
+// keeps what it drew in the folder's cache, as the game does, and keeps its pictures in `store`, or on no
+// graphics card at all.
 class FilledSession {
  public:
   explicit FilledSession(const std::string& folder, engine::TextureStore* store = nullptr)
       : session_(app::Options{.dataFolder = folder, .size = kWindow, .now = base::DateTime(2027, 1, 4, 12)}),
+        cache_(folder + "/cache/pictures.cache", engine::Picture::Edition()),
         painter_(store ? *store : textures_, engine::AtlasLimitsFor(kWindow),
-                 engine::BackgroundRasterThreads()) {
+                 engine::BackgroundRasterThreads(), &cache_) {
     Run(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant));
   }
 
@@ -162,6 +166,7 @@ class FilledSession {
   const playtest::Commands commands_ = playtest::AllCommands();
   playtest::Session session_;
   test::FakeTextures textures_;
+  engine::RasterCache cache_;
   engine::Painter painter_;
 };
 

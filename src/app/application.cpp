@@ -3,9 +3,11 @@
 #include <limits>
 
 #include "app/folders.h"
+#include "base/log.h"
 #include "core/data/feature_state.h"
 #include "engine/audio/audio.h"
 #include "engine/draw/paint_scene.h"
+#include "engine/gfx/picture.h"
 #include "engine/input/input.h"
 #include "engine/runtime/guard.h"
 #include "engine/sdl/sdl_screen.h"
@@ -19,12 +21,25 @@ engine::RuntimeOptions EngineOptions(const Options& options, engine::PrefStore& 
   return result;
 }
 
+// A cache that cannot be opened only costs drawing every picture again.
+std::optional<engine::RasterCache> OpenRasterCache(const std::string& folder) {
+  if (folder.empty()) return std::nullopt;
+  try {
+    return std::optional<engine::RasterCache>(std::in_place, folder + "/pictures.cache",
+                                              engine::Picture::Edition());
+  } catch (const std::exception& error) {
+    base::LogWarning("Cannot keep drawn pictures: {}", error.what());
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 Application::Application(const Options& options, engine::AudioDevice* audio)
     : prefs_(options.dataFolder),
       runtime_(EngineOptions(options, prefs_)),
       wiring_(options),
+      rasterCache_(OpenRasterCache(options.cacheFolder)),
       quitRequests_(engine::Events().quitRequested.Connect([this] { wish_ = Wish::Quit; })),
       restartRequests_(engine::Events().restartRequested.Connect([this] { wish_ = Wish::Restart; })),
       failures_(engine::Events().failed.Connect([this](const std::string& why) {
@@ -63,7 +78,7 @@ void Application::Paint(engine::SdlScreen& screen, double rasterBudget) {
   const engine::PixelRect canvas = screen.Canvas();
   if (!painter_) {
     painter_.emplace(screen, engine::AtlasLimitsFor({canvas.width, canvas.height}),
-                     engine::BackgroundRasterThreads());
+                     engine::BackgroundRasterThreads(), rasterCache_ ? &*rasterCache_ : nullptr);
   }
   painter_->SetFrameRasterBudget(rasterBudget);
   screen.Draw(engine::PaintScene(*painter_, {canvas.width, canvas.height}));

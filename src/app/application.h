@@ -8,6 +8,7 @@
 #include "app/wiring.h"
 #include "base/signal.h"
 #include "engine/gfx/painter.h"
+#include "engine/gfx/raster_cache.h"
 #include "engine/prefs/pref_store.h"
 #include "engine/runtime/runtime.h"
 
@@ -55,6 +56,7 @@ class Application {
   engine::PrefStore prefs_;
   engine::Runtime runtime_;
   Wiring wiring_;
+  std::optional<engine::RasterCache> rasterCache_;
   std::optional<engine::Painter> painter_;
   base::Subscription quitRequests_;
   base::Subscription restartRequests_;

@@ -68,5 +68,6 @@ std::string FindAssetFolder() {
 
 std::string DefaultDataFolder() { return XdgFolder("XDG_DATA_HOME", ".local/share"); }
 std::string DefaultLogFolder() { return XdgFolder("XDG_STATE_HOME", ".local/state"); }
+std::string DefaultCacheFolder() { return XdgFolder("XDG_CACHE_HOME", ".cache"); }
 
 }  // namespace ladle::app

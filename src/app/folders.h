@@ -9,8 +9,9 @@ namespace ladle::app {
 // Beside the program, in the build folder or where it was installed. A folder that lacks a part is refused.
 std::string FindAssetFolder();
 
-// These two follow the XDG base directories.
+// These follow the XDG base directories.
 std::string DefaultDataFolder();
 std::string DefaultLogFolder();
+std::string DefaultCacheFolder();
 
 }  // namespace ladle::app

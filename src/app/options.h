@@ -22,6 +22,8 @@ enum class NativeKind { Desktop, Stub };
 
 struct Options {
   std::string dataFolder;
+  // For what can be made again, such as pictures drawn in an earlier run. None is kept without it.
+  std::string cacheFolder;
   engine::PixelSize size;  // Of the window; zero fits it to the display.
   bool debug = false;
   NativeKind native = NativeKind::Desktop;

@@ -75,6 +75,7 @@ void PlayInWindow(Options options) {
   const bool hasOwnFolder = !options.dataFolder.empty();
   if (!hasOwnFolder) options.dataFolder = DefaultDataFolder();
   OpenLog(hasOwnFolder ? options.dataFolder : DefaultLogFolder(), options.debug);
+  options.cacheFolder = hasOwnFolder ? options.dataFolder + "/cache" : DefaultCacheFolder();
 
   engine::SdlScreen screen({.title = options.device.productName, .size = options.size});
   const auto audio = engine::OpenSdlAudio();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <fmt/core.h>
 #include <pango/pangocairo.h>
 
 #include "engine/gfx/cairo_support.h"
@@ -57,6 +58,22 @@ Bitmap RasteriseEmoji(const std::string& emoji, PixelSize size, float outline) {
   cairo_set_source_surface(cairo.get(), shape, 0, 0);
   cairo_paint(cairo.get());
   return result;
+}
+
+std::string EmojiEdition() {
+  PangoFontMap* fonts = pango_cairo_font_map_get_default();
+  const GlibPointer<PangoContext> context(pango_font_map_create_context(fonts));
+  PangoFontDescription* description = pango_font_description_from_string(kEmojiFont);
+  const GlibPointer<PangoFont> font(pango_font_map_load_font(fonts, context.get(), description));
+  pango_font_description_free(description);
+  std::string edition = fmt::format("pango {}", pango_version_string());
+  if (!font) return edition;
+  hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(font.get()));
+  hb_blob_t* blob = hb_face_reference_blob(face);
+  edition += fmt::format(", emoji font of {} bytes, {} glyphs", hb_blob_get_length(blob),
+                         hb_face_get_glyph_count(face));
+  hb_blob_destroy(blob);
+  return edition;
 }
 
 }  // namespace ladle::engine

@@ -10,4 +10,8 @@ namespace ladle::engine {
 // The emoji and its outline together fill `size`. The outline's width is in pixels.
 Bitmap RasteriseEmoji(const std::string& emoji, PixelSize size, float outline);
 
+// What tells apart the emoji that one font and text library draw from another's: their versions, and the
+// font's own measures.
+std::string EmojiEdition();
+
 }  // namespace ladle::engine

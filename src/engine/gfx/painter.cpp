@@ -6,7 +6,10 @@
 #include <numbers>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "engine/gfx/picture.h"
+#include "engine/gfx/raster_cache.h"
 #include "engine/math/screen.h"
 
 namespace ladle::engine {
@@ -42,7 +45,8 @@ constexpr int kLargestInFrame = 256 * 256;
 
 }  // namespace
 
-Painter::Painter(TextureStore& store, AtlasLimits limits, int rasterThreads) : atlas_(store, limits) {
+Painter::Painter(TextureStore& store, AtlasLimits limits, int rasterThreads, const RasterCache* cache)
+    : atlas_(store, limits), cache_(cache) {
   if (rasterThreads > 0) queue_.emplace(rasterThreads);
 }
 
@@ -141,10 +145,16 @@ const Tile& Painter::PictureTile(const Picture& picture, Vec2 size, bool grey) {
     lastDrawn = key;
     return *tile;
   }
-  const auto job = [&picture, pixels, grey, pixelScale = pixelScale_] {
-    Rasterised result{picture.Rasterise(pixels, pixelScale), {}};
-    if (grey) TurnGrey(result.bitmap);
-    return result;
+  const auto job = [&picture, pixels, grey, pixelScale = pixelScale_, cache = cache_] {
+    const auto name = [&] {
+      return fmt::format("{} {}x{} at {}{}", picture.Identity(), pixels.width, pixels.height, pixelScale,
+                         grey ? " grey" : "");
+    };
+    return KeptOrMade(cache, name, [&](bool& isWhole) {
+      Rasterised result{picture.Rasterise(pixels, pixelScale, &isWhole), {}};
+      if (grey) TurnGrey(result.bitmap);
+      return result;
+    });
   };
   const TileKey standIn = lastDrawn;
   const Tile& tile = RasterTile(key, pixels.width * pixels.height, job, standIn.source ? &standIn : nullptr);

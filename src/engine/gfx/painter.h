@@ -20,12 +20,16 @@
 namespace ladle::engine {
 
 class Picture;
+class RasterCache;
 
 class Painter {
  public:
   // Tiles are named by the address of their picture or font, so a painter must not outlive those.
-  // With no `rasterThreads`, everything is rasterised when it is first drawn.
-  explicit Painter(TextureStore& store, AtlasLimits limits = {}, int rasterThreads = 0);
+  // With no `rasterThreads`, everything is rasterised when it is first drawn. With a `cache`, which must
+  // outlive the painter, a picture's bitmaps are looked for there before they are rasterised, and kept
+  // there after.
+  explicit Painter(TextureStore& store, AtlasLimits limits = {}, int rasterThreads = 0,
+                   const RasterCache* cache = nullptr);
 
   // Starts an empty frame in which the design canvas covers `size` pixels.
   void BeginFrame(PixelSize size);
@@ -72,6 +76,8 @@ class Painter {
   const Tile& RasterTile(const TileKey& key, int pixels, RasterJob job, const TileKey* standIn = nullptr);
   // The longest side of a bitmap.
   int MaxSide() const { return atlas_.MaxSide(); }
+  // Where bitmaps are kept from one run to the next, if anywhere.
+  const RasterCache* Cache() const { return cache_; }
 
   // An empty mesh to fill and hand to `Draw`. Its memory is used again by the next graphic.
   Mesh& NewMesh();
@@ -87,6 +93,7 @@ class Painter {
 
   Atlas atlas_;
   std::optional<RasterQueue> queue_;
+  const RasterCache* cache_;
   DrawList list_;
   // The size of each picture last drawn, by picture and greyness.
   std::unordered_map<TileKey, TileKey, TileKeyHash> lastSizes_;

@@ -2,14 +2,23 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 
+#include <fmt/core.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 #include <gio/gio.h>
 #include <librsvg/rsvg.h>
+#include <pixman.h>
 #include <pugixml.hpp>
 
 #include "base/log.h"
+#include "base/md5.h"
 #include "engine/gfx/cairo_support.h"
 #include "engine/gfx/emoji.h"
 
@@ -28,8 +37,11 @@ bool ReadFourNumbers(pugi::xml_attribute attribute, float& a, float& b, float& c
 }  // namespace
 
 Picture Picture::FromSvg(std::string file, std::string stylesheet) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw std::runtime_error("it cannot be read");
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   pugi::xml_document document;
-  if (const auto result = document.load_file(file.c_str()); !result)
+  if (const auto result = document.load_buffer(bytes.data(), bytes.size()); !result)
     throw std::runtime_error(result.description());
   const pugi::xml_node root = document.document_element();
   float left = 0, top = 0, width = 0, height = 0;
@@ -40,6 +52,7 @@ Picture Picture::FromSvg(std::string file, std::string stylesheet) {
   Picture picture;
   picture.file_ = std::move(file);
   picture.stylesheet_ = std::move(stylesheet);
+  picture.identity_ = base::Md5Hex(bytes + '\0' + picture.stylesheet_);
   picture.bounds_ = {{left, -top - height}, {left + width, -top}};
   if (Insets b; ReadFourNumbers(root.attribute("data-slice"), b.left, b.top, b.right, b.bottom)) {
     picture.borders_ = b;
@@ -50,9 +63,27 @@ Picture Picture::FromSvg(std::string file, std::string stylesheet) {
 Picture Picture::FromEmoji(std::string emoji) {
   constexpr float kHalf = kEmojiSide / 2;
   Picture picture;
+  picture.identity_ = "emoji " + emoji;
   picture.emoji_ = std::move(emoji);
   picture.bounds_ = {{-kHalf, -kHalf}, {kHalf, kHalf}};
   return picture;
+}
+
+std::string Picture::Edition() {
+  std::error_code error;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+  const auto built = std::filesystem::last_write_time(program, error).time_since_epoch().count();
+  const auto programBytes = std::filesystem::file_size(program, error);
+  FT_Library fonts = nullptr;
+  FT_Int major = 0, minor = 0, patch = 0;
+  if (FT_Init_FreeType(&fonts) == 0) {
+    FT_Library_Version(fonts, &major, &minor, &patch);
+    FT_Done_FreeType(fonts);
+  }
+  return fmt::format(
+      "program of {} bytes built at {}, librsvg {}.{}.{}, cairo {}, pixman {}, FreeType {}.{}.{}, {}",
+      programBytes, built, rsvg_major_version, rsvg_minor_version, rsvg_micro_version, cairo_version_string(),
+      pixman_version_string(), major, minor, patch, EmojiEdition());
 }
 
 Rect Picture::FittedIn(const Rect& area) const {
@@ -60,8 +91,8 @@ Rect Picture::FittedIn(const Rect& area) const {
   return Rect::Centered(area.Center(), bounds_.Size() * scale);
 }
 
-Bitmap Picture::Rasterise(PixelSize size, float pixelScale) const {
-  if (!file_.empty()) return RasteriseSvg(size);
+Bitmap Picture::Rasterise(PixelSize size, float pixelScale, bool* isWhole) const {
+  if (!file_.empty()) return RasteriseSvg(size, isWhole);
   const float widest = kEmojiOutlineShare * std::min(size.width, size.height);
   return RasteriseEmoji(emoji_, size, std::min(kEmojiOutline * pixelScale, widest));
 }
@@ -69,7 +100,7 @@ Bitmap Picture::Rasterise(PixelSize size, float pixelScale) const {
 // The parsed document is not kept: it outweighs the bitmap, and is needed again only for another size. The
 // file is read whole and parsed from memory, which costs less than reading it as a stream, and a picture
 // that is not recoloured is spared the stylesheet's second pass over the document.
-Bitmap Picture::RasteriseSvg(PixelSize size) const {
+Bitmap Picture::RasteriseSvg(PixelSize size, bool* isWhole) const {
   Bitmap bitmap(size);
   const CairoContext cairo = DrawOn(bitmap);
   cairo_scale(cairo.get(), size.width / bounds_.Width(), size.height / bounds_.Height());
@@ -92,6 +123,7 @@ Bitmap Picture::RasteriseSvg(PixelSize size) const {
   if (error) {
     base::LogError("Cannot draw {}: {}", file_, error->message);
     g_error_free(error);
+    if (isWhole) *isWhole = false;
   }
   return bitmap;
 }

@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <fmt/core.h>
+
 #include "engine/gfx/cairo_support.h"
 #include "engine/gfx/painter.h"
+#include "engine/gfx/raster_cache.h"
 #include "engine/text/typeface.h"
 
 namespace ladle::engine {
@@ -70,9 +73,15 @@ const Tile& GlyphTile(Painter& painter, const TextLayout::Glyph& glyph, const Gl
   const TileKey key{glyph.face, glyph.id * kPhases + raster.phase, steps(raster.size),
                     steps(raster.stroke) << 16 | steps(raster.drop)};
   const int side = static_cast<int>(raster.size + raster.stroke + raster.drop);
-  return painter.RasterTile(key, side * side, [glyph, raster, maxSide = painter.MaxSide()] {
-    return RasteriseGlyph(glyph, raster, maxSide);
-  });
+  return painter.RasterTile(
+      key, side * side, [glyph, raster, maxSide = painter.MaxSide(), cache = painter.Cache()] {
+        const auto name = [&] {
+          return fmt::format("glyph {} of {}, {} px, {} stroke, {} drop, phase {}, at most {}", glyph.id,
+                             glyph.face->identity, raster.size, raster.stroke, raster.drop, raster.phase,
+                             maxSide);
+        };
+        return KeptOrMade(cache, name, [&](bool&) { return RasteriseGlyph(glyph, raster, maxSide); });
+      });
 }
 
 void AddGlyph(Mesh& mesh, Painter& painter, const TextLayout::Glyph& glyph, Vec2 corner, float outline,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <fmt/core.h>
 #include <pango/pangocairo.h>
 
 namespace ladle::engine {
@@ -141,8 +142,15 @@ const Typeface& Shaper::FaceOf(PangoFont* font) {
   known.font.reset(static_cast<PangoFont*>(g_object_ref(font)));
   PangoFontDescription* description = pango_font_describe(font);
   const std::string_view family = pango_font_description_get_family(description);
+  hb_face_t* face = hb_font_get_face(pango_font_get_hb_font(font));
+  hb_blob_t* file = hb_face_reference_blob(face);
+  char* name = pango_font_description_to_string(description);
   known.face = {cairo_scaled_font_get_font_face(pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(font))),
-                family == kRoundFamily ? kRoundFamilyThickening : 0, family.ends_with("Emoji")};
+                family == kRoundFamily ? kRoundFamilyThickening : 0, family.ends_with("Emoji"),
+                fmt::format("{}, face {} of {} bytes, {} glyphs", name, hb_face_get_index(face),
+                            hb_blob_get_length(file), hb_face_get_glyph_count(face))};
+  g_free(name);
+  hb_blob_destroy(file);
   pango_font_description_free(description);
   return known.face;
 }

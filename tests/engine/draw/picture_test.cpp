@@ -6,9 +6,11 @@
 #include "engine/draw/mesh_effect.h"
 #include "engine/draw/paint_scene.h"
 #include "engine/gfx/painter.h"
+#include "engine/gfx/raster_cache.h"
 #include "engine/sdl/sdl_screen.h"
 #include "support/engine_test.h"
 #include "support/fake_textures.h"
+#include "support/same_picture.h"
 #include "support/temp_folder.h"
 
 namespace ladle::engine {
@@ -122,6 +124,27 @@ TEST_F(ScreenTest, AnEffectChangesTheMeshAndAMissingPictureIsReportedOnce) {
   EXPECT_EQ(ColorAt(shot, {200, 0}), kRed);
   EXPECT_EQ(ColorAt(shot, {0, 0}), kPaper);
   EXPECT_EQ(log.Errors().size(), 1u);
+}
+
+TEST_F(ScreenTest, PicturesKeptFromAnEarlierRunLookAsIfDrawnAgain) {
+  InstantiateText(
+      "<Canvas><Image sprite='frame' pos='-200 0'/><Image sprite='frame' grey='true' pos='150 0'/>"
+      "<Image sprite='frame:green' size='150' pos='0 250'/><Image sprite='emoji:🍕' size='120' pos='0 -250'/>"
+      "<Label text='ladle ladle ladle ladle' fontSize='37' outline='3' pos='0 -420'/></Canvas>",
+      StageRoot());
+  const Bitmap drawn = Shoot();
+  const std::filesystem::path file = folder.Path() / "cache/pictures.cache";
+  const auto shootWithCache = [&] {
+    const RasterCache cache(file, "edition");
+    Painter cached(screen, {}, 0, &cache);
+    screen.Draw(PaintScene(cached, {screen.Canvas().width, screen.Canvas().height}));
+    return screen.Capture();
+  };
+  test::ExpectSamePicture(shootWithCache(), drawn);
+  const auto kept = std::filesystem::file_size(file);
+  EXPECT_GT(kept, 0u);
+  test::ExpectSamePicture(shootWithCache(), drawn);
+  EXPECT_EQ(std::filesystem::file_size(file), kept) << "everything drawn was found";
 }
 
 using LabelTest = test::EngineTest;

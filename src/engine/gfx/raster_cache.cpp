@@ -1,0 +1,215 @@
+#include "engine/gfx/raster_cache.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include "base/log.h"
+
+namespace ladle::engine {
+namespace {
+
+constexpr std::array<char, 4> kEditionMagic = {'L', 'L', 'R', 'C'};
+constexpr std::array<char, 4> kMagic = {'L', 'L', 'R', 'B'};
+// Larger than any bitmap or name that a painter makes.
+constexpr std::uint32_t kLargestSide = 1 << 14;
+constexpr std::uint32_t kLongestName = 1 << 12;
+
+struct Header {
+  std::array<char, 4> magic;
+  std::uint32_t nameSize;
+  std::uint32_t width;
+  std::uint32_t height;
+  float originX;
+  float originY;
+};
+
+std::uint64_t PixelBytes(const Header& header) {
+  return std::uint64_t{header.width} * header.height * sizeof(std::uint32_t);
+}
+
+// What the whole record takes, with its check; 0 if the header is none.
+std::uint64_t RecordSize(const Header& header) {
+  if (header.magic != kMagic || header.nameSize > kLongestName || header.width < 1 || header.height < 1 ||
+      header.width > kLargestSide || header.height > kLargestSide) {
+    return 0;
+  }
+  return sizeof(Header) + header.nameSize + PixelBytes(header) + sizeof(std::uint32_t);
+}
+
+std::uint32_t CheckOf(std::string_view bytes) {
+  return static_cast<std::uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+}
+
+std::string Serialised(std::string_view name, const Rasterised& done) {
+  const Bitmap& bitmap = done.bitmap;
+  const Header header{kMagic,
+                      static_cast<std::uint32_t>(name.size()),
+                      static_cast<std::uint32_t>(bitmap.size.width),
+                      static_cast<std::uint32_t>(bitmap.size.height),
+                      done.origin.x,
+                      done.origin.y};
+  std::string out(reinterpret_cast<const char*>(&header), sizeof header);
+  out += name;
+  out.append(reinterpret_cast<const char*>(bitmap.pixels.data()),
+             bitmap.pixels.size() * sizeof bitmap.pixels[0]);
+  const std::uint32_t check = CheckOf(out);
+  out.append(reinterpret_cast<const char*>(&check), sizeof check);
+  return out;
+}
+
+bool ReadAt(int file, std::uint64_t offset, void* into, std::size_t size) {
+  auto* bytes = static_cast<char*>(into);
+  while (size > 0) {
+    const ssize_t read = pread(file, bytes, size, static_cast<off_t>(offset));
+    if (read <= 0) return false;
+    bytes += read;
+    offset += static_cast<std::uint64_t>(read);
+    size -= static_cast<std::size_t>(read);
+  }
+  return true;
+}
+
+bool WriteAt(int file, std::uint64_t offset, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = pwrite(file, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (written <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    offset += static_cast<std::uint64_t>(written);
+  }
+  return true;
+}
+
+std::system_error LastError(const std::string& what) { return {errno, std::generic_category(), what}; }
+
+}  // namespace
+
+RasterCache::RasterCache(const std::filesystem::path& file, std::string_view edition,
+                         std::uint64_t limitBytes)
+    : limitBytes_(limitBytes) {
+  std::filesystem::create_directories(file.parent_path());
+  file_ = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (file_ < 0) throw LastError("cannot open " + file.string());
+  if (flock(file_, LOCK_EX | LOCK_NB) != 0) {
+    close(file_);
+    throw std::runtime_error(file.string() + " is in use by another run");
+  }
+  // The edition, and a check over it, come first.
+  std::string start(kEditionMagic.begin(), kEditionMagic.end());
+  start += edition;
+  const std::uint32_t check = CheckOf(start);
+  start.append(reinterpret_cast<const char*>(&check), sizeof check);
+  std::string found(start.size(), '\0');
+  if (ReadAt(file_, 0, found.data(), found.size()) && found == start) {
+    recordsStart_ = start.size();
+    ReadIndex();
+    return;
+  }
+  if (ftruncate(file_, 0) != 0 || !WriteAt(file_, 0, start)) {
+    close(file_);
+    throw LastError("cannot write " + file.string());
+  }
+  recordsStart_ = end_ = start.size();
+}
+
+RasterCache::~RasterCache() { close(file_); }
+
+void RasterCache::ReadIndex() {
+  // Most names are shorter, and come with their header in one read.
+  constexpr std::size_t kNameRead = 256;
+  struct stat status {};
+  const std::uint64_t fileSize = fstat(file_, &status) == 0 ? static_cast<std::uint64_t>(status.st_size) : 0;
+  std::string start(sizeof(Header) + kNameRead, '\0');
+  end_ = recordsStart_;
+  while (end_ < fileSize) {
+    const std::size_t read = static_cast<std::size_t>(std::min<std::uint64_t>(start.size(), fileSize - end_));
+    Header header{};
+    if (read < sizeof header || !ReadAt(file_, end_, start.data(), read)) break;
+    std::memcpy(&header, start.data(), sizeof header);
+    const std::uint64_t size = RecordSize(header);
+    if (size == 0 || end_ + size > fileSize) break;
+    std::string name = start.substr(sizeof header, std::min<std::size_t>(header.nameSize, kNameRead));
+    if (name.size() < header.nameSize) {
+      name.resize(header.nameSize);
+      if (!ReadAt(file_, end_ + sizeof header, name.data(), name.size())) break;
+    }
+    // A bitmap added again, after its record was found damaged, is found in its later record.
+    index_.insert_or_assign(std::hash<std::string_view>{}(name), Span{end_, size});
+    end_ += size;
+  }
+  // Were it left, what follows is written over all the same.
+  if (end_ < fileSize && ftruncate(file_, static_cast<off_t>(end_)) != 0)
+    base::LogWarning("Cannot cut the damaged end of the drawn pictures kept: {}", std::strerror(errno));
+}
+
+std::optional<Rasterised> RasterCache::Find(std::string_view name) const {
+  Span span{};
+  {
+    const std::scoped_lock lock(mutex_);
+    const auto found = index_.find(std::hash<std::string_view>{}(name));
+    if (found == index_.end()) return std::nullopt;
+    span = found->second;
+  }
+  return Read(span, name);
+}
+
+std::optional<Rasterised> RasterCache::Read(Span span, std::string_view name) const {
+  std::string record(span.size, '\0');
+  if (!ReadAt(file_, span.offset, record.data(), record.size())) return std::nullopt;
+  Header header{};
+  std::memcpy(&header, record.data(), sizeof header);
+  std::uint32_t check = 0;
+  std::memcpy(&check, record.data() + record.size() - sizeof check, sizeof check);
+  const std::string_view body = std::string_view(record).substr(0, record.size() - sizeof check);
+  if (RecordSize(header) != span.size || CheckOf(body) != check ||
+      body.substr(sizeof header, header.nameSize) != name) {
+    return std::nullopt;
+  }
+  Rasterised done{Bitmap({static_cast<int>(header.width), static_cast<int>(header.height)}),
+                  {header.originX, header.originY}};
+  std::memcpy(done.bitmap.pixels.data(), body.data() + sizeof header + header.nameSize, PixelBytes(header));
+  return done;
+}
+
+void RasterCache::Keep(std::string_view name, const Rasterised& done) const {
+  const Bitmap& bitmap = done.bitmap;
+  if (bitmap.pixels.empty() || bitmap.size.width > static_cast<int>(kLargestSide) ||
+      bitmap.size.height > static_cast<int>(kLargestSide)) {
+    return;
+  }
+  if (name.size() > kLongestName) return;
+  const std::string record = Serialised(name, done);
+  // One that would fill the file on its own is not kept.
+  if (recordsStart_ + record.size() > limitBytes_) return;
+  const std::size_t hash = std::hash<std::string_view>{}(name);
+
+  const std::scoped_lock lock(mutex_);
+  // Another thread may have added it meanwhile; a damaged record is found no more once it is added again.
+  if (const auto found = index_.find(hash); found != index_.end() && Read(found->second, name)) return;
+  if (end_ + record.size() > limitBytes_) {
+    index_.clear();
+    end_ = recordsStart_;
+    if (ftruncate(file_, static_cast<off_t>(end_)) != 0) return;
+  }
+  if (!WriteAt(file_, end_, record)) {
+    // What part of the record was written is cut off again by the next run.
+    if (!std::exchange(hasFailed_, true))
+      base::LogWarning("Cannot keep drawn pictures: {}", std::strerror(errno));
+    return;
+  }
+  index_.insert_or_assign(hash, Span{end_, record.size()});
+  end_ += record.size();
+}
+
+}  // namespace ladle::engine
