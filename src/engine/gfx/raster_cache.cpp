@@ -113,7 +113,11 @@ RasterCache::RasterCache(const std::filesystem::path& file, std::string_view edi
   std::string found(start.size(), '\0');
   if (ReadAt(file_, 0, found.data(), found.size()) && found == start) {
     recordsStart_ = start.size();
-    ReadIndex();
+    // A full file holds thousands of records, which are read beside the game's start.
+    indexReader_ = std::jthread([this] {
+      ReadIndex();
+      indexRead_.count_down();
+    });
     return;
   }
   if (ftruncate(file_, 0) != 0 || !WriteAt(file_, 0, start)) {
@@ -121,9 +125,13 @@ RasterCache::RasterCache(const std::filesystem::path& file, std::string_view edi
     throw LastError("cannot write " + file.string());
   }
   recordsStart_ = end_ = start.size();
+  indexRead_.count_down();
 }
 
-RasterCache::~RasterCache() { close(file_); }
+RasterCache::~RasterCache() {
+  if (indexReader_.joinable()) indexReader_.join();
+  close(file_);
+}
 
 void RasterCache::ReadIndex() {
   // Most names are shorter, and come with their header in one read.
@@ -154,6 +162,7 @@ void RasterCache::ReadIndex() {
 }
 
 std::optional<Rasterised> RasterCache::Find(std::string_view name) const {
+  indexRead_.wait();
   Span span{};
   {
     const std::scoped_lock lock(mutex_);
@@ -194,6 +203,7 @@ void RasterCache::Keep(std::string_view name, const Rasterised& done) const {
   if (recordsStart_ + record.size() > limitBytes_) return;
   const std::size_t hash = std::hash<std::string_view>{}(name);
 
+  indexRead_.wait();
   const std::scoped_lock lock(mutex_);
   // Another thread may have added it meanwhile; a damaged record is found no more once it is added again.
   if (const auto found = index_.find(hash); found != index_.end() && Read(found->second, name)) return;

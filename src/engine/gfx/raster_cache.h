@@ -12,10 +12,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <latch>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -46,7 +48,8 @@ class RasterCache {
 
   // The record's bitmap, if it is whole and named `name`.
   std::optional<Rasterised> Read(Span span, std::string_view name) const;
-  // Reads the records in the file, and cuts it after the last whole one.
+  // Reads the records in the file, and cuts it after the last whole one. Nothing is looked for or kept
+  // before it is done.
   void ReadIndex();
 
   std::uint64_t limitBytes_;
@@ -57,6 +60,8 @@ class RasterCache {
   mutable std::unordered_map<std::size_t, Span> index_;
   mutable std::uint64_t end_ = 0;
   mutable bool hasFailed_ = false;
+  std::latch indexRead_{1};
+  std::jthread indexReader_;
 };
 
 // The bitmap that `name()` names, from `cache` if it is kept there; else what `make()` gives, which is kept
