@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -37,11 +36,15 @@ bool ReadFourNumbers(pugi::xml_attribute attribute, float& a, float& b, float& c
 }  // namespace
 
 Picture Picture::FromSvg(std::string file, std::string stylesheet) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw std::runtime_error("it cannot be read");
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  std::string bytes(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+  if (!in.seekg(0) || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    throw std::runtime_error("it cannot be read");
+  // Taken before the document is parsed in place, over its bytes.
+  std::string identity = base::Md5Hex(bytes);
+  if (!stylesheet.empty()) identity += " recoloured " + base::Md5Hex(stylesheet);
   pugi::xml_document document;
-  if (const auto result = document.load_buffer(bytes.data(), bytes.size()); !result)
+  if (const auto result = document.load_buffer_inplace(bytes.data(), bytes.size()); !result)
     throw std::runtime_error(result.description());
   const pugi::xml_node root = document.document_element();
   float left = 0, top = 0, width = 0, height = 0;
@@ -52,7 +55,7 @@ Picture Picture::FromSvg(std::string file, std::string stylesheet) {
   Picture picture;
   picture.file_ = std::move(file);
   picture.stylesheet_ = std::move(stylesheet);
-  picture.identity_ = base::Md5Hex(bytes + '\0' + picture.stylesheet_);
+  picture.identity_ = std::move(identity);
   picture.bounds_ = {{left, -top - height}, {left + width, -top}};
   if (Insets b; ReadFourNumbers(root.attribute("data-slice"), b.left, b.top, b.right, b.bottom)) {
     picture.borders_ = b;

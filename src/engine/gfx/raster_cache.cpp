@@ -4,13 +4,16 @@
 #include <array>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -47,26 +50,22 @@ std::uint64_t RecordSize(const Header& header) {
   return sizeof(Header) + header.nameSize + PixelBytes(header) + sizeof(std::uint32_t);
 }
 
-std::uint32_t CheckOf(std::string_view bytes) {
-  return static_cast<std::uint32_t>(
-      crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+std::uint32_t CheckOf(std::span<const iovec> parts) {
+  uLong check = crc32(0, nullptr, 0);
+  for (const iovec& part : parts)
+    check = crc32(check, static_cast<const Bytef*>(part.iov_base), static_cast<uInt>(part.iov_len));
+  return static_cast<std::uint32_t>(check);
 }
 
-std::string Serialised(std::string_view name, const Rasterised& done) {
-  const Bitmap& bitmap = done.bitmap;
-  const Header header{kMagic,
-                      static_cast<std::uint32_t>(name.size()),
-                      static_cast<std::uint32_t>(bitmap.size.width),
-                      static_cast<std::uint32_t>(bitmap.size.height),
-                      done.origin.x,
-                      done.origin.y};
-  std::string out(reinterpret_cast<const char*>(&header), sizeof header);
-  out += name;
-  out.append(reinterpret_cast<const char*>(bitmap.pixels.data()),
-             bitmap.pixels.size() * sizeof bitmap.pixels[0]);
-  const std::uint32_t check = CheckOf(out);
-  out.append(reinterpret_cast<const char*>(&check), sizeof check);
-  return out;
+std::uint32_t CheckOf(std::string_view bytes) {
+  const iovec whole{const_cast<char*>(bytes.data()), bytes.size()};
+  return CheckOf({&whole, 1});
+}
+
+std::size_t TotalSize(std::span<const iovec> parts) {
+  std::size_t total = 0;
+  for (const iovec& part : parts) total += part.iov_len;
+  return total;
 }
 
 bool ReadAt(int file, std::uint64_t offset, void* into, std::size_t size) {
@@ -89,6 +88,18 @@ bool WriteAt(int file, std::uint64_t offset, std::string_view bytes) {
     offset += static_cast<std::uint64_t>(written);
   }
   return true;
+}
+
+// All of `parts` in one call; a record read or written short is as if damaged.
+bool ReadWhole(int file, std::uint64_t offset, std::span<const iovec> parts) {
+  const ssize_t read = preadv(file, parts.data(), static_cast<int>(parts.size()), static_cast<off_t>(offset));
+  return read >= 0 && static_cast<std::size_t>(read) == TotalSize(parts);
+}
+
+bool WriteWhole(int file, std::uint64_t offset, std::span<const iovec> parts) {
+  const ssize_t written =
+      pwritev(file, parts.data(), static_cast<int>(parts.size()), static_cast<off_t>(offset));
+  return written >= 0 && static_cast<std::size_t>(written) == TotalSize(parts);
 }
 
 std::system_error LastError(const std::string& what) { return {errno, std::generic_category(), what}; }
@@ -174,52 +185,66 @@ std::optional<Rasterised> RasterCache::Find(std::string_view name) const {
 }
 
 std::optional<Rasterised> RasterCache::Read(Span span, std::string_view name) const {
-  std::string record(span.size, '\0');
-  if (!ReadAt(file_, span.offset, record.data(), record.size())) return std::nullopt;
+  const std::uint64_t overhead = sizeof(Header) + name.size() + sizeof(std::uint32_t);
+  if (span.size <= overhead || (span.size - overhead) % sizeof(std::uint32_t) != 0) return std::nullopt;
   Header header{};
-  std::memcpy(&header, record.data(), sizeof header);
+  std::string storedName(name.size(), '\0');
+  std::vector<std::uint32_t> pixels((span.size - overhead) / sizeof(std::uint32_t));
   std::uint32_t check = 0;
-  std::memcpy(&check, record.data() + record.size() - sizeof check, sizeof check);
-  const std::string_view body = std::string_view(record).substr(0, record.size() - sizeof check);
-  if (RecordSize(header) != span.size || CheckOf(body) != check ||
-      body.substr(sizeof header, header.nameSize) != name) {
+  const std::array<iovec, 3> body{iovec{&header, sizeof header}, iovec{storedName.data(), storedName.size()},
+                                  iovec{pixels.data(), pixels.size() * sizeof pixels[0]}};
+  const std::array<iovec, 4> record{body[0], body[1], body[2], iovec{&check, sizeof check}};
+  if (!ReadWhole(file_, span.offset, record) || header.nameSize != name.size() ||
+      RecordSize(header) != span.size || storedName != name || CheckOf(body) != check) {
     return std::nullopt;
   }
-  Rasterised done{Bitmap({static_cast<int>(header.width), static_cast<int>(header.height)}),
-                  {header.originX, header.originY}};
-  std::memcpy(done.bitmap.pixels.data(), body.data() + sizeof header + header.nameSize, PixelBytes(header));
+  Rasterised done{Bitmap(), {header.originX, header.originY}};
+  done.bitmap.size = {static_cast<int>(header.width), static_cast<int>(header.height)};
+  done.bitmap.pixels = std::move(pixels);
   return done;
 }
 
 void RasterCache::Keep(std::string_view name, const Rasterised& done) const {
   const Bitmap& bitmap = done.bitmap;
   if (bitmap.pixels.empty() || bitmap.size.width > static_cast<int>(kLargestSide) ||
-      bitmap.size.height > static_cast<int>(kLargestSide)) {
+      bitmap.size.height > static_cast<int>(kLargestSide) || name.size() > kLongestName) {
     return;
   }
-  if (name.size() > kLongestName) return;
-  const std::string record = Serialised(name, done);
+  const Header header{kMagic,
+                      static_cast<std::uint32_t>(name.size()),
+                      static_cast<std::uint32_t>(bitmap.size.width),
+                      static_cast<std::uint32_t>(bitmap.size.height),
+                      done.origin.x,
+                      done.origin.y};
+  const std::array<iovec, 3> body{iovec{const_cast<Header*>(&header), sizeof header},
+                                  iovec{const_cast<char*>(name.data()), name.size()},
+                                  iovec{const_cast<std::uint32_t*>(bitmap.pixels.data()),
+                                        bitmap.pixels.size() * sizeof bitmap.pixels[0]}};
+  const std::uint32_t check = CheckOf(body);
+  const std::array<iovec, 4> record{body[0], body[1], body[2],
+                                    iovec{const_cast<std::uint32_t*>(&check), sizeof check}};
+  const std::uint64_t size = TotalSize(record);
   // One that would fill the file on its own is not kept.
-  if (recordsStart_ + record.size() > limitBytes_) return;
+  if (recordsStart_ + size > limitBytes_) return;
   const std::size_t hash = std::hash<std::string_view>{}(name);
 
   indexRead_.wait();
   const std::scoped_lock lock(mutex_);
   // Another thread may have added it meanwhile; a damaged record is found no more once it is added again.
   if (const auto found = index_.find(hash); found != index_.end() && Read(found->second, name)) return;
-  if (end_ + record.size() > limitBytes_) {
+  if (end_ + size > limitBytes_) {
     index_.clear();
     end_ = recordsStart_;
     if (ftruncate(file_, static_cast<off_t>(end_)) != 0) return;
   }
-  if (!WriteAt(file_, end_, record)) {
-    // What part of the record was written is cut off again by the next run.
+  if (!WriteWhole(file_, end_, record)) {
+    // What part of the record was written is written over by the next, or cut off by the next run.
     if (!std::exchange(hasFailed_, true))
       base::LogWarning("Cannot keep drawn pictures: {}", std::strerror(errno));
     return;
   }
-  index_.insert_or_assign(hash, Span{end_, record.size()});
-  end_ += record.size();
+  index_.insert_or_assign(hash, Span{end_, size});
+  end_ += size;
 }
 
 }  // namespace ladle::engine
