@@ -68,28 +68,6 @@ std::size_t TotalSize(std::span<const iovec> parts) {
   return total;
 }
 
-bool ReadAt(int file, std::uint64_t offset, void* into, std::size_t size) {
-  auto* bytes = static_cast<char*>(into);
-  while (size > 0) {
-    const ssize_t read = pread(file, bytes, size, static_cast<off_t>(offset));
-    if (read <= 0) return false;
-    bytes += read;
-    offset += static_cast<std::uint64_t>(read);
-    size -= static_cast<std::size_t>(read);
-  }
-  return true;
-}
-
-bool WriteAt(int file, std::uint64_t offset, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = pwrite(file, bytes.data(), bytes.size(), static_cast<off_t>(offset));
-    if (written <= 0) return false;
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-    offset += static_cast<std::uint64_t>(written);
-  }
-  return true;
-}
-
 // All of `parts` in one call; a record read or written short is as if damaged.
 bool ReadWhole(int file, std::uint64_t offset, std::span<const iovec> parts) {
   const ssize_t read = preadv(file, parts.data(), static_cast<int>(parts.size()), static_cast<off_t>(offset));
@@ -122,7 +100,7 @@ RasterCache::RasterCache(const std::filesystem::path& file, std::string_view edi
   const std::uint32_t check = CheckOf(start);
   start.append(reinterpret_cast<const char*>(&check), sizeof check);
   std::string found(start.size(), '\0');
-  if (ReadAt(file_, 0, found.data(), found.size()) && found == start) {
+  if (ReadWhole(file_, 0, std::array{iovec{found.data(), found.size()}}) && found == start) {
     recordsStart_ = start.size();
     // A full file holds thousands of records, which are read beside the game's start.
     indexReader_ = std::jthread([this] {
@@ -131,7 +109,7 @@ RasterCache::RasterCache(const std::filesystem::path& file, std::string_view edi
     });
     return;
   }
-  if (ftruncate(file_, 0) != 0 || !WriteAt(file_, 0, start)) {
+  if (ftruncate(file_, 0) != 0 || !WriteWhole(file_, 0, std::array{iovec{start.data(), start.size()}})) {
     close(file_);
     throw LastError("cannot write " + file.string());
   }
@@ -154,14 +132,14 @@ void RasterCache::ReadIndex() {
   while (end_ < fileSize) {
     const std::size_t read = static_cast<std::size_t>(std::min<std::uint64_t>(start.size(), fileSize - end_));
     Header header{};
-    if (read < sizeof header || !ReadAt(file_, end_, start.data(), read)) break;
+    if (read < sizeof header || !ReadWhole(file_, end_, std::array{iovec{start.data(), read}})) break;
     std::memcpy(&header, start.data(), sizeof header);
     const std::uint64_t size = RecordSize(header);
     if (size == 0 || end_ + size > fileSize) break;
     std::string name = start.substr(sizeof header, std::min<std::size_t>(header.nameSize, kNameRead));
     if (name.size() < header.nameSize) {
       name.resize(header.nameSize);
-      if (!ReadAt(file_, end_ + sizeof header, name.data(), name.size())) break;
+      if (!ReadWhole(file_, end_ + sizeof header, std::array{iovec{name.data(), name.size()}})) break;
     }
     // A bitmap added again, after its record was found damaged, is found in its later record.
     index_.insert_or_assign(std::hash<std::string_view>{}(name), Span{end_, size});

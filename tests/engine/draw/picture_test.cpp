@@ -147,6 +147,22 @@ TEST_F(ScreenTest, PicturesKeptFromAnEarlierRunLookAsIfDrawnAgain) {
   EXPECT_EQ(std::filesystem::file_size(file), kept) << "everything drawn was found";
 }
 
+TEST_F(ScreenTest, APictureThatCannotBeDrawnWholeIsNotKept) {
+  InstantiateText("<Canvas><Image sprite='frame'/></Canvas>", StageRoot());
+  Shoot();
+  std::filesystem::remove(folder.Path() / "art/frame.svg");
+  const std::filesystem::path file = folder.Path() / "cache/pictures.cache";
+  {
+    const RasterCache cache(file, "edition");
+    Painter cached(screen, {}, 0, &cache);
+    screen.Draw(PaintScene(cached, {screen.Canvas().width, screen.Canvas().height}));
+  }
+  EXPECT_EQ(log.Errors().size(), 1u);
+  const std::filesystem::path empty = folder.Path() / "cache/empty.cache";
+  { const RasterCache cache(empty, "edition"); }
+  EXPECT_EQ(std::filesystem::file_size(file), std::filesystem::file_size(empty));
+}
+
 using LabelTest = test::EngineTest;
 
 TEST_F(LabelTest, ACounterSoonRasterisesNothingAndWhatIsOffScreenNeverDoes) {
