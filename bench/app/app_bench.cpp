@@ -27,6 +27,7 @@
 
 #include "app/application.h"
 #include "engine/draw/paint_scene.h"
+#include "engine/draw/raster_ahead.h"
 #include "engine/gfx/damage.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/painter.h"
@@ -137,7 +138,8 @@ class FilledSession {
       : session_(app::Options{.dataFolder = folder, .size = kWindow, .now = base::DateTime(2027, 1, 4, 12)}),
         cache_(folder + "/cache/pictures.cache", engine::Picture::Edition()),
         painter_(store ? *store : textures_, engine::AtlasLimitsFor(kWindow),
-                 engine::BackgroundRasterThreads(), &cache_) {
+                 engine::BackgroundRasterThreads(), &cache_),
+        ahead_(store ? *store : textures_, engine::AtlasLimitsFor(kWindow), cache_) {
     Run(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant));
   }
 
@@ -150,7 +152,10 @@ class FilledSession {
   double TimedFrame(bool drawn = true) {
     const auto start = Clock::now();
     session_.Frame();
-    if (drawn) engine::PaintScene(painter_, kWindow);
+    if (drawn) {
+      engine::PaintScene(painter_, kWindow);
+      ahead_.Step(kWindow, painter_);
+    }
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
 
@@ -159,6 +164,13 @@ class FilledSession {
   // Whether the last frame drawn showed everything, with nothing left out until it is rasterised.
   bool IsWhole() const { return painter_.GraphicsLeftOut() == 0; }
   void WaitForRasterising() { painter_.WaitForRasterising(); }
+  // Rasterises the hidden windows ahead, as the game does in its first seconds, with no frame between.
+  void RasteriseAhead() {
+    while (!ahead_.IsDone()) {
+      ahead_.Step(kWindow, painter_);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
 
   void Quit() { session_.Quit(); }
 
@@ -168,6 +180,7 @@ class FilledSession {
   test::FakeTextures textures_;
   engine::RasterCache cache_;
   engine::Painter painter_;
+  engine::RasterAhead ahead_;
 };
 
 void PrintSpread(const std::string& name, std::vector<double> times) {
@@ -303,6 +316,7 @@ void Drawn(const std::string& folder, int frames) {
     screen.Present();
     return ownMs;
   };
+  game.RasteriseAhead();
   for (int frame = 0; frame < kFramesPerDrawnFrame; ++frame) draw();
   game.WaitForRasterising();
   double ownMs = 0, redrawn = 0, rectangles = 0, triangles = 0;

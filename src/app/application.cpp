@@ -76,12 +76,15 @@ void Application::DrawWhole(engine::SdlScreen& screen) {
 
 void Application::Paint(engine::SdlScreen& screen, double rasterBudget) {
   const engine::PixelRect canvas = screen.Canvas();
+  const engine::PixelSize size{canvas.width, canvas.height};
   if (!painter_) {
-    painter_.emplace(screen, engine::AtlasLimitsFor({canvas.width, canvas.height}),
-                     engine::BackgroundRasterThreads(), rasterCache_ ? &*rasterCache_ : nullptr);
+    painter_.emplace(screen, engine::AtlasLimitsFor(size), engine::BackgroundRasterThreads(),
+                     rasterCache_ ? &*rasterCache_ : nullptr);
+    if (rasterCache_) rasterAhead_.emplace(screen, engine::AtlasLimitsFor(size), *rasterCache_);
   }
   painter_->SetFrameRasterBudget(rasterBudget);
-  screen.Draw(engine::PaintScene(*painter_, {canvas.width, canvas.height}));
+  screen.Draw(engine::PaintScene(*painter_, size));
+  if (rasterAhead_) rasterAhead_->Step(size, *painter_);
 }
 
 void Application::SetFocused(bool focused) {

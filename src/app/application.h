@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/wiring.h"
 #include "base/signal.h"
+#include "engine/draw/raster_ahead.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/raster_cache.h"
 #include "engine/prefs/pref_store.h"
@@ -58,6 +59,7 @@ class Application {
   Wiring wiring_;
   std::optional<engine::RasterCache> rasterCache_;
   std::optional<engine::Painter> painter_;
+  std::optional<engine::RasterAhead> rasterAhead_;
   base::Subscription quitRequests_;
   base::Subscription restartRequests_;
   base::Subscription failures_;

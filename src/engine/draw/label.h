@@ -48,6 +48,18 @@ class Label : public Graphic {
   void Draw(Painter& painter) override;
   std::optional<Vec2> Measure(float maxWidth) override;
 
+  // How its text was last set. A text set again for a box that only closed in on it stays as it was, so a
+  // label that was set only to look ahead is given back its setting from before.
+  struct Setting {
+    TextLayout layout;
+    std::optional<Vec2> box;
+  };
+  Setting CurrentSetting() const { return {layout_, layoutBox_}; }
+  void PutBack(Setting setting) {
+    layout_ = std::move(setting.layout);
+    layoutBox_ = setting.box;
+  }
+
  protected:
   void Load(const Attributes& attributes) override;
   void CopyFrom(const Component& original, const CloneMap& clones) override;

@@ -45,7 +45,7 @@ constexpr int kLargestInFrame = 256 * 256;
 
 }  // namespace
 
-Painter::Painter(TextureStore& store, AtlasLimits limits, int rasterThreads, const RasterCache* cache)
+Painter::Painter(TextureStore& store, AtlasLimits limits, int rasterThreads, CacheUse cache)
     : atlas_(store, limits), cache_(cache) {
   if (rasterThreads > 0) queue_.emplace(rasterThreads);
 }

@@ -12,6 +12,7 @@
 #include <unordered_map>
 
 #include "engine/gfx/atlas.h"
+#include "engine/gfx/cache_use.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/mesh.h"
 #include "engine/gfx/raster_queue.h"
@@ -20,7 +21,6 @@
 namespace ladle::engine {
 
 class Picture;
-class RasterCache;
 
 class Painter {
  public:
@@ -28,8 +28,7 @@ class Painter {
   // With no `rasterThreads`, everything is rasterised when it is first drawn. With a `cache`, which must
   // outlive the painter, a picture's bitmaps are looked for there before they are rasterised, and kept
   // there after.
-  explicit Painter(TextureStore& store, AtlasLimits limits = {}, int rasterThreads = 0,
-                   const RasterCache* cache = nullptr);
+  explicit Painter(TextureStore& store, AtlasLimits limits = {}, int rasterThreads = 0, CacheUse cache = {});
 
   // Starts an empty frame in which the design canvas covers `size` pixels.
   void BeginFrame(PixelSize size);
@@ -77,7 +76,7 @@ class Painter {
   // The longest side of a bitmap.
   int MaxSide() const { return atlas_.MaxSide(); }
   // Where bitmaps are kept from one run to the next, if anywhere.
-  const RasterCache* Cache() const { return cache_; }
+  CacheUse Cache() const { return cache_; }
 
   // An empty mesh to fill and hand to `Draw`. Its memory is used again by the next graphic.
   Mesh& NewMesh();
@@ -93,7 +92,7 @@ class Painter {
 
   Atlas atlas_;
   std::optional<RasterQueue> queue_;
-  const RasterCache* cache_;
+  CacheUse cache_;
   DrawList list_;
   // The size of each picture last drawn, by picture and greyness.
   std::unordered_map<TileKey, TileKey, TileKeyHash> lastSizes_;

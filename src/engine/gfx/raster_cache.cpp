@@ -162,6 +162,12 @@ std::optional<Rasterised> RasterCache::Find(std::string_view name) const {
   return Read(span, name);
 }
 
+bool RasterCache::Has(std::string_view name) const {
+  indexRead_.wait();
+  const std::scoped_lock lock(mutex_);
+  return index_.contains(std::hash<std::string_view>{}(name));
+}
+
 std::optional<Rasterised> RasterCache::Read(Span span, std::string_view name) const {
   const std::uint64_t overhead = sizeof(Header) + name.size() + sizeof(std::uint32_t);
   if (span.size <= overhead || (span.size - overhead) % sizeof(std::uint32_t) != 0) return std::nullopt;

@@ -21,6 +21,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/gfx/cache_use.h"
 #include "engine/gfx/raster_queue.h"
 
 namespace ladle::engine {
@@ -37,6 +38,8 @@ class RasterCache {
   ~RasterCache();
 
   std::optional<Rasterised> Find(std::string_view name) const;
+  // Whether a record of that name is kept, without reading or checking it.
+  bool Has(std::string_view name) const;
   // A bitmap that cannot be added is only drawn again next time; the first such failure is logged.
   void Keep(std::string_view name, const Rasterised& done) const;
 
@@ -64,18 +67,22 @@ class RasterCache {
   std::jthread indexReader_;
 };
 
-// The bitmap that `name()` names, from `cache` if it is kept there; else what `make()` gives, which is kept
+// The bitmap that `name()` names, from the cache if it is kept there; else what `make()` gives, which is kept
 // there unless `make` says that it is not whole. With no cache, `make()` alone: the name is only worked out
-// where it is needed.
+// where it is needed. A use that only fills the cache gets a blank pixel in place of every bitmap.
 template <class Name, class Make>
-Rasterised KeptOrMade(const RasterCache* cache, const Name& name, const Make& make) {
+Rasterised KeptOrMade(CacheUse use, const Name& name, const Make& make) {
   bool isWhole = true;
-  if (!cache) return make(isWhole);
+  if (!use.cache) return make(isWhole);
   const std::string named = name();
-  if (std::optional<Rasterised> kept = cache->Find(named)) return std::move(*kept);
+  if (use.onlyFills) {
+    if (use.cache->Has(named)) return {Bitmap({1, 1}), {}};
+  } else if (std::optional<Rasterised> kept = use.cache->Find(named)) {
+    return std::move(*kept);
+  }
   Rasterised made = make(isWhole);
-  if (isWhole) cache->Keep(named, made);
-  return made;
+  if (isWhole) use.cache->Keep(named, made);
+  return use.onlyFills ? Rasterised{Bitmap({1, 1}), {}} : made;
 }
 
 }  // namespace ladle::engine

@@ -200,6 +200,12 @@ class Node final : public Object {
   // To be called by a component when its Measure or Arrange would now come out differently.
   void InvalidateLayout();
 
+  // How this node and all below it were last measured and laid out, to be put back after they were laid
+  // out only to look ahead: what a text is set to depends on the boxes that it was set in before.
+  struct LaidOut;
+  std::vector<LaidOut> SaveLayout();
+  static void RestoreLayout(const std::vector<LaidOut>& saved);
+
  private:
   friend class Layout;
   friend class Stage;
@@ -222,6 +228,8 @@ class Node final : public Object {
     float maxWidth;
     Vec2 size;
   };
+
+  void SaveLayout(std::vector<LaidOut>& saved);
 
   Node& Adopt(std::unique_ptr<Node> child);
   std::unique_ptr<Node> Detach();
@@ -263,6 +271,14 @@ class Node final : public Object {
   Layout* layout_ = nullptr;
   Rect placeInLayout_;
   mutable std::optional<Measured> measured_;
+};
+
+struct Node::LaidOut {
+  Node* node;
+  std::optional<Measured> measured;
+  Rect placeInLayout;
+  bool isLayoutStale;
+  Rect arrangedFor;
 };
 
 template <class T>

@@ -102,4 +102,28 @@ void Node::InvalidateLayout() {
   if (parent_ && parent_->layout_) parent_->InvalidateLayout();
 }
 
+std::vector<Node::LaidOut> Node::SaveLayout() {
+  std::vector<LaidOut> saved;
+  SaveLayout(saved);
+  return saved;
+}
+
+void Node::SaveLayout(std::vector<LaidOut>& saved) {
+  saved.push_back({this, measured_, placeInLayout_, layout_ && layout_->stale_,
+                   layout_ ? layout_->arrangedFor_ : Rect{}});
+  for (const auto& child : children_) child->SaveLayout(saved);
+}
+
+void Node::RestoreLayout(const std::vector<LaidOut>& saved) {
+  for (const LaidOut& laidOut : saved) {
+    Node& node = *laidOut.node;
+    node.measured_ = laidOut.measured;
+    node.placeInLayout_ = laidOut.placeInLayout;
+    if (node.layout_) {
+      node.layout_->stale_ = laidOut.isLayoutStale;
+      node.layout_->arrangedFor_ = laidOut.arrangedFor;
+    }
+  }
+}
+
 }  // namespace ladle::engine

@@ -30,9 +30,11 @@ void ScrollView::Bind() {
 }
 
 void ScrollView::Shape(ViewState& view) {
-  // The content may have grown or shrunk since it was last seen.
-  Shift({}, axes_);
-  PlaceThumb();
+  if (!view.isHidden) {
+    // The content may have grown or shrunk since it was last seen.
+    Shift({}, axes_);
+    PlaceThumb();
+  }
   HitArea::Shape(view);
   view.clip = view.clip.Intersection(view.ToScreen().Bounds(GetNode().LocalRect()));
 }

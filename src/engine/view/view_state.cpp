@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <tuple>
 
 #include "engine/scene/node.h"
@@ -26,16 +27,28 @@ float RestingZoom(Vec2 scale, Vec2 resting) {
 
 class ViewState::Collector {
  public:
+  // A hidden view walks what is inactive as if it were shown.
   void Walk(const Node& node, ViewState view) {
+    Enter(node, view);
+    for (const auto& child : node.Children()) {
+      if (view.isHidden || child->IsActive()) Walk(*child, view);
+    }
+  }
+
+  // What `node` makes of the view that it inherits, for its children.
+  void Enter(const Node& node, ViewState& view) {
     view.toWorld = view.toWorld * node.ToParent();
     view.inPixels = view.inPixels || node.BeginsPixelSpace();
     if (const auto& resting = node.RestingScale()) view.restingZoom *= RestingZoom(node.Scale(), *resting);
     for (const auto& component : node.Components()) {
-      if (component->IsActiveAndEnabled()) component->Shape(view);
+      if (view.isHidden ? component->IsEnabled() : component->IsActiveAndEnabled()) component->Shape(view);
     }
-    for (const auto& child : node.Children()) {
-      if (child->IsActive()) Walk(*child, view);
-    }
+  }
+
+  std::size_t Count() const { return items_.size(); }
+
+  std::vector<DrawItem> From(std::size_t first) const {
+    return {items_.begin() + static_cast<std::ptrdiff_t>(first), items_.end()};
   }
 
   int AddLayer(const Layer& layer) {
@@ -82,6 +95,18 @@ std::vector<DrawItem> CollectDrawItems() {
   ViewState::Collector collector;
   collector.Walk(StageRoot(), {.worldToScreen = WorldToScreen(), .collector = &collector});
   return collector.Sorted();
+}
+
+std::vector<DrawItem> CollectHiddenDrawItems(const Node& hidden) {
+  std::vector<const Node*> above;
+  for (const Node* node = hidden.Parent(); node; node = node->Parent()) above.push_back(node);
+  ViewState::Collector collector;
+  ViewState view{.worldToScreen = WorldToScreen(), .collector = &collector};
+  for (auto node = above.rbegin(); node != above.rend(); ++node) collector.Enter(**node, view);
+  const std::size_t first = collector.Count();
+  view.isHidden = true;
+  collector.Walk(hidden, view);
+  return collector.From(first);
 }
 
 Affine ToScreen(const Node& node) {

@@ -39,6 +39,8 @@ struct ViewState {
   Rect clip = kScreenRect;
   bool takesInput = true;
   float restingZoom = 1;
+  // Walked ahead of being shown, only to see what it would draw: nothing may change for it.
+  bool isHidden = false;
   int layer = -1;
   Collector* collector = nullptr;
 
@@ -52,6 +54,10 @@ struct ViewState {
 
 // Every active graphic, from back to front. Those with no alpha are included, as they can be hit.
 std::vector<DrawItem> CollectDrawItems();
+
+// The graphics that `hidden` and everything below it would show if they were active, as the scene above it
+// stands, in no order.
+std::vector<DrawItem> CollectHiddenDrawItems(const Node& hidden);
 
 // From a node's own space to screen space, whether it is in the world or the UI.
 Affine ToScreen(const Node& node);

@@ -1,10 +1,13 @@
 // What really reaches the screen, read back pixel by pixel.
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
 #include "engine/draw/mesh_effect.h"
 #include "engine/draw/paint_scene.h"
+#include "engine/draw/raster_ahead.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/raster_cache.h"
 #include "engine/sdl/sdl_screen.h"
@@ -163,6 +166,44 @@ TEST_F(ScreenTest, APictureThatCannotBeDrawnWholeIsNotKept) {
   EXPECT_EQ(std::filesystem::file_size(file), std::filesystem::file_size(empty));
 }
 
+TEST_F(ScreenTest, WhatAHiddenWindowWouldShowIsKeptAheadAndLooksTheSameWhenItOpens) {
+  Node& canvas = InstantiateText(
+      "<Canvas><Node name='w' active='false'><Image sprite='frame' pos='-200 0'/>"
+      "<Image sprite='emoji:🍕' size='120' pos='0 -250'/>"
+      "<Label text='ladle ladle ladle' fontSize='37' outline='3' pos='0 -420'/>"
+      "<ScrollView size='300' pos='0 250'><Node name='rows' size='300 100' pos='0 40'>"
+      "<Image sprite='frame:green' size='100'/></Node></ScrollView></Node></Canvas>",
+      StageRoot());
+  Node& window = canvas.Find("w");
+  const PixelSize size{screen.Canvas().width, screen.Canvas().height};
+  const std::filesystem::path file = folder.Path() / "cache/pictures.cache";
+  Node& rows = window.Find("rows");
+  const Vec2 rowsAt = rows.AnchoredPosition();
+  {
+    const RasterCache cache(file, "edition");
+    RasterAhead ahead(screen, {}, cache);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ahead.IsDone() && std::chrono::steady_clock::now() < giveUp) {
+      ahead.Step(size, painter);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(ahead.IsDone());
+  }
+  EXPECT_EQ(rows.AnchoredPosition(), rowsAt) << "what is only looked at ahead is not moved";
+  EXPECT_FALSE(window.GetAll<Label>().at(0)->CurrentSetting().box) << "nor its text set";
+  const auto kept = std::filesystem::file_size(file);
+
+  window.SetActive(true);
+  const Bitmap drawn = Shoot();
+  {
+    const RasterCache cache(file, "edition");
+    Painter cached(screen, {}, 0, &cache);
+    screen.Draw(PaintScene(cached, size));
+    test::ExpectSamePicture(screen.Capture(), drawn);
+  }
+  EXPECT_EQ(std::filesystem::file_size(file), kept) << "all that the window shows was kept ahead";
+}
+
 using LabelTest = test::EngineTest;
 
 TEST_F(LabelTest, ACounterSoonRasterisesNothingAndWhatIsOffScreenNeverDoes) {
@@ -181,7 +222,7 @@ TEST_F(LabelTest, ACounterSoonRasterisesNothingAndWhatIsOffScreenNeverDoes) {
 }
 
 TEST_F(LabelTest, AScaleOnItsWayToRestRasterisesOnlyForTheRestingSize) {
-  const auto writes = [this](const std::vector<float>& scales, bool resting) {
+  const auto writes = [](const std::vector<float>& scales, bool resting) {
     test::FakeTextures textures;
     Painter painter(textures);
     Node& canvas = Make(
@@ -202,7 +243,7 @@ TEST_F(LabelTest, AScaleOnItsWayToRestRasterisesOnlyForTheRestingSize) {
 }
 
 TEST_F(LabelTest, AGraphicComingIntoSightWaitsForItsRasterisingAndOneInSightNever) {
-  const auto vertices = [this](Painter& painter, const std::string& text, bool withLabel) {
+  const auto vertices = [](Painter& painter, const std::string& text, bool withLabel) {
     Node& canvas = Make("<Canvas><Image sprite='emoji:🍕' size='200'/><Label name='l' text='" + text +
                         "' style='button'/></Canvas>");
     canvas.Find("l").SetActive(withLabel);
@@ -231,7 +272,7 @@ TEST_F(LabelTest, AGraphicComingIntoSightWaitsForItsRasterisingAndOneInSightNeve
 
   // A graphic in sight has what it newly needs rasterised at once, within the frame's budget, so that it
   // never vanishes for a frame; a large picture waits for the threads, its last size stretched meanwhile.
-  const auto changes = [this](Painter& painter) {
+  const auto changes = [](Painter& painter) {
     Node& canvas = Make(
         "<Canvas><Image name='i' sprite='emoji:🍕' size='200'/><Label name='l' text='ab' style='button'/>"
         "</Canvas>");

@@ -1,0 +1,92 @@
+#include "engine/draw/raster_ahead.h"
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+#include "engine/draw/label.h"
+#include "engine/runtime/guard.h"
+#include "engine/scene/node.h"
+#include "engine/scene/stage.h"
+#include "engine/view/graphic.h"
+#include "engine/view/groups.h"
+#include "engine/view/view_state.h"
+
+namespace ladle::engine {
+namespace {
+
+// The game's own first frames and pictures come first.
+constexpr std::uint64_t kFramesBeforeStart = 120;
+// Once all is done, how often it looks for hidden parts that have come since.
+constexpr std::uint64_t kFramesBetweenLooks = 60;
+constexpr int kThreads = 1;
+// Of the game's thread, a frame: a hidden part's layout and text are worked out there.
+constexpr std::chrono::microseconds kFrameBudget{1000};
+
+}  // namespace
+
+RasterAhead::RasterAhead(const TextureStore& store, AtlasLimits limits, const RasterCache& cache)
+    : store_(store), painter_(store_, limits, kThreads, {&cache, /*onlyFills=*/true}) {}
+
+void RasterAhead::Step(PixelSize size, const Painter& shown) {
+  ++framesSeen_;
+  if (size != size_) {
+    // Another size needs every bitmap again.
+    size_ = size;
+    rasterised_.clear();
+    isDone_ = false;
+  }
+  if (framesSeen_ < kFramesBeforeStart) return;
+  painter_.BeginFrame(size);
+  if (!isDone_ || framesSeen_ % kFramesBetweenLooks == 0) {
+    // Small parts, such as a badge, are taken together until one of them has something to rasterise.
+    const auto start = std::chrono::steady_clock::now();
+    while (!painter_.IsRasterising() && !shown.IsRasterising() &&
+           std::chrono::steady_clock::now() - start < kFrameBudget) {
+      Node* hidden = NextHidden();
+      isDone_ = hidden == nullptr;
+      if (isDone_) break;
+      rasterised_.insert(hidden);
+      Rasterise(*hidden);
+    }
+  }
+  painter_.EndFrame();
+}
+
+void RasterAhead::Rasterise(Node& hidden) {
+  // It is left as it was found, to come into sight as if it had never been looked at.
+  const std::vector<Node::LaidOut> laidOut = hidden.SaveLayout();
+  std::vector<std::pair<Label*, Label::Setting>> settings;
+  for (Label* label : hidden.GetAll<Label>()) settings.emplace_back(label, label->CurrentSetting());
+  for (const DrawItem& item : CollectHiddenDrawItems(hidden)) {
+    if (item.clip.IsEmpty()) continue;
+    painter_.Place(item.toScreen, 1, item.clip, item.restingZoom);
+    Guarded([&] { item.graphic->Draw(painter_); });
+    painter_.EndGraphic();
+  }
+  for (auto& [label, setting] : settings) label->PutBack(std::move(setting));
+  Node::RestoreLayout(laidOut);
+}
+
+Node* RasterAhead::NextHidden() const {
+  struct Visit {
+    Node* node;
+    bool inUi;
+  };
+  std::vector<Visit> visits{{&StageRoot(), false}};
+  while (!visits.empty()) {
+    const Visit visit = visits.back();
+    visits.pop_back();
+    const bool inUi = visit.inUi || visit.node->Get<Canvas>();
+    for (auto child = visit.node->Children().rbegin(); child != visit.node->Children().rend(); ++child) {
+      if ((*child)->IsActive()) {
+        visits.push_back({child->get(), inUi});
+      } else if (inUi && !rasterised_.contains(child->get())) {
+        return child->get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace ladle::engine
