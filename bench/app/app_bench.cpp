@@ -139,7 +139,7 @@ class FilledSession {
         cache_(folder + "/cache/pictures.cache", engine::Picture::Edition()),
         painter_(store ? *store : textures_, engine::AtlasLimitsFor(kWindow),
                  engine::BackgroundRasterThreads(), &cache_),
-        ahead_(store ? *store : textures_, engine::AtlasLimitsFor(kWindow), cache_) {
+        ahead_(painter_, store ? *store : textures_, engine::AtlasLimitsFor(kWindow), cache_) {
     Run(fmt::format("goto {}\nfill\nwait 60\n", kLargestRestaurant));
   }
 
@@ -154,7 +154,7 @@ class FilledSession {
     session_.Frame();
     if (drawn) {
       engine::PaintScene(painter_, kWindow);
-      ahead_.Step(kWindow, painter_);
+      ahead_.Step(kWindow);
     }
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
   }
@@ -167,7 +167,7 @@ class FilledSession {
   // Rasterises the hidden windows ahead, as the game does in its first seconds, with no frame between.
   void RasteriseAhead() {
     while (!ahead_.IsDone()) {
-      ahead_.Step(kWindow, painter_);
+      ahead_.Step(kWindow);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
   }
@@ -316,8 +316,8 @@ void Drawn(const std::string& folder, int frames) {
     screen.Present();
     return ownMs;
   };
-  game.RasteriseAhead();
   for (int frame = 0; frame < kFramesPerDrawnFrame; ++frame) draw();
+  game.RasteriseAhead();
   game.WaitForRasterising();
   double ownMs = 0, redrawn = 0, rectangles = 0, triangles = 0;
   std::vector<engine::DrawList> lists;

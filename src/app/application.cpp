@@ -80,11 +80,11 @@ void Application::Paint(engine::SdlScreen& screen, double rasterBudget) {
   if (!painter_) {
     painter_.emplace(screen, engine::AtlasLimitsFor(size), engine::BackgroundRasterThreads(),
                      rasterCache_ ? &*rasterCache_ : nullptr);
-    if (rasterCache_) rasterAhead_.emplace(screen, engine::AtlasLimitsFor(size), *rasterCache_);
+    if (rasterCache_) rasterAhead_.emplace(*painter_, screen, engine::AtlasLimitsFor(size), *rasterCache_);
   }
   painter_->SetFrameRasterBudget(rasterBudget);
   screen.Draw(engine::PaintScene(*painter_, size));
-  if (rasterAhead_) rasterAhead_->Step(size, *painter_);
+  if (rasterAhead_) rasterAhead_->Step(size);
 }
 
 void Application::SetFocused(bool focused) {

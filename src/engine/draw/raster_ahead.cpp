@@ -19,34 +19,34 @@ namespace {
 constexpr std::uint64_t kFramesBeforeStart = 120;
 // Once all is done, how often it looks for hidden parts that have come since.
 constexpr std::uint64_t kFramesBetweenLooks = 60;
-constexpr int kThreads = 1;
 // Of the game's thread, a frame: a hidden part's layout and text are worked out there.
 constexpr std::chrono::microseconds kFrameBudget{1000};
 
 }  // namespace
 
-RasterAhead::RasterAhead(const TextureStore& store, AtlasLimits limits, const RasterCache& cache)
-    : store_(store), painter_(store_, limits, kThreads, {&cache, /*onlyFills=*/true}) {}
+RasterAhead::RasterAhead(Painter& shown, const TextureStore& store, AtlasLimits limits,
+                         const RasterCache& cache)
+    : shown_(shown), store_(store), painter_(shown, store_, limits, {&cache, /*onlyFills=*/true}) {}
 
-void RasterAhead::Step(PixelSize size, const Painter& shown) {
+void RasterAhead::Step(PixelSize size) {
   ++framesSeen_;
   if (size != size_) {
-    // Another size needs every bitmap again.
+    // Another size needs every bitmap again, once the window has stayed at it for a while.
     size_ = size;
     rasterised_.clear();
     isDone_ = false;
+    framesSeen_ = 1;
   }
   if (framesSeen_ < kFramesBeforeStart) return;
   painter_.BeginFrame(size);
   if (!isDone_ || framesSeen_ % kFramesBetweenLooks == 0) {
     // Small parts, such as a badge, are taken together until one of them has something to rasterise.
     const auto start = std::chrono::steady_clock::now();
-    while (!painter_.IsRasterising() && !shown.IsRasterising() &&
+    while (!painter_.IsRasterising() && !shown_.IsRasterising() &&
            std::chrono::steady_clock::now() - start < kFrameBudget) {
       Node* hidden = NextHidden();
       isDone_ = hidden == nullptr;
       if (isDone_) break;
-      rasterised_.insert(hidden);
       Rasterise(*hidden);
     }
   }
@@ -58,7 +58,9 @@ void RasterAhead::Rasterise(Node& hidden) {
   const std::vector<Node::LaidOut> laidOut = hidden.SaveLayout();
   std::vector<std::pair<Label*, Label::Setting>> settings;
   for (Label* label : hidden.GetAll<Label>()) settings.emplace_back(label, label->CurrentSetting());
-  for (const DrawItem& item : CollectHiddenDrawItems(hidden)) {
+  std::vector<DrawItem> items;
+  Guarded([&] { items = CollectHiddenDrawItems(hidden); });
+  for (const DrawItem& item : items) {
     if (item.clip.IsEmpty()) continue;
     painter_.Place(item.toScreen, 1, item.clip, item.restingZoom);
     Guarded([&] { item.graphic->Draw(painter_); });
@@ -66,6 +68,12 @@ void RasterAhead::Rasterise(Node& hidden) {
   }
   for (auto& [label, setting] : settings) label->PutBack(std::move(setting));
   Node::RestoreLayout(laidOut);
+  // What is hidden within it was rasterised with it.
+  const auto markHidden = [this](const auto& self, Node& node) -> void {
+    if (!node.IsActive()) rasterised_.insert(&node);
+    for (const auto& child : node.Children()) self(self, *child);
+  };
+  markHidden(markHidden, hidden);
 }
 
 Node* RasterAhead::NextHidden() const {
@@ -81,7 +89,7 @@ Node* RasterAhead::NextHidden() const {
     for (auto child = visit.node->Children().rbegin(); child != visit.node->Children().rend(); ++child) {
       if ((*child)->IsActive()) {
         visits.push_back({child->get(), inUi});
-      } else if (inUi && !rasterised_.contains(child->get())) {
+      } else if (inUi && !(*child)->IsInLayout() && !rasterised_.contains(child->get())) {
         return child->get();
       }
     }

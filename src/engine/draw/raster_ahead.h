@@ -1,7 +1,7 @@
 // Rasterises, ahead of need, what the hidden parts of the UI would show, such as windows not yet opened,
 // into the painter's cache file: a window then opens for its layout the first time too. Nothing of it is
-// held in memory, and nothing is drawn: it only fills the cache, a hidden part at a time, on a thread of its
-// own, while the shown frame has nothing of its own being rasterised.
+// held in memory, and nothing is drawn: it only fills the cache, a hidden part at a time, on the shown
+// painter's threads, while they have nothing of the shown frame's to rasterise.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +17,13 @@ class RasterCache;
 
 class RasterAhead {
  public:
-  // Bitmaps come out as the painter of the shown frame would make them for the same canvas, whose textures
-  // are made in `store`.
-  RasterAhead(const TextureStore& store, AtlasLimits limits, const RasterCache& cache);
+  // Bitmaps come out as `shown`, the painter of the shown frame, would make them for the same canvas, whose
+  // textures are made in `store`. `shown` must outlive it.
+  RasterAhead(Painter& shown, const TextureStore& store, AtlasLimits limits, const RasterCache& cache);
 
-  // A frame has been drawn by `shown` on a canvas of `size` pixels. Takes what was rasterised and hands out
-  // the next hidden part once nothing is being rasterised.
-  void Step(PixelSize size, const Painter& shown);
+  // A frame has been drawn on a canvas of `size` pixels. Takes what was rasterised and hands out the next
+  // hidden part once nothing is being rasterised.
+  void Step(PixelSize size);
 
   // Whether every hidden part seen so far has been rasterised and kept.
   bool IsDone() const { return isDone_ && !painter_.IsRasterising(); }
@@ -48,6 +48,7 @@ class RasterAhead {
   // The first inactive node in the UI, below active ones, that has not been rasterised.
   Node* NextHidden() const;
 
+  const Painter& shown_;
   Discarding store_;
   Painter painter_;
   PixelSize size_;

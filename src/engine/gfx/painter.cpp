@@ -50,6 +50,11 @@ Painter::Painter(TextureStore& store, AtlasLimits limits, int rasterThreads, Cac
   if (rasterThreads > 0) queue_.emplace(rasterThreads);
 }
 
+Painter::Painter(Painter& lender, TextureStore& store, AtlasLimits limits, CacheUse cache)
+    : atlas_(store, limits), cache_(cache) {
+  if (lender.queue_) queue_.emplace(*lender.queue_);
+}
+
 void Painter::BeginFrame(PixelSize size) {
   ++frame_;
   atlas_.BeginFrame();

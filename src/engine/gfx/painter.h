@@ -29,6 +29,9 @@ class Painter {
   // outlive the painter, a picture's bitmaps are looked for there before they are rasterised, and kept
   // there after.
   explicit Painter(TextureStore& store, AtlasLimits limits = {}, int rasterThreads = 0, CacheUse cache = {});
+  // Rasterises on `lender`'s threads, if it has any, only while `lender` has nothing waiting for them.
+  // `lender` must outlive it.
+  Painter(Painter& lender, TextureStore& store, AtlasLimits limits, CacheUse cache);
 
   // Starts an empty frame in which the design canvas covers `size` pixels.
   void BeginFrame(PixelSize size);

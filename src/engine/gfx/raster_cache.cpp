@@ -188,7 +188,7 @@ std::optional<Rasterised> RasterCache::Read(Span span, std::string_view name) co
   return done;
 }
 
-void RasterCache::Keep(std::string_view name, const Rasterised& done) const {
+void RasterCache::Keep(std::string_view name, const Rasterised& done, bool ahead) const {
   const Bitmap& bitmap = done.bitmap;
   if (bitmap.pixels.empty() || bitmap.size.width > static_cast<int>(kLargestSide) ||
       bitmap.size.height > static_cast<int>(kLargestSide) || name.size() > kLongestName) {
@@ -217,6 +217,8 @@ void RasterCache::Keep(std::string_view name, const Rasterised& done) const {
   // Another thread may have added it meanwhile; a damaged record is found no more once it is added again.
   if (const auto found = index_.find(hash); found != index_.end() && Read(found->second, name)) return;
   if (end_ + size > limitBytes_) {
+    // What is drawn ahead must not push out what has been shown.
+    if (ahead) return;
     index_.clear();
     end_ = recordsStart_;
     if (ftruncate(file_, static_cast<off_t>(end_)) != 0) return;

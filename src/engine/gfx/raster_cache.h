@@ -40,8 +40,9 @@ class RasterCache {
   std::optional<Rasterised> Find(std::string_view name) const;
   // Whether a record of that name is kept, without reading or checking it.
   bool Has(std::string_view name) const;
-  // A bitmap that cannot be added is only drawn again next time; the first such failure is logged.
-  void Keep(std::string_view name, const Rasterised& done) const;
+  // A bitmap that cannot be added is only drawn again next time; the first such failure is logged. One that
+  // would outgrow the file's limit starts the file again, unless it is only `ahead` of need.
+  void Keep(std::string_view name, const Rasterised& done, bool ahead = false) const;
 
  private:
   struct Span {
@@ -81,7 +82,7 @@ Rasterised KeptOrMade(CacheUse use, const Name& name, const Make& make) {
     return std::move(*kept);
   }
   Rasterised made = make(isWhole);
-  if (isWhole) use.cache->Keep(named, made);
+  if (isWhole) use.cache->Keep(named, made, use.onlyFills);
   return use.onlyFills ? Rasterised{Bitmap({1, 1}), {}} : made;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <unordered_set>
@@ -35,6 +36,9 @@ class RasterQueue {
   };
 
   explicit RasterQueue(int threads);
+  // Rasterises on `lender`'s threads, one job at a time, which they take only while `lender` has none
+  // waiting: it costs no thread of its own nor slows what `lender` is asked for. `lender` must outlive it.
+  explicit RasterQueue(RasterQueue& lender);
   RasterQueue(const RasterQueue&) = delete;
   RasterQueue& operator=(const RasterQueue&) = delete;
   // Finishes the jobs under way and drops the rest.
@@ -57,17 +61,25 @@ class RasterQueue {
     std::uint64_t turn;
   };
 
-  void Work();
+  // What the threads share with every queue that they work for, the one that made them first.
+  struct Threads {
+    std::mutex mutex;
+    std::condition_variable jobAdded;
+    std::vector<RasterQueue*> queues;
+    bool stopping = false;
+    std::vector<std::jthread> threads;
+  };
 
-  mutable std::mutex mutex_;
-  std::condition_variable jobAdded_;
+  static void Work(Threads& shared);
+
+  std::shared_ptr<Threads> shared_;
+  // The rest is guarded by the shared mutex.
   std::condition_variable jobDone_;
   std::deque<Waiting> waiting_;
   std::vector<std::pair<std::uint64_t, Done>> done_;
   std::unordered_set<TileKey, TileKeyHash> asked_;
   std::uint64_t turns_ = 0;
-  bool stopping_ = false;
-  std::vector<std::jthread> threads_;
+  int working_ = 0;
 };
 
 }  // namespace ladle::engine

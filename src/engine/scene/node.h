@@ -192,6 +192,8 @@ class Node final : public Object {
   Vec2 PreferredSize(float maxWidth = kUnbounded) const;
   bool HasOwnExtent(int axis) const { return place_.extent[axis].has_value(); }
   bool IsLaidOut() const { return active_ && !place_.ignoresLayout; }
+  // Whether its parent's layout places it, as it does once it is active.
+  bool IsInLayout() const { return parent_ && parent_->layout_ && !place_.ignoresLayout; }
 
   // Its share of the room that is left over in a row or column.
   float Grow() const { return place_.grow; }

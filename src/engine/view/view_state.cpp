@@ -27,11 +27,12 @@ float RestingZoom(Vec2 scale, Vec2 resting) {
 
 class ViewState::Collector {
  public:
-  // A hidden view walks what is inactive as if it were shown.
+  // A hidden view walks what is inactive as if it were shown, but for what a layout would place: its
+  // place is not known until then.
   void Walk(const Node& node, ViewState view) {
     Enter(node, view);
     for (const auto& child : node.Children()) {
-      if (view.isHidden || child->IsActive()) Walk(*child, view);
+      if (child->IsActive() || (view.isHidden && !child->IsInLayout())) Walk(*child, view);
     }
   }
 

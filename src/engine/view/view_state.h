@@ -56,7 +56,7 @@ struct ViewState {
 std::vector<DrawItem> CollectDrawItems();
 
 // The graphics that `hidden` and everything below it would show if they were active, as the scene above it
-// stands, in no order.
+// stands, in no order; but for inactive nodes that a layout places, whose place is not known until then.
 std::vector<DrawItem> CollectHiddenDrawItems(const Node& hidden);
 
 // From a node's own space to screen space, whether it is in the world or the UI.

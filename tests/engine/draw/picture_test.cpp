@@ -167,34 +167,38 @@ TEST_F(ScreenTest, APictureThatCannotBeDrawnWholeIsNotKept) {
 }
 
 TEST_F(ScreenTest, WhatAHiddenWindowWouldShowIsKeptAheadAndLooksTheSameWhenItOpens) {
-  Node& canvas = InstantiateText(
-      "<Canvas><Node name='w' active='false'><Image sprite='frame' pos='-200 0'/>"
+  constexpr std::string_view kWindow =
+      "<Node name='w' active='false'><Image sprite='frame' pos='-200 0'/>"
       "<Image sprite='emoji:🍕' size='120' pos='0 -250'/>"
       "<Label text='ladle ladle ladle' fontSize='37' outline='3' pos='0 -420'/>"
       "<ScrollView size='300' pos='0 250'><Node name='rows' size='300 100' pos='0 40'>"
-      "<Image sprite='frame:green' size='100'/></Node></ScrollView></Node></Canvas>",
-      StageRoot());
-  Node& window = canvas.Find("w");
+      "<Image sprite='frame:green' size='100'/></Node></ScrollView></Node>";
+  Node& canvas = InstantiateText("<Canvas/>", StageRoot());
   const PixelSize size{screen.Canvas().width, screen.Canvas().height};
   const std::filesystem::path file = folder.Path() / "cache/pictures.cache";
-  Node& rows = window.Find("rows");
-  const Vec2 rowsAt = rows.AnchoredPosition();
+
+  // One never looked at ahead, drawn with no cache.
+  Node& plain = InstantiateText(kWindow, canvas);
+  plain.SetActive(true);
+  const Bitmap drawn = Shoot();
+  plain.DestroyNow();
+
+  Node& window = InstantiateText(kWindow, canvas);
   {
     const RasterCache cache(file, "edition");
-    RasterAhead ahead(screen, {}, cache);
+    RasterAhead ahead(painter, screen, {}, cache);
     const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!ahead.IsDone() && std::chrono::steady_clock::now() < giveUp) {
-      ahead.Step(size, painter);
+      ahead.Step(size);
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(ahead.IsDone());
   }
-  EXPECT_EQ(rows.AnchoredPosition(), rowsAt) << "what is only looked at ahead is not moved";
+  EXPECT_EQ(window.Find("rows").AnchoredPosition(), (Vec2{0, 40})) << "what is only looked at is not moved";
   EXPECT_FALSE(window.GetAll<Label>().at(0)->CurrentSetting().box) << "nor its text set";
   const auto kept = std::filesystem::file_size(file);
 
   window.SetActive(true);
-  const Bitmap drawn = Shoot();
   {
     const RasterCache cache(file, "edition");
     Painter cached(screen, {}, 0, &cache);

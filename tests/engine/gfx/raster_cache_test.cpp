@@ -135,6 +135,12 @@ TEST_F(RasterCacheTest, StartsAgainEmptyRatherThanOutgrowItsLimit) {
   EXPECT_FALSE(cache.Find("b"));
   ExpectSame(cache.Find("c"), Sample(3));
   EXPECT_EQ(FileSize(), recordSize);
+  // What is only drawn ahead of need does not push out what is there.
+  cache.Keep("d", Sample(4), /*ahead=*/true);
+  cache.Keep("e", Sample(5), /*ahead=*/true);
+  ExpectSame(cache.Find("c"), Sample(3));
+  ExpectSame(cache.Find("d"), Sample(4));
+  EXPECT_FALSE(cache.Find("e"));
 }
 
 TEST_F(RasterCacheTest, ThreadsShareIt) {
@@ -194,6 +200,15 @@ TEST_F(RasterCacheTest, WhatIsKeptIsMadeOnceAndWhatIsNotWholeIsNotKept) {
   KeptOrMade(nullptr, name, make(true));
   EXPECT_EQ(made, 4);
   EXPECT_EQ(named, 4) << "no name is worked out without a cache";
+
+  // Ahead of need, what is made is kept but not handed back, and what is kept is not read.
+  std::filesystem::remove(file_);
+  const RasterCache cache = Open();
+  for (int fill = 0; fill < 2; ++fill)
+    EXPECT_EQ(KeptOrMade({&cache, /*onlyFills=*/true}, name, make(true)).bitmap.size, (PixelSize{1, 1}));
+  EXPECT_EQ(made, 5);
+  ExpectSame(KeptOrMade(&cache, name, make(true)), Sample(5));
+  EXPECT_EQ(made, 5);
 }
 
 }  // namespace

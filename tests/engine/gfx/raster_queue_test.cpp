@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -42,6 +44,45 @@ TEST(RasterQueueTest, EachTileIsRasterisedOnceAndHandedOverOnce) {
   queue.WaitForAll();
   EXPECT_EQ(queue.TakeDone().size(), 1u);
   EXPECT_EQ(runs, 41);
+}
+
+TEST(RasterQueueTest, ABorrowerGetsTheThreadsOnlyWhenItsLenderHasNothingWaiting) {
+  RasterQueue lender(1);
+  std::vector<int> order;  // written by the one thread only
+  std::atomic<bool> isHeld = true;
+  const auto job = [&order](int number) {
+    return [&order, number] {
+      order.push_back(number);
+      return Rasterised{Bitmap({number + 1, 1}), {}};
+    };
+  };
+  lender.Ask(Key(0), [&] {
+    while (isHeld) std::this_thread::yield();
+    return job(0)();
+  });
+  {
+    RasterQueue borrower(lender);
+    borrower.Ask(Key(1), job(1));
+    borrower.Ask(Key(5), job(15));
+    lender.Ask(Key(2), job(2));
+    lender.Ask(Key(5), job(5));
+    isHeld = false;
+    borrower.WaitForAll();
+    lender.WaitForAll();
+    EXPECT_THAT(order, testing::ElementsAre(0, 2, 5, 1, 15));
+    const auto widths = [](const std::vector<RasterQueue::Done>& done) {
+      std::vector<int> all;
+      for (const RasterQueue::Done& tile : done) all.push_back(tile.result.bitmap.size.width);
+      return all;
+    };
+    EXPECT_THAT(widths(borrower.TakeDone()), testing::ElementsAre(2, 16)) << "each takes its own";
+    EXPECT_THAT(widths(lender.TakeDone()), testing::ElementsAre(1, 3, 6));
+    borrower.Ask(Key(6), job(6));
+  }
+  // Gone with what it asked for, it leaves the threads to the lender.
+  lender.Ask(Key(7), job(7));
+  lender.WaitForAll();
+  EXPECT_EQ(lender.TakeDone().size(), 1u);
 }
 
 TEST(RasterQueueTest, AFailedJobIsLoggedAndStillAnswered) {
