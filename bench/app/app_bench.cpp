@@ -53,6 +53,8 @@ constexpr engine::PixelSize kWindow{405, 720};
 constexpr char kLargestRestaurant[] = "11-7";
 constexpr int kFramesMeasured = 3600;
 constexpr double kSecondsAfterOpening = 1;
+// What closing a window brings on, such as the way home from a track, is drawn before the next one opens.
+constexpr double kSecondsAfterClosing = 1;
 // A window opens within one frame of our own work.
 constexpr double kOpeningBudgetMs = 1000 * engine::Runtime::kFrameSeconds;
 constexpr int kFramesPerDrawnFrame = 60;
@@ -243,6 +245,8 @@ void OpenWindows(FilledSession& game, double floorCpuMs, const std::vector<std::
                opening.frames);
     if (opening.workMs > worst) std::tie(worst, worstWindow) = std::pair(opening.workMs, window.name);
     CloseWindows(game);
+    for (int frame = 0; frame < std::lround(kSecondsAfterClosing / engine::Runtime::kFrameSeconds); ++frame)
+      game.TimedFrame();
   }
   if (work.empty()) throw std::runtime_error("no such window opened");
   PrintSpread("window_opening", work);
