@@ -6,6 +6,7 @@
 
 #include "engine/draw/label.h"
 #include "engine/runtime/guard.h"
+#include "engine/scene/component.h"
 #include "engine/scene/node.h"
 #include "engine/scene/stage.h"
 #include "engine/view/graphic.h"
@@ -54,6 +55,7 @@ void RasterAhead::Step(PixelSize size) {
 }
 
 void RasterAhead::Rasterise(Node& hidden) {
+  for (Component* component : hidden.GetAll<Component>()) Guarded([&] { component->MakeAhead(); });
   // It is left as it was found, to come into sight as if it had never been looked at.
   const std::vector<Node::LaidOut> laidOut = hidden.SaveLayout();
   std::vector<std::pair<Label*, Label::Setting>> settings;
@@ -61,7 +63,6 @@ void RasterAhead::Rasterise(Node& hidden) {
   std::vector<DrawItem> items;
   Guarded([&] { items = CollectHiddenDrawItems(hidden); });
   for (const DrawItem& item : items) {
-    if (item.clip.IsEmpty()) continue;
     painter_.Place(item.toScreen, 1, item.clip, item.restingZoom);
     Guarded([&] { item.graphic->Draw(painter_); });
     painter_.EndGraphic();

@@ -112,6 +112,8 @@ void Painter::WaitForRasterising() {
 bool Painter::Sees(const Rect& area) const { return Sees(toPixels_, area); }
 
 bool Painter::Sees(const Affine& toPixels, const Rect& area) const {
+  // What a painter that only fills the cache is handed may come into sight by any way, a scroll or a slide.
+  if (cache_.onlyFills) return alpha_ > 0 && !area.IsEmpty();
   const Vec2 corner{static_cast<float>(clip_.x), static_cast<float>(clip_.y)};
   const Vec2 size{static_cast<float>(clip_.width), static_cast<float>(clip_.height)};
   return alpha_ > 0 && !area.IsEmpty() && toPixels.Bounds(area).Overlaps({corner, corner + size});

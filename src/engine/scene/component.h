@@ -48,6 +48,10 @@ class Component : public Host {
   // Its say in how its node and those below are drawn and hit.
   virtual void Shape(ViewState& /*view*/) {}
 
+  // Its node, hidden, is about to be rasterised ahead as if it showed. Makes now what it would otherwise make
+  // only as it first shows, where nothing that it depends on can change until then.
+  virtual void MakeAhead() {}
+
  protected:
   // Reads its settings from the template. The node's children do not exist yet.
   virtual void Load(const Attributes& /*attributes*/) {}

@@ -43,6 +43,10 @@ void BigMapNewWindow::CreateCards() {
   Find("itemEndless").SetAsLastSibling();
 }
 
+void BigMapNewWindow::MakeAhead() {
+  if (items_.empty()) CreateCards();
+}
+
 void BigMapNewWindow::OnShowSetData(const Request&) {
   if (items_.empty()) CreateCards();
   Invoke(kLocationDelay, [this] { LocationCurrMap(); });

@@ -16,6 +16,8 @@ class BigMapNewWindow : public shell::BaseWindow<BigMapNewWindow, core::BigMapRe
 
  protected:
   void Initialized() override;
+  // The cards depend only on the city and the restaurant, which a move replaces along with the window.
+  void MakeAhead() override;
   void OnShowSetData(const Request& request) override;
   void RefreshHud() override;
 

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <fstream>
 #include <thread>
+#include <utility>
 
 #include "engine/draw/image.h"
 #include "engine/draw/label.h"
@@ -166,13 +167,33 @@ TEST_F(ScreenTest, APictureThatCannotBeDrawnWholeIsNotKept) {
   EXPECT_EQ(std::filesystem::file_size(file), std::filesystem::file_size(empty));
 }
 
+// Makes its picture as it first shows, unless it was asked to make it ahead.
+class MakesAPicture : public Component {
+ public:
+  void MakeAhead() override { Make(); }
+
+ protected:
+  void OnEnable() override { Make(); }
+
+ private:
+  void Make() {
+    if (!std::exchange(isMade_, true)) InstantiateText("<Image sprite='emoji:🍜' size='90'/>", GetNode());
+  }
+
+  bool isMade_ = false;
+};
+
 TEST_F(ScreenTest, WhatAHiddenWindowWouldShowIsKeptAheadAndLooksTheSameWhenItOpens) {
+  Templates().Register<MakesAPicture>("MakesAPicture");
+  // With a picture made as it opens, and one off the screen that slides in once it is open.
   constexpr std::string_view kWindow =
       "<Node name='w' active='false'><Image sprite='frame' pos='-200 0'/>"
       "<Image sprite='emoji:🍕' size='120' pos='0 -250'/>"
       "<Label text='ladle ladle ladle' fontSize='37' outline='3' pos='0 -420'/>"
+      "<MakesAPicture pos='180 -250'/><Image name='slide' sprite='emoji:🥕' size='80' pos='0 -3000'/>"
       "<ScrollView size='300' pos='0 250'><Node name='rows' size='300 100' pos='0 40'>"
       "<Image sprite='frame:green' size='100'/></Node></ScrollView></Node>";
+  constexpr Vec2 kSlidIn{180, 250};
   Node& canvas = InstantiateText("<Canvas/>", StageRoot());
   const PixelSize size{screen.Canvas().width, screen.Canvas().height};
   const std::filesystem::path file = folder.Path() / "cache/pictures.cache";
@@ -180,6 +201,7 @@ TEST_F(ScreenTest, WhatAHiddenWindowWouldShowIsKeptAheadAndLooksTheSameWhenItOpe
   // One never looked at ahead, drawn with no cache.
   Node& plain = InstantiateText(kWindow, canvas);
   plain.SetActive(true);
+  plain.Find("slide").SetAnchoredPosition(kSlidIn);
   const Bitmap drawn = Shoot();
   plain.DestroyNow();
 
@@ -199,6 +221,7 @@ TEST_F(ScreenTest, WhatAHiddenWindowWouldShowIsKeptAheadAndLooksTheSameWhenItOpe
   const auto kept = std::filesystem::file_size(file);
 
   window.SetActive(true);
+  window.Find("slide").SetAnchoredPosition(kSlidIn);
   {
     const RasterCache cache(file, "edition");
     Painter cached(screen, {}, 0, &cache);

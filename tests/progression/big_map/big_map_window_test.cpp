@@ -1,8 +1,11 @@
+#include <tuple>
+
 #include "core/calendar/game_event_mgr.h"
 #include "core/native/native_bridge.h"
 #include "core/records/bean_pass.h"
 #include "core/requests/progression_requests.h"
 #include "core/summer/summer_event_mgr.h"
+#include "engine/draw/image.h"
 #include "engine/ui/slider.h"
 #include "progression/big_map/big_map_new_window.h"
 #include "progression/big_map/moves.h"
@@ -40,6 +43,30 @@ TEST_F(BigMapWindowTest, CardsShowWhereThePlayerStandsAndAllCarryTheCurrentProgr
   for (const std::string card : {"item0", "item4", "item6"})
     EXPECT_EQ(window->Find<engine::Slider>(card + "/iProgress").Value(),
               DataMgr::beanChapter().GetCurrMapProgress());
+}
+
+// The cards may be made ahead of the first opening, while the window is hidden, and it opens as it would.
+TEST_F(BigMapWindowTest, CardsMadeAheadOpenAsIfMadeAsItOpened) {
+  DataMgr::LoadEntity(0, 4);
+  const auto opened = [this](bool ahead) {
+    MakeWindow("BigMapNewWindow");
+    if (ahead) static_cast<engine::Component*>(window->Get<BigMapNewWindow>())->MakeAhead();
+    const int made = window->Find("content").ChildCount();
+    game.Run(1.3);
+    OpenMap();
+    std::tuple seen{made, window->Find("content").ChildCount(), Shows("item4/viewUnlock"),
+                    window->Find<engine::Image>("item4/highlight").Alpha()};
+    window->Destroy();
+    Settle();
+    return seen;
+  };
+  const auto [plainMade, plainCards, plainUnlock, plainGlow] = opened(false);
+  const auto [aheadMade, aheadCards, aheadUnlock, aheadGlow] = opened(true);
+  EXPECT_GT(aheadMade, plainMade);
+  EXPECT_EQ(aheadCards, plainCards) << "made once";
+  EXPECT_TRUE(plainUnlock && aheadUnlock);
+  EXPECT_LT(plainGlow, 1);
+  EXPECT_FLOAT_EQ(aheadGlow, plainGlow) << "the current card glows from its opening on";
 }
 
 TEST_F(BigMapWindowTest, TheArrowPointsAtAMoveThatIsDueAndStaysWhileItRuns) {
