@@ -49,6 +49,9 @@ void BigMapNewWindow::MakeAhead() {
 
 void BigMapNewWindow::OnShowSetData(const Request&) {
   if (items_.empty()) CreateCards();
+  if (!std::exchange(hasOpened_, true)) {
+    for (const auto& card : items_) card->Get<ItemBigMapSceneNewCtr>()->Glow();
+  }
   Invoke(kLocationDelay, [this] { LocationCurrMap(); });
 }
 

@@ -28,6 +28,7 @@ class BigMapNewWindow : public shell::BaseWindow<BigMapNewWindow, core::BigMapRe
   void ClickCancel();
 
   std::vector<engine::Handle<engine::Node>> items_;  // by scene
+  bool hasOpened_ = false;
   std::function<void()> callBack_;
 };
 

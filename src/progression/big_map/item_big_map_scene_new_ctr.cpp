@@ -50,8 +50,10 @@ void ItemBigMapSceneNewCtr::SetData(int sceneId, const std::vector<std::string>&
   CreatFoodIcon(dishes);
   OnClick("btRenovate", &ItemBigMapSceneNewCtr::Click_GetReward);
   OnClick("btLocked", [] { shell::TipsMgr::CreateTips(shell::Text("k_sceneAheadTip")); });
+}
 
-  if (sceneId != DataMgr::SceneId()) return;
+void ItemBigMapSceneNewCtr::Glow() {
+  if (sceneId_ != DataMgr::SceneId()) return;
   engine::FadeTo(Find<engine::Image>("highlight"), kHighlightLowAlpha, kHighlightSeconds)
       .SetEase(engine::Ease::InOutSine)
       .SetLoops(engine::kForever, engine::LoopType::Yoyo);

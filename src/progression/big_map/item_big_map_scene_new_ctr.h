@@ -12,6 +12,8 @@ class ItemBigMapSceneNewCtr : public shell::View {
  public:
   // Once, before it is first active.
   void SetData(int sceneId, const std::vector<std::string>& dishes);
+  // As the map first opens: the current restaurant's card glows from then on.
+  void Glow();
 
  protected:
   void OnEnable() override;

@@ -185,12 +185,13 @@ class MakesAPicture : public Component {
 
 TEST_F(ScreenTest, WhatAHiddenWindowWouldShowIsKeptAheadAndLooksTheSameWhenItOpens) {
   Templates().Register<MakesAPicture>("MakesAPicture");
-  // With a picture made as it opens, and one off the screen that slides in once it is open.
+  // With a picture made as it opens, and a list off the screen that slides in once it is open.
   constexpr std::string_view kWindow =
       "<Node name='w' active='false'><Image sprite='frame' pos='-200 0'/>"
       "<Image sprite='emoji:🍕' size='120' pos='0 -250'/>"
       "<Label text='ladle ladle ladle' fontSize='37' outline='3' pos='0 -420'/>"
-      "<MakesAPicture pos='180 -250'/><Image name='slide' sprite='emoji:🥕' size='80' pos='0 -3000'/>"
+      "<MakesAPicture pos='180 -250'/><ScrollView name='slide' size='100' pos='0 -3000'>"
+      "<Node size='100'><Image sprite='emoji:🥕' size='80'/></Node></ScrollView>"
       "<ScrollView size='300' pos='0 250'><Node name='rows' size='300 100' pos='0 40'>"
       "<Image sprite='frame:green' size='100'/></Node></ScrollView></Node>";
   constexpr Vec2 kSlidIn{180, 250};

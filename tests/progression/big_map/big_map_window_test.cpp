@@ -50,10 +50,13 @@ TEST_F(BigMapWindowTest, CardsMadeAheadOpenAsIfMadeAsItOpened) {
   DataMgr::LoadEntity(0, 4);
   const auto opened = [this](bool ahead) {
     MakeWindow("BigMapNewWindow");
+    Settle();
+    EXPECT_FALSE(window->IsActive());
     if (ahead) static_cast<engine::Component*>(window->Get<BigMapNewWindow>())->MakeAhead();
     const int made = window->Find("content").ChildCount();
     game.Run(1.3);
-    OpenMap();
+    core::Open(core::BigMapRequest{});
+    Settle();
     std::tuple seen{made, window->Find("content").ChildCount(), Shows("item4/viewUnlock"),
                     window->Find<engine::Image>("item4/highlight").Alpha()};
     window->Destroy();
