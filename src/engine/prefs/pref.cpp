@@ -1,22 +1,46 @@
 #include "engine/prefs/pref.h"
 
+#include <optional>
 #include <type_traits>
+#include <variant>
 
 #include "base/text.h"
-#include "engine/prefs/pref_store.h"
 
 namespace ladle::engine {
+namespace {
+
+// Null when the value is absent or of another type, which reads as the fallback.
+template <class V>
+const V* As(const PrefValue* value) {
+  return value ? std::get_if<V>(value) : nullptr;
+}
+
+}  // namespace
+
+template <class T>
+const PrefValue* Pref<T>::Stored() const {
+  const PrefStore& store = Prefs();
+  if (storedAtVersion_ != store.KeysVersion()) {
+    stored_ = store.Value(key_);
+    storedAtVersion_ = store.KeysVersion();
+  }
+  return stored_;
+}
 
 template <class T>
 T Pref<T>::Get() const {
   if constexpr (std::is_integral_v<T>) {
-    return static_cast<T>(Prefs().GetInt(key_, fallback_));
+    const int* value = As<int>(Stored());
+    return value ? static_cast<T>(*value) : fallback_;
   } else if constexpr (std::is_same_v<T, float>) {
-    return Prefs().GetFloat(key_, fallback_);
+    const float* value = As<float>(Stored());
+    return value ? *value : fallback_;
   } else if constexpr (std::is_same_v<T, std::string>) {
-    return Prefs().GetString(key_, fallback_);
+    const std::string* value = As<std::string>(Stored());
+    return value ? *value : fallback_;
   } else {
-    const auto ticks = base::TryParseInt64(Prefs().GetString(key_));
+    const std::string* text = As<std::string>(Stored());
+    const auto ticks = text ? base::TryParseInt64(*text) : std::nullopt;
     return ticks ? base::DateTime::FromTicks(*ticks) : fallback_;
   }
 }
@@ -36,7 +60,7 @@ void Pref<T>::Set(T value) const {
 
 template <class T>
 bool Pref<T>::Has() const {
-  return Prefs().HasKey(key_);
+  return Stored() != nullptr;
 }
 
 template <class T>

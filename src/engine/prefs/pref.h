@@ -6,10 +6,12 @@
 // For a key made at run time, write a function that returns one.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 
 #include "base/date_time.h"
+#include "engine/prefs/pref_store.h"
 
 namespace ladle::engine {
 
@@ -26,8 +28,13 @@ class Pref {
   const std::string& Key() const { return key_; }
 
  private:
+  // The running store's value, or null; looked up again only once the store's keys have changed.
+  const PrefValue* Stored() const;
+
   std::string key_;
   T fallback_;
+  mutable const PrefValue* stored_ = nullptr;
+  mutable std::uint64_t storedAtVersion_ = 0;
 };
 
 using IntPref = Pref<int>;

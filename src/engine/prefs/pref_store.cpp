@@ -1,15 +1,25 @@
 #include "engine/prefs/pref_store.h"
 
+#include <atomic>
 #include <utility>
 
 #include "engine/prefs/pref_writer.h"
 #include "engine/prefs/save_folder.h"
 
 namespace ladle::engine {
+namespace {
 
-PrefStore::PrefStore() = default;
+// Counted across all stores, so that a new store never repeats an old one's version.
+std::uint64_t NewKeysVersion() {
+  static std::atomic<std::uint64_t> last = 0;
+  return ++last;
+}
 
-PrefStore::PrefStore(const std::string& folder) {
+}  // namespace
+
+PrefStore::PrefStore() : keysVersion_(NewKeysVersion()) {}
+
+PrefStore::PrefStore(const std::string& folder) : keysVersion_(NewKeysVersion()) {
   auto saves = std::make_unique<SaveFolder>(folder);
   values_ = saves->Values();
   writer_ = std::make_unique<PrefWriter>(std::move(saves));
@@ -61,7 +71,12 @@ void PrefStore::Set(std::string_view key, PrefValue value) {
   const auto found = values_.find(key);
   if (found != values_.end() && found->second == value) return;
   if (writer_) changes_.insert_or_assign(std::string(key), value);
-  values_.insert_or_assign(std::string(key), std::move(value));
+  if (found != values_.end()) {
+    found->second = std::move(value);
+  } else {
+    values_.emplace(key, std::move(value));
+    keysVersion_ = NewKeysVersion();
+  }
 }
 
 void PrefStore::DeleteKey(std::string_view key) {
@@ -69,6 +84,7 @@ void PrefStore::DeleteKey(std::string_view key) {
   if (found == values_.end()) return;
   if (writer_) changes_.insert_or_assign(found->first, std::nullopt);
   values_.erase(found);
+  keysVersion_ = NewKeysVersion();
 }
 
 void PrefStore::DeleteAll() {

@@ -4,6 +4,7 @@
 // to a writer thread, which stores all of them or none.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -50,6 +51,9 @@ class PrefStore {
   const PrefValue* Value(std::string_view key) const;
   // In sorted order.
   std::vector<std::string> Keys() const;
+  // Changes whenever a key is added or deleted, and is never the same in two stores. While it stays, what
+  // `Value` found stays where it was, and a key found absent stays absent.
+  std::uint64_t KeysVersion() const { return keysVersion_; }
 
   void SetInt(std::string_view key, int value);
   void SetFloat(std::string_view key, float value);
@@ -78,6 +82,7 @@ class PrefStore {
   void Set(std::string_view key, PrefValue value);
 
   PrefValues values_;
+  std::uint64_t keysVersion_;
   PrefChanges changes_;
   std::unique_ptr<PrefWriter> writer_;
   bool isFlushAtFrameEnd_ = false;
