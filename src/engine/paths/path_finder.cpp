@@ -1,6 +1,7 @@
 #include "engine/paths/path_finder.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <numbers>
@@ -14,6 +15,11 @@ constexpr float kGreed = 1.2f;
 // Ways remembered before they are all forgotten, which bounds the memory on the largest floors.
 constexpr std::size_t kWaysKept = 512;
 
+// The steps to the eight cells around, row by row from below. They are offered in this order, which decides
+// between ways of the same length.
+constexpr std::array<NavGrid::Cell, 8> kSteps{
+    {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+
 // The length of the shortest walk in eight directions, in cells.
 float OctileDistance(NavGrid::Cell a, NavGrid::Cell b) {
   const auto dx = static_cast<float>(std::abs(a.x - b.x));
@@ -24,7 +30,19 @@ float OctileDistance(NavGrid::Cell a, NavGrid::Cell b) {
 }  // namespace
 
 PathFinder::PathFinder(const NavGrid& grid)
-    : grid_(grid), visits_(static_cast<std::size_t>(grid.Width()) * grid.Height()) {}
+    : grid_(grid), steps_(static_cast<std::size_t>(grid.Width()) * grid.Height()), visits_(steps_.size()) {
+  for (int y = 0; y < grid.Height(); ++y) {
+    for (int x = 0; x < grid.Width(); ++x) {
+      for (std::size_t step = 0; step < kSteps.size(); ++step) {
+        const Cell next{x + kSteps[step].x, y + kSteps[step].y};
+        // A diagonal step needs both cells beside it, so that it cuts no corner.
+        if (grid.IsOpen(next) && grid.IsOpen(Cell{next.x, y}) && grid.IsOpen(Cell{x, next.y})) {
+          steps_[IndexOf({x, y})] |= 1 << step;
+        }
+      }
+    }
+  }
+}
 
 std::optional<Path> PathFinder::Find(Vec2 from, Vec2 to, LinkUse links) {
   const Vec2 start = grid_.NearestOpen(from);
@@ -71,14 +89,11 @@ bool PathFinder::Search(Cell start, Cell goal, LinkUse links) {
 
 void PathFinder::OfferNeighbours(Cell cell, Cell goal, LinkUse links) {
   const float cost = VisitOf(cell).cost;
-  for (int dy = -1; dy <= 1; ++dy) {
-    for (int dx = -1; dx <= 1; ++dx) {
-      const Cell next{cell.x + dx, cell.y + dy};
-      // A diagonal step needs both cells beside it, so that it cuts no corner.
-      if (grid_.IsOpen(next) && grid_.IsOpen(Cell{next.x, cell.y}) && grid_.IsOpen(Cell{cell.x, next.y})) {
-        Offer(next, cell, cost + OctileDistance(cell, next), goal, false);
-      }
-    }
+  const std::uint8_t steps = steps_[IndexOf(cell)];
+  for (std::size_t step = 0; step < kSteps.size(); ++step) {
+    if ((steps >> step & 1) == 0) continue;
+    const Cell next{cell.x + kSteps[step].x, cell.y + kSteps[step].y};
+    Offer(next, cell, cost + OctileDistance(cell, next), goal, false);
   }
   if (links == LinkUse::Never) return;
   for (const NavGrid::Link& link : grid_.Links()) {

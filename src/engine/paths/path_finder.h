@@ -17,7 +17,7 @@ enum class LinkUse { Never, Allowed };
 
 class PathFinder {
  public:
-  // The grid must outlive the finder.
+  // The grid must outlive the finder. Its cells are read once, as a grid never changes them.
   explicit PathFinder(const NavGrid& grid);
 
   // An end that is not open is joined to the nearest open cell by a straight step. None if walls part the
@@ -53,6 +53,8 @@ class PathFinder {
   Path Smooth(Vec2 from, const Path& cells) const;
 
   const NavGrid& grid_;
+  // By cell, a bit for each step out of it that may be taken.
+  std::vector<std::uint8_t> steps_;
   std::vector<Visit> visits_;
   std::vector<Candidate> frontier_;
   std::uint32_t search_ = 0;
