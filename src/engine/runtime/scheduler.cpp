@@ -74,6 +74,8 @@ void Scheduler::ResumeAtEndOfFrame() {
 }
 
 void Scheduler::FreeEnded() {
+  // Most frames end none.
+  if (std::ranges::all_of(tasks_, [](const auto& task) { return task->IsRunning(); })) return;
   std::vector<Routine> ended;
   std::erase_if(tasks_, [&](const auto& task) {
     if (task->IsRunning()) return false;
