@@ -13,8 +13,13 @@
 namespace ladle::engine {
 namespace {
 
+// Breadth first. Children are looked at before anything is queued, as they are what is asked for most.
 Node* NearestNamed(Node& top, std::string_view name) {
-  std::vector<Node*> queue{&top};
+  for (const auto& child : top.Children()) {
+    if (child->Name() == name) return child.get();
+  }
+  std::vector<Node*> queue;
+  for (const auto& child : top.Children()) queue.push_back(child.get());
   for (std::size_t next = 0; next < queue.size(); ++next) {
     for (const auto& child : queue[next]->Children()) {
       if (child->Name() == name) return child.get();

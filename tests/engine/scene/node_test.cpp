@@ -1,6 +1,7 @@
 #include "engine/scene/node.h"
 
 #include <functional>
+#include <utility>
 
 #include "engine/draw/artwork.h"
 #include "engine/view/graphic.h"
@@ -100,6 +101,20 @@ TEST_F(NodeTest, AnExceptionIsLoggedAndTheFrameGoesOn) {
   runtime.Frame();
   EXPECT_THAT(Noted(), testing::EndsWith("a.update b.update a.late b.late"));
   EXPECT_EQ(log.Errors().size(), 2);
+}
+
+// Each name in a path is the nearest descendant so named, and of those the first in order.
+TEST_F(NodeTest, FindTakesTheNearestOfAName) {
+  Node& top = Make(R"(<Node>
+    <Node name="a"><Node name="x" pos="1 0"/><Node name="y" pos="2 0"><Node name="w" pos="7 0"/></Node></Node>
+    <Node name="y" pos="3 0"><Node name="z" pos="4 0"/></Node>
+    <Node name="x" pos="5 0"/>
+    <Node name="b"><Node name="z" pos="6 0"/><Node name="w" pos="8 0"/></Node>
+  </Node>)");
+  const std::pair<const char*, float> cases[] = {{"x", 5},   {"y", 3},   {"z", 4},  {"w", 8},
+                                                 {"a/y", 2}, {"a/w", 7}, {"b/z", 6}};
+  for (const auto& [path, x] : cases) EXPECT_EQ(top.Find(path).LocalPosition().x, x) << path;
+  EXPECT_EQ(top.TryFind("a/z"), nullptr);
 }
 
 TEST_F(NodeTest, ACloneKeepsItsStateAndRefersToItsOwnParts) {
