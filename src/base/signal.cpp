@@ -18,12 +18,15 @@ SlotList::Raising::~Raising() {
 Slot* SlotList::Raising::Next() {
   while (next_ < end_) {
     Slot* slot = list_->slots_[next_++].get();
-    if (slot->connected) return slot;
+    if (slot && slot->connected) return slot;
   }
   return nullptr;
 }
 
-void SlotList::Add(std::shared_ptr<Slot> slot) { slots_.push_back(std::move(slot)); }
+void SlotList::Add(std::shared_ptr<Slot> slot) {
+  slot->index = slots_.size();
+  slots_.push_back(std::move(slot));
+}
 
 void SlotList::Remove(Slot& slot) {
   slot.connected = false;
@@ -31,20 +34,26 @@ void SlotList::Remove(Slot& slot) {
     needsSweep_ = true;
     return;
   }
-  // One slot goes: found and taken out alone, as a signal that many follow loses one at a time.
-  const auto found = std::ranges::find(slots_, &slot, &std::shared_ptr<Slot>::get);
-  if (found == slots_.end()) return;
-  const std::shared_ptr<Slot> gone = std::move(*found);
-  slots_.erase(found);
+  if (slot.index >= slots_.size() || slots_[slot.index].get() != &slot) return;
+  // It dies only once the list is in order again, as it may own subscriptions to this very list.
+  const std::shared_ptr<Slot> gone = std::move(slots_[slot.index]);
+  if (2 * ++gaps_ > slots_.size()) {
+    needsSweep_ = true;
+    Sweep();
+  }
 }
 
 void SlotList::Clear() {
-  for (const auto& slot : slots_) slot->connected = false;
+  for (const auto& slot : slots_) {
+    if (slot) slot->connected = false;
+  }
   needsSweep_ = true;
   Sweep();
 }
 
-bool SlotList::Empty() const { return std::ranges::none_of(slots_, &Slot::connected); }
+bool SlotList::Empty() const {
+  return std::ranges::none_of(slots_, [](const auto& slot) { return slot && slot->connected; });
+}
 
 void SlotList::Sweep() {
   if (raises_ > 0 || !needsSweep_) return;
@@ -52,9 +61,11 @@ void SlotList::Sweep() {
   // A callback may own subscriptions to this very list, so it dies only once the list is in order again.
   std::vector<std::shared_ptr<Slot>> gone;
   for (auto& slot : slots_) {
-    if (!slot->connected) gone.push_back(std::move(slot));
+    if (slot && !slot->connected) gone.push_back(std::move(slot));
   }
   std::erase(slots_, nullptr);
+  gaps_ = 0;
+  for (std::size_t i = 0; i < slots_.size(); ++i) slots_[i]->index = i;
 }
 
 }  // namespace detail

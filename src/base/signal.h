@@ -18,10 +18,13 @@ namespace detail {
 struct Slot {
   virtual ~Slot() = default;
   bool connected = true;
+  std::size_t index = 0;  // where its list holds it
 };
 
 // A signal's subscribers. While any raise is under way a slot is only marked as gone, so that indices
-// stay valid and a callback is never destroyed while it runs.
+// stay valid and a callback is never destroyed while it runs. Outside a raise one that goes leaves a
+// gap, closed up with the others once gaps make half the list, so that leaving costs the same however
+// many stay.
 class SlotList {
  public:
   class Raising {
@@ -48,7 +51,8 @@ class SlotList {
  private:
   void Sweep();
 
-  std::vector<std::shared_ptr<Slot>> slots_;
+  std::vector<std::shared_ptr<Slot>> slots_;  // null where one has left
+  std::size_t gaps_ = 0;
   int raises_ = 0;
   bool needsSweep_ = false;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,34 @@ TEST(Signal, SubscribersComeAndGoDuringARaise) {
   late.Disconnect();
   signal.Raise();
   EXPECT_EQ(heard, "133L35");
+}
+
+TEST(Signal, ManyLeavingOutsideARaiseKeepTheOrderOfTheRest) {
+  Signal<> signal;
+  std::string heard;
+  const auto held = std::make_shared<int>();
+  std::vector<Subscription> subscriptions(10);
+  for (int i = 0; i < 10; ++i) {
+    subscriptions[i] = signal.Connect([&heard, i, held] { heard += std::to_string(i); });
+  }
+  // Enough leave for the rest to be closed up, and then more, whose callbacks must still be let go.
+  for (const int i : {1, 4, 5, 8, 0, 9}) subscriptions[i].Disconnect();
+  signal.Raise();
+  EXPECT_EQ(heard, "2367");
+  for (const int i : {6, 2}) subscriptions[i].Disconnect();
+  EXPECT_EQ(held.use_count(), 3);
+  Subscription late;
+  subscriptions[3] = signal.Connect([&] {
+    subscriptions[7].Disconnect();
+    if (!late.Connected()) late = signal.Connect([&] { heard += "L"; });
+    heard += "3";
+  });
+  heard.clear();
+  signal.Raise();
+  signal.Raise();
+  EXPECT_EQ(heard, "733L");
+  EXPECT_TRUE(subscriptions[3].Connected());
+  EXPECT_FALSE(subscriptions[7].Connected());
 }
 
 TEST(Signal, ANestedRaiseFinishesFirstAndAnExceptionLeavesItUsable) {
