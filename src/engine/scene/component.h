@@ -91,6 +91,7 @@ class Component : public Host {
   bool updates_ = true;
   bool lateUpdates_ = true;
   bool listed_ = false;
+  bool lateListed_ = false;
 };
 
 }  // namespace ladle::engine

@@ -14,8 +14,9 @@ Stage::Stage() {
   persistent_ = &root_.AddChild();
 
   FrameLoop& loop = Service<FrameLoop>();
-  host_.Keep(loop.update.Connect([this] { RunStep(&Component::Update, &Component::updates_); }));
-  host_.Keep(loop.late.Connect([this] { RunStep(&Component::LateUpdate, &Component::lateUpdates_); }));
+  host_.Keep(loop.update.Connect([this] { RunStep(updating_, &Component::Update, &Component::updates_); }));
+  host_.Keep(loop.late.Connect(
+      [this] { RunStep(lateUpdating_, &Component::LateUpdate, &Component::lateUpdates_); }));
   host_.Keep(loop.end.Connect([this] { EndFrame(); }));
   host_.Keep(loop.shutdown.Connect([this] {
     root_.DestroyChildrenNow();
@@ -27,8 +28,9 @@ Stage::~Stage() = default;
 
 void Stage::Enlist(Component& component) {
   if (!component.started_) unstarted_.emplace_back(component);
-  if ((component.updates_ || component.lateUpdates_) && !std::exchange(component.listed_, true)) {
-    updating_.push_back(&component);
+  if (component.updates_ && !std::exchange(component.listed_, true)) updating_.push_back(&component);
+  if (component.lateUpdates_ && !std::exchange(component.lateListed_, true)) {
+    lateUpdating_.push_back(&component);
   }
 }
 
@@ -43,10 +45,12 @@ void Stage::StartPending() {
   unstarted_.clear();
 }
 
-void Stage::RunStep(void (Component::*step)(), bool Component::*wanted) {
+// By index, as a step may enlist more.
+void Stage::RunStep(const std::vector<Component*>& listed, void (Component::*step)(),
+                    bool Component::*wanted) {
   StartPending();
-  for (std::size_t i = 0; i < updating_.size(); ++i) {
-    Component& component = *updating_[i];
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    Component& component = *listed[i];
     if (component.running_ && component.started_ && component.*wanted) Guarded([&] { (component.*step)(); });
   }
   StartPending();
@@ -60,8 +64,12 @@ void Stage::EndFrame() {
   // A routine's locals may point into its component, so they go first.
   Service<Scheduler>().FreeEnded();
   std::erase_if(updating_, [](Component* component) {
-    component->listed_ = component->running_ && (component->updates_ || component->lateUpdates_);
+    component->listed_ = component->running_ && component->updates_;
     return !component->listed_;
+  });
+  std::erase_if(lateUpdating_, [](Component* component) {
+    component->lateListed_ = component->running_ && component->lateUpdates_;
+    return !component->lateListed_;
   });
   const auto buried = std::exchange(buried_, {});
 }

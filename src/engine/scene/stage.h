@@ -29,14 +29,16 @@ class Stage {
   void Bury(std::unique_ptr<Node> node) { buried_.push_back(std::move(node)); }
 
   void StartPending();
-  void RunStep(void (Component::*step)(), bool Component::*wanted);
+  void RunStep(const std::vector<Component*>& listed, void (Component::*step)(), bool Component::*wanted);
   void EndFrame();
 
   Host host_;
   Node root_;
   Handle<Node> persistent_;
   std::vector<Handle<Component>> unstarted_;
+  // Those that take each step, in the order in which they were enlisted.
   std::vector<Component*> updating_;
+  std::vector<Component*> lateUpdating_;
   std::vector<Handle<Node>> doomed_;
   std::vector<std::unique_ptr<Node>> buried_;
 };

@@ -37,11 +37,24 @@ class Probe : public Component {
   void Step(const std::string& step) { Service<StepListener>().onStep(GetNode(), step); }
 };
 
+// Each takes one of the frame's steps only.
+class Early : public Component {
+ protected:
+  void Update() override { Service<StepListener>().onStep(GetNode(), "update"); }
+};
+
+class Late : public Component {
+ protected:
+  void LateUpdate() override { Service<StepListener>().onStep(GetNode(), "late"); }
+};
+
 class NodeTest : public test::EngineTest {
  protected:
   NodeTest() {
     Templates().Register<Probe>("Probe");
     Templates().Register<Graphic>("Graphic");
+    Templates().Register<Early>("Early");
+    Templates().Register<Late>("Late");
     Service<StepListener>().onStep = [this](Node& node, const std::string& step) {
       Note(node.Name() + '.' + step);
       if (step == hideAt) node.SetActive(false);
@@ -77,6 +90,21 @@ TEST_F(NodeTest, StepsRunInOrderAndOnlyWhileActiveInTheHierarchy) {
 
   a.DestroyNow();
   EXPECT_EQ(Noted(), "a.disable a.destroy");
+}
+
+TEST_F(NodeTest, ThoseThatTakeOneStepKeepTheOrderInWhichTheyCameBack) {
+  Node& a = Make(R"(<Probe name="a"><Late name="l"/><Early name="u"/><Early name="v"/></Probe>)");
+  runtime.Frame();
+  EXPECT_EQ(Noted(), "a.create a.enable a.start a.update u.update v.update a.late l.late");
+
+  for (const char* name : {"l", "u", "v"}) a.Find(name).SetActive(false);
+  runtime.Frame();
+  for (const char* name : {"v", "l", "u"}) a.Find(name).SetActive(true);
+  runtime.Frame();
+  runtime.Frame();
+  EXPECT_EQ(
+      Noted(),
+      "a.update a.late a.update v.update u.update a.late l.late a.update v.update u.update a.late l.late");
 }
 
 TEST_F(NodeTest, AnObjectMayHideItselfInAnyStep) {
