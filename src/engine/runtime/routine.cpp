@@ -46,8 +46,9 @@ void Wait::await_suspend(Routine::Frame waiter) const {
   TaskState& task = *waiter.promise().task;
   task.waiter = waiter;
   task.wait = kind_;
-  task.waitFrame = Time().Frame();
-  task.due = (kind_ == Kind::Scaled ? Time().Now() : Time().RealNow()) + seconds_;
+  const FrameTime& time = Time();
+  task.waitFrame = time.Frame();
+  task.due = (kind_ == Kind::Scaled ? time.Now() : time.RealNow()) + seconds_;
 }
 
 }  // namespace ladle::engine

@@ -90,10 +90,11 @@ void TweenState::Rewind() {
 TweenPlayer::TweenPlayer() : animating_(Service<FrameLoop>().animate.Connect([this] { Advance(); })) {}
 
 void TweenPlayer::Advance() {
+  const FrameTime& time = Time();
   // By index, as a callback may add tweens; those start in the next frame.
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     TweenState& tween = *tweens_[i];
-    const float delta = tween.realTime ? Time().RealDelta() : Time().Delta();
+    const float delta = tween.realTime ? time.RealDelta() : time.Delta();
     if (tween.nested || delta == 0) continue;
     try {
       tween.Seek(std::max(tween.elapsed, 0.0f) + delta);
