@@ -1,7 +1,9 @@
 #include "base/decimal.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -193,8 +195,18 @@ std::optional<Decimal> Decimal::TryParse(std::string_view text) {
 }
 
 std::string Decimal::ToString() const {
-  std::string text =
-      fmt::format("{}{:0{}}", negative_ ? "-" : "", DecimalParts::Coefficient(*this), scale_ + 1);
+  const std::size_t width = scale_ + 1;  // with a digit before the point
+  std::string text;
+  if (high_ == 0) {
+    // Most coefficients fit in 64 bits, and those are written out far more cheaply than by formatting.
+    char digits[std::numeric_limits<std::uint64_t>::digits10 + 1];
+    const char* end = std::to_chars(std::begin(digits), std::end(digits), low_).ptr;
+    const auto count = static_cast<std::size_t>(end - digits);
+    if (negative_) text += '-';
+    text.append(width > count ? width - count : 0, '0').append(digits, count);
+  } else {
+    text = fmt::format("{}{:0{}}", negative_ ? "-" : "", DecimalParts::Coefficient(*this), width);
+  }
   if (scale_ > 0) text.insert(text.size() - scale_, 1, '.');
   return text;
 }

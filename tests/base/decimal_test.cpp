@@ -96,6 +96,14 @@ TEST(Decimal, EveryResultIsTheNearestThatFits) {
   }
 }
 
+TEST(Decimal, ItsTextReadsBackTheSameOnEitherSideOf64Bits) {
+  for (const char* text : {"7", "-0.05", "0.0000000000000000000000000001", "18446744073709551615",
+                           "18446744073709551616", "-1844674407370955161.6", "-0.18446744073709551616",
+                           "12345678901234567890.12", kLargest, "-7.9228162514264337593543950335"}) {
+    EXPECT_EQ(Decimal::Parse(text).ToString(), text);
+  }
+}
+
 TEST(Decimal, FloatsKeepSevenDigitsAndDoublesFifteen) {
   EXPECT_EQ(Decimal(0.1f).ToString(), "0.1");
   EXPECT_EQ(Decimal(-1.23456789f).ToString(), "-1.234568");
