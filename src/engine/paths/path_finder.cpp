@@ -12,9 +12,8 @@ namespace {
 
 // Leaning towards the goal visits far fewer cells, and smoothing takes out most of the detour it can cause.
 constexpr float kGreed = 1.2f;
-// Ways remembered before they are all forgotten, which bounds the memory: enough that the staff of the
-// largest floor seldom search a way again, at some thirty cells a way about a megabyte.
-constexpr std::size_t kWaysKept = 2048;
+// Ways remembered before they are all forgotten, which bounds the memory on the largest floors.
+constexpr std::size_t kWaysKept = 512;
 
 // The steps to the eight cells around, row by row from below. They are offered in this order, which decides
 // between ways of the same length.
